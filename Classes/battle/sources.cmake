@@ -1,0 +1,3 @@
+set(GAME_BATTLE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/GameLayer.cpp
+)

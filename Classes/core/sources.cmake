@@ -1,0 +1,2 @@
+set(GAME_CORE_SOURCES
+)

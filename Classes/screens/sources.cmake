@@ -1,0 +1,9 @@
+set(GAME_SCREENS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TopLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StartLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RankLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HelpLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoleLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SubLevelLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UpdateLayer.cpp)

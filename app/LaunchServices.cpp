@@ -1,0 +1,3 @@
+#include "LaunchServices.h"
+
+void runLaunchServices() {}

@@ -1,0 +1,3 @@
+set(APP_SERVICES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchServices.cpp
+)

@@ -1,0 +1,2 @@
+set(APP_SHELL_SOURCES
+)

@@ -1,0 +1,89 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "CCGeometry.h"
+
+namespace cocos2d {
+
+class CCRenderBackend;
+
+enum ResolutionPolicy {
+    kResolutionExactFit, // x and y stretched separately, no borders
+    kResolutionNoBorder,
+    kResolutionShowAll,
+    kResolutionFixedHeight,
+    kResolutionFixedWidth,
+    kResolutionUnKnown,
+};
+
+// The view: a window with a renderer (windowed backend) or an off-screen software surface
+// (headless backend). Turns mouse and touchscreen input into touches in design points.
+class CCEGLView {
+public:
+    static CCEGLView* sharedOpenGLView();
+    // Closes the window and drops the view (tests start from a fresh one).
+    static void purgeSharedOpenGLView();
+    ~CCEGLView();
+
+    // Opens a window of the frame size. False (with a log line) when no window can be made.
+    bool initWindowed(const char* title, int frameWidth, int frameHeight);
+    // No window; frames are stepped by the caller and rendered only on request.
+    bool initHeadless(int frameWidth, int frameHeight);
+    bool isHeadless() const { return m_headless; }
+    bool isOpenGLReady() const { return m_ready; }
+
+    void setFrameSize(float width, float height);
+    const CCSize& getFrameSize() const { return m_frameSize; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const CCSize& getDesignResolutionSize() const { return m_designSize; }
+    ResolutionPolicy getResolutionPolicy() const { return m_policy; }
+    float getScaleX() const; // frame pixels per design point
+    float getScaleY() const;
+    CCSize getVisibleSize() const { return m_designSize; }
+    CCPoint getVisibleOrigin() const { return CCPointZero; }
+    void setViewName(const char* name) { m_viewName = name ? name : ""; }
+
+    // Windowed: handles pending window events (touches, focus, minimise, close). Returns false
+    // once the window has been closed.
+    bool pollEvents();
+    void swapBuffers();
+    void end();
+
+    // Touches in frame pixels with y down, as a window reports them.
+    void handleTouchesBegin(int num, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesMove(int num, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesEnd(int num, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesCancel(int num, const int ids[], const float xs[], const float ys[]);
+    // Headless input: one touch at a design point (y up).
+    void injectTouchBegan(int id, const CCPoint& designPoint);
+    void injectTouchMoved(int id, const CCPoint& designPoint);
+    void injectTouchEnded(int id, const CCPoint& designPoint);
+    void injectTouchCancelled(int id, const CCPoint& designPoint);
+    // Presses and releases at one point (begin, end).
+    void injectTap(const CCPoint& designPoint, int id = 0);
+
+    // Draws the running scene now (headless: into the software surface). False without a renderer.
+    bool renderFrame();
+    // Renders the running scene with the software renderer at the frame size and writes a PNG.
+    bool saveFrameToPNG(const char* path);
+
+    CCRenderBackend* getRenderBackend() const { return m_backend.get(); }
+
+private:
+    CCEGLView();
+    CCPoint viewToDesign(float x, float y) const;
+    CCPoint designToView(const CCPoint& p) const;
+    void dispatchTouches(int phase, int num, const int ids[], const float xs[], const float ys[]);
+
+    std::unique_ptr<CCRenderBackend> m_backend;
+    bool m_headless = true;
+    bool m_ready = false;
+    bool m_closed = false;
+    CCSize m_frameSize;
+    CCSize m_designSize;
+    ResolutionPolicy m_policy = kResolutionUnKnown;
+    std::string m_viewName;
+    void* m_window = nullptr; // platform window handle
+};
+
+} // namespace cocos2d

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace cocos2d {
+
+// Where resources and the player's data live. The resource directory is set by the shell
+// (option, then environment, then "Resources" next to the executable).
+class CCFileUtils {
+public:
+    static CCFileUtils* sharedFileUtils();
+    static void purgeFileUtils();
+
+    // The resource directory joined with the name; an absolute path is returned as it is. A name
+    // that does not exist there is returned joined all the same (callers then fail to open it).
+    std::string fullPathForFilename(const char* fileName);
+    // Whole file as a new[] buffer the caller delete[]s; null (size 0, a log line) when unreadable.
+    unsigned char* getFileData(const char* fullPath, const char* mode, unsigned long* size);
+    bool isFileExist(const std::string& path);
+    bool isAbsolutePath(const std::string& path);
+
+    void setResourceDirectory(const std::string& dir);
+    const std::string& getResourceDirectory() const { return m_resourceDir; }
+    // The player's data directory, with a trailing slash; created on first use.
+    std::string getWritablePath();
+    void setWritablePath(const std::string& dir);
+
+private:
+    CCFileUtils();
+    std::string m_resourceDir;
+    std::string m_writablePath;
+};
+
+} // namespace cocos2d

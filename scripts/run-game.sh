@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds the game with its resources and starts it.
+# Extra arguments go to the game (see README for the options).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFT_BUILD_TESTS=OFF -DFT_BUILD_BENCHMARKS=OFF
+cmake --build "$build" --target fivetigers
+exec "$build/app/fivetigers" "$@"

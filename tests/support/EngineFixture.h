@@ -1,0 +1,31 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <string>
+#include "cocos2d.h"
+
+// Gives each test a fresh engine: new director, headless view of the given frame size, a new
+// temporary data directory, the build's generated resources, empty caches and a recording audio
+// engine. The fake clock is cleared on both ends.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Re-creates the view with another frame size and design resolution (exact fit).
+    void useFrame(int frameW, int frameH, int designW, int designH);
+    // Steps frames of 1/60 s (or the given dt).
+    void stepFrames(int frames, float dt = 1.0f / 60.0f);
+    const std::string& dataDir() const { return m_dataDir; }
+    static std::string resourcesDir();
+
+    int frameW = 960, frameH = 640, designW = 480, designH = 320;
+
+private:
+    std::string m_dataDir;
+};
+
+// Resets every engine singleton (used by the fixture, and by tests that need it twice).
+void resetEngineSingletons();
+// A fresh empty directory under the system's temporary directory.
+std::string makeTempDir(const char* prefix);
+void removeTree(const std::string& path);
