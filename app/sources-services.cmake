@@ -1,3 +1,10 @@
 set(APP_SERVICES_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LaunchServices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ADCommon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdSdk.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppKeySetting.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/JewelNumber.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeyValueFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlatformDefaults.cpp
 )

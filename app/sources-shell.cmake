@@ -1,2 +1,4 @@
 set(APP_SHELL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AppOptions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameRunner.cpp
 )

@@ -1,2 +1,22 @@
 set(ENGINE_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCCommon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCGeometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCAutoreleasePool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCString.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCArray.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCDictionary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCNode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCAction.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCAnimation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCActionManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCScheduler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCDirector.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCTouch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCTouchDispatcher.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCMenuItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCRenderBackend.cpp
 )

@@ -1,2 +1,17 @@
 set(ENGINE_RENDER_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCImage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCTexture2D.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCTextureCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/SpriteQuad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCSprite.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCSpriteFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCSpriteFrameCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCLabelTTF.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCLabelAtlas.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/CCProgressTimer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/ImageCodec.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/FontResolver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/TextRenderer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/SdlRenderBackend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/CCEGLView.cpp
 )

@@ -1,5 +1,12 @@
 #include "GameLayer.h"
 
+#include "ActorTypes.h"
+#include "PPAnimation.h"
+
+using namespace cocos2d;
+
+CCDictionary* GameLayer::animationCache = nullptr;
+
 bool GameLayer::init()
 {
     return cocos2d::CCLayer::init();
@@ -13,4 +20,41 @@ void GameLayer::initWithLevel(int level, int subLevel, int heroId, int partnerId
     (void)partnerId;
 }
 
-void GameLayer::preloadAnimations() {}
+void GameLayer::preloadAnimations()
+{
+    // Kept for the whole run: every battle's actors share these animations.
+    if (!animationCache) {
+        animationCache = CCDictionary::create();
+        animationCache->retain();
+    }
+    for (const char* name : kAnimationPreloadOrder)
+        loadAnimation(name);
+}
+
+void GameLayer::loadAnimation(const std::string& name)
+{
+    if (!animationCache) {
+        animationCache = CCDictionary::create();
+        animationCache->retain();
+    }
+    if (animationCache->objectForKey(name))
+        return;
+    // A bad file still yields an (empty) animation, so actors of the type draw nothing rather
+    // than finding no animation at all.
+    PPAnimation* animation = PPAnimation::create();
+    animation->loadFile(name.c_str());
+    animationCache->setObject(animation, name);
+}
+
+PPAnimation* GameLayer::animationForType(int type)
+{
+    const char* name = actorAnimationName(type);
+    if (!name || !animationCache)
+        return nullptr;
+    return static_cast<PPAnimation*>(animationCache->objectForKey(std::string(name)));
+}
+
+void GameLayer::resetAnimationCacheForTests()
+{
+    CC_SAFE_RELEASE_NULL(animationCache);
+}

@@ -1,3 +1,11 @@
 set(GAME_BATTLE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ActorTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameBgLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GBox1.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GEffect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PPActor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PPAnimation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PPAnimationData.cpp
 )

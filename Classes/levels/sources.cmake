@@ -1,2 +1,11 @@
 set(GAME_LEVELS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/GameBgLayerLoad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelRecords.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Level1Data.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Level2Data.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Level3Data.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Level4Data.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Level5Data.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Level6Data.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Level7Data.cpp
 )

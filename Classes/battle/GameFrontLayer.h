@@ -1,0 +1,24 @@
+#pragma once
+#include "cocos2d.h"
+
+// The battle's foreground: the level's scenery items, which scroll with the camera in front of
+// every actor.
+class GameFrontLayer final : public cocos2d::CCLayer {
+public:
+    // Autoreleased, with no items until initWithLevel.
+    static GameFrontLayer* create();
+    ~GameFrontLayer() override;
+
+    // Builds the level's items (the sub-level does not matter); returns this layer.
+    GameFrontLayer* initWithLevel(int level, int subLevel);
+    // Places every item for the background layer's camera.
+    void updatePosition(float cameraX, float cameraY);
+
+    // Item sprites in item order; each is also a child of the layer.
+    cocos2d::CCArray* items = nullptr;
+    // Per item a "%f" CCString: its world x in points.
+    cocos2d::CCArray* itemXs = nullptr;
+
+protected:
+    GameFrontLayer() = default;
+};

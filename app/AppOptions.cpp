@@ -1,0 +1,193 @@
+#include "AppOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Big enough for any real screen, small enough that a typo does not ask for gigabytes of surface.
+constexpr int kMaxFrameSide = 8192;
+constexpr int kMaxFrames = 1000000;
+
+bool parseInt(const std::string& text, int low, int high, int& value) {
+    if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ') {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || parsed < low || parsed > high) {
+        return false;
+    }
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+// "WxH" with both sides in range.
+bool parseDimensions(const std::string& text, int& width, int& height) {
+    const std::string::size_type x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    if (!parseInt(text.substr(0, x), 1, kMaxFrameSide, w) || !parseInt(text.substr(x + 1), 1, kMaxFrameSide, h)) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+} // namespace
+
+const std::vector<DeviceFrame>& knownDevices() {
+    static const std::vector<DeviceFrame> devices = {
+        {"iphone4", 960, 640},      {"iphone5", 1136, 640},   {"iphone6", 1334, 750},
+        {"iphone6plus", 1920, 1080}, {"iphonex", 2436, 1125}, {"ipad", 1024, 768},
+        {"ipadretina", 2048, 1536},
+    };
+    return devices;
+}
+
+bool parseFrameSize(const std::string& text, int& width, int& height) {
+    for (const DeviceFrame& device : knownDevices()) {
+        if (text == device.name) {
+            width = device.width;
+            height = device.height;
+            return true;
+        }
+    }
+    return parseDimensions(text, width, height);
+}
+
+bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, std::string& error) {
+    bool framesGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        // Every option but the flags takes the next argument as its value.
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = "missing value for " + arg;
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--device" || arg == "--size") {
+            if (!value(text)) {
+                return false;
+            }
+            const bool named = arg == "--device";
+            const bool ok = named ? parseFrameSize(text, options.frameWidth, options.frameHeight)
+                                  : parseDimensions(text, options.frameWidth, options.frameHeight);
+            if (!ok) {
+                error = (named ? "unknown device: " : "bad size (want WxH): ") + text;
+                return false;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) {
+                return false;
+            }
+            if (options.dataDir.empty()) {
+                error = "empty --data-dir";
+                return false;
+            }
+        } else if (arg == "--resources") {
+            if (!value(options.resourcesDir)) {
+                return false;
+            }
+            if (options.resourcesDir.empty()) {
+                error = "empty --resources";
+                return false;
+            }
+        } else if (arg == "--frames") {
+            if (!value(text)) {
+                return false;
+            }
+            if (!parseInt(text, 1, kMaxFrames, options.frames)) {
+                error = "bad frame count: " + text;
+                return false;
+            }
+            framesGiven = true;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) {
+                return false;
+            }
+            if (options.screenshot.empty()) {
+                error = "empty --screenshot";
+                return false;
+            }
+        } else {
+            error = "unknown option: " + arg;
+            return false;
+        }
+    }
+    if (!options.headless && (framesGiven || !options.screenshot.empty())) {
+        error = "--frames and --screenshot need --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string appUsage(const char* program) {
+    std::string usage = "usage: ";
+    usage += program != nullptr ? program : "fivetigers";
+    usage +=
+        " [options]\n"
+        "  --device NAME      frame size of a device, or WxH (default 1136x640):\n"
+        "                     ";
+    for (const DeviceFrame& device : knownDevices()) {
+        usage += device.name;
+        usage += ' ';
+    }
+    usage +=
+        "\n"
+        "  --size WxH         frame size in pixels\n"
+        "  --data-dir DIR     where saves live (default: $FIVETIGERS_DATA_DIR, else the engine's)\n"
+        "  --resources DIR    game resources (default: $FIVETIGERS_RESOURCES, else Resources next\n"
+        "                     to the executable)\n"
+        "  --headless         run without a window\n"
+        "  --frames N         headless: frames to run (default 60)\n"
+        "  --screenshot FILE  headless: save the last frame as a PNG\n"
+        "  --help             this text\n";
+    return usage;
+}
+
+std::string resolveResourcesDir(const AppOptions& options, const char* envValue, const std::string& executableDir) {
+    if (!options.resourcesDir.empty()) {
+        return options.resourcesDir;
+    }
+    if (envValue != nullptr && envValue[0] != '\0') {
+        return envValue;
+    }
+    return (std::filesystem::path(executableDir) / "Resources").string();
+}
+
+std::string resolveDataDir(const AppOptions& options, const char* envValue) {
+    if (!options.dataDir.empty()) {
+        return options.dataDir;
+    }
+    if (envValue != nullptr && envValue[0] != '\0') {
+        return envValue;
+    }
+    return std::string();
+}
+
+std::string executableDirectory(const char* argv0) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) {
+        return self.parent_path().string();
+    }
+    std::filesystem::path fromArgv = argv0 != nullptr ? std::filesystem::path(argv0) : std::filesystem::path();
+    fromArgv = std::filesystem::absolute(fromArgv, ec);
+    return ec ? std::string(".") : fromArgv.parent_path().string();
+}

@@ -1,0 +1,43 @@
+#include "GameRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "AppDelegate.h"
+#include "CCEGLView.h"
+#include "CCFileUtils.h"
+#include "LaunchServices.h"
+
+using namespace cocos2d;
+
+int runGame(const AppOptions& options, const std::string& executableDir) {
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    files->setResourceDirectory(resolveResourcesDir(options, std::getenv("FIVETIGERS_RESOURCES"), executableDir));
+    const std::string dataDir = resolveDataDir(options, std::getenv("FIVETIGERS_DATA_DIR"));
+    if (!dataDir.empty()) {
+        files->setWritablePath(dataDir);
+    }
+
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    const bool viewReady = options.headless
+                               ? view->initHeadless(options.frameWidth, options.frameHeight)
+                               : view->initWindowed("Five Tigers", options.frameWidth, options.frameHeight);
+    if (!viewReady) {
+        std::fprintf(stderr, "fivetigers: cannot open a %dx%d window (try --headless)\n", options.frameWidth,
+                     options.frameHeight);
+        return 1;
+    }
+
+    // Constructing it registers it as the shared application.
+    AppDelegate app;
+    CCApplication::sharedApplication()->run();
+    // The title scene is built and set to run before the services start, as on the phone.
+    runLaunchServices();
+
+    int rc = app.runMainLoop(options.headless ? options.frames : -1);
+    if (options.headless && !options.screenshot.empty() && !view->saveFrameToPNG(options.screenshot.c_str())) {
+        std::fprintf(stderr, "fivetigers: cannot write the screenshot %s\n", options.screenshot.c_str());
+        rc = 1;
+    }
+    return rc;
+}

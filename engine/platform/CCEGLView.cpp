@@ -1,0 +1,404 @@
+#include "CCEGLView.h"
+
+#include <SDL.h>
+#include <map>
+#include <vector>
+
+#include "CCApplication.h"
+#include "CCCommon.h"
+#include "CCDirector.h"
+#include "CCTouch.h"
+#include "CCTouchDispatcher.h"
+#include "SdlRenderBackend.h"
+
+namespace cocos2d {
+
+namespace {
+
+CCEGLView* s_sharedView = nullptr;
+
+// Input state of the one view: touches alive between their began and ended (the same CCTouch for
+// the same id, as delegates compare them), the mouse button, and whether the window is minimised.
+struct ViewInput {
+    std::map<int, CCTouch*> touches;
+    bool mouseDown = false;
+    bool minimised = false;
+    bool videoStarted = false;
+
+    void releaseTouches()
+    {
+        for (auto& entry : touches)
+            entry.second->release();
+        touches.clear();
+    }
+};
+
+ViewInput& viewInput()
+{
+    static ViewInput input;
+    return input;
+}
+
+enum TouchPhase { kPhaseBegan, kPhaseMoved, kPhaseEnded, kPhaseCancelled };
+
+SdlRenderBackend* sdlBackend(CCRenderBackend* backend) { return static_cast<SdlRenderBackend*>(backend); }
+
+} // namespace
+
+CCEGLView* CCEGLView::sharedOpenGLView()
+{
+    if (!s_sharedView)
+        s_sharedView = new CCEGLView();
+    return s_sharedView;
+}
+
+void CCEGLView::purgeSharedOpenGLView()
+{
+    delete s_sharedView;
+    s_sharedView = nullptr;
+}
+
+CCEGLView::CCEGLView() = default;
+
+CCEGLView::~CCEGLView()
+{
+    viewInput().releaseTouches();
+    viewInput().mouseDown = false;
+    viewInput().minimised = false;
+    m_backend.reset(); // the renderer goes before its window
+    if (m_window)
+        SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+    m_window = nullptr;
+    if (viewInput().videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        viewInput().videoStarted = false;
+    }
+}
+
+bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
+{
+    if (!viewInput().videoStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            CCLog("CCEGLView: cannot start the video system: %s", SDL_GetError());
+            return false;
+        }
+        viewInput().videoStarted = true;
+    }
+    m_backend.reset();
+    if (m_window)
+        SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+    SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          frameWidth, frameHeight, SDL_WINDOW_RESIZABLE);
+    m_window = window;
+    if (!window) {
+        CCLog("CCEGLView: cannot open a %dx%d window: %s", frameWidth, frameHeight, SDL_GetError());
+        m_ready = false;
+        return false;
+    }
+    // Touchscreens are read as fingers; their emulated mouse events would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::createForWindow(window);
+    if (!backend) {
+        SDL_DestroyWindow(window);
+        m_window = nullptr;
+        m_ready = false;
+        return false;
+    }
+    m_backend = std::move(backend);
+    m_headless = false;
+    m_closed = false;
+    m_ready = true;
+    setViewName(title);
+    int w = frameWidth, h = frameHeight;
+    SDL_GetWindowSize(window, &w, &h);
+    m_frameSize = CCSize(static_cast<float>(w), static_cast<float>(h));
+    m_backend->setDesignSize(m_designSize.width > 0 ? m_designSize : m_frameSize);
+    return true;
+}
+
+bool CCEGLView::initHeadless(int frameWidth, int frameHeight)
+{
+    viewInput().releaseTouches();
+    viewInput().mouseDown = false;
+    m_backend.reset();
+    if (m_window) {
+        SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
+        m_window = nullptr;
+    }
+    m_headless = true;
+    m_closed = false;
+    m_backend = SdlRenderBackend::createHeadless(frameWidth, frameHeight);
+    m_ready = m_backend != nullptr;
+    m_frameSize = CCSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    if (m_backend)
+        m_backend->setDesignSize(m_designSize.width > 0 ? m_designSize : m_frameSize);
+    return m_ready;
+}
+
+void CCEGLView::setFrameSize(float width, float height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    m_frameSize = CCSize(width, height);
+    if (m_window) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(static_cast<SDL_Window*>(m_window), &w, &h);
+        if (w != static_cast<int>(width) || h != static_cast<int>(height))
+            SDL_SetWindowSize(static_cast<SDL_Window*>(m_window), static_cast<int>(width), static_cast<int>(height));
+    }
+    if (m_backend) {
+        sdlBackend(m_backend.get())->resize(static_cast<int>(width), static_cast<int>(height));
+        if (m_designSize.width <= 0 || m_designSize.height <= 0)
+            m_backend->setDesignSize(m_frameSize);
+    }
+}
+
+void CCEGLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    // Every policy is drawn as exact fit: the game asks for nothing else.
+    m_designSize = CCSize(width, height);
+    m_policy = policy;
+    if (m_backend)
+        m_backend->setDesignSize(m_designSize);
+}
+
+float CCEGLView::getScaleX() const
+{
+    return m_designSize.width > 0 ? m_frameSize.width / m_designSize.width : 1.0f;
+}
+
+float CCEGLView::getScaleY() const
+{
+    return m_designSize.height > 0 ? m_frameSize.height / m_designSize.height : 1.0f;
+}
+
+CCPoint CCEGLView::viewToDesign(float x, float y) const
+{
+    return CCPoint(x / getScaleX(), (m_frameSize.height - y) / getScaleY());
+}
+
+CCPoint CCEGLView::designToView(const CCPoint& p) const
+{
+    return CCPoint(p.x * getScaleX(), m_frameSize.height - p.y * getScaleY());
+}
+
+void CCEGLView::dispatchTouches(int phase, int num, const int ids[], const float xs[], const float ys[])
+{
+    ViewInput& input = viewInput();
+    std::vector<CCTouch*> batch;
+    for (int i = 0; i < num; ++i) {
+        const int id = ids[i];
+        const CCPoint viewPoint(xs[i], ys[i]);
+        const CCPoint designPoint = viewToDesign(xs[i], ys[i]);
+        auto it = input.touches.find(id);
+        CCTouch* touch = nullptr;
+        if (phase == kPhaseBegan) {
+            if (it != input.touches.end()) {
+                // A begin without an end for this id: the old touch is over.
+                it->second->release();
+                input.touches.erase(it);
+            }
+            touch = new CCTouch();
+            input.touches[id] = touch;
+        } else {
+            if (it == input.touches.end())
+                continue; // moves and ends of touches that never began are dropped
+            touch = it->second;
+        }
+        touch->setTouchInfo(id, designPoint, viewPoint);
+        touch->retain(); // alive for the dispatch even if the map lets go of it
+        batch.push_back(touch);
+    }
+    if (batch.empty())
+        return;
+
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    if (dispatcher) {
+        switch (phase) {
+        case kPhaseBegan: dispatcher->touchesBegan(batch); break;
+        case kPhaseMoved: dispatcher->touchesMoved(batch); break;
+        case kPhaseEnded: dispatcher->touchesEnded(batch); break;
+        default: dispatcher->touchesCancelled(batch); break;
+        }
+    }
+    if (phase == kPhaseEnded || phase == kPhaseCancelled) {
+        for (CCTouch* touch : batch) {
+            auto it = input.touches.find(touch->getID());
+            if (it != input.touches.end() && it->second == touch) {
+                touch->release();
+                input.touches.erase(it);
+            }
+        }
+    }
+    for (CCTouch* touch : batch)
+        touch->release();
+}
+
+void CCEGLView::handleTouchesBegin(int num, const int ids[], const float xs[], const float ys[])
+{
+    dispatchTouches(kPhaseBegan, num, ids, xs, ys);
+}
+
+void CCEGLView::handleTouchesMove(int num, const int ids[], const float xs[], const float ys[])
+{
+    dispatchTouches(kPhaseMoved, num, ids, xs, ys);
+}
+
+void CCEGLView::handleTouchesEnd(int num, const int ids[], const float xs[], const float ys[])
+{
+    dispatchTouches(kPhaseEnded, num, ids, xs, ys);
+}
+
+void CCEGLView::handleTouchesCancel(int num, const int ids[], const float xs[], const float ys[])
+{
+    dispatchTouches(kPhaseCancelled, num, ids, xs, ys);
+}
+
+void CCEGLView::injectTouchBegan(int id, const CCPoint& designPoint)
+{
+    CCPoint v = designToView(designPoint);
+    handleTouchesBegin(1, &id, &v.x, &v.y);
+}
+
+void CCEGLView::injectTouchMoved(int id, const CCPoint& designPoint)
+{
+    CCPoint v = designToView(designPoint);
+    handleTouchesMove(1, &id, &v.x, &v.y);
+}
+
+void CCEGLView::injectTouchEnded(int id, const CCPoint& designPoint)
+{
+    CCPoint v = designToView(designPoint);
+    handleTouchesEnd(1, &id, &v.x, &v.y);
+}
+
+void CCEGLView::injectTouchCancelled(int id, const CCPoint& designPoint)
+{
+    CCPoint v = designToView(designPoint);
+    handleTouchesCancel(1, &id, &v.x, &v.y);
+}
+
+void CCEGLView::injectTap(const CCPoint& designPoint, int id)
+{
+    injectTouchBegan(id, designPoint);
+    injectTouchEnded(id, designPoint);
+}
+
+bool CCEGLView::pollEvents()
+{
+    if (m_closed)
+        return false;
+    if (!m_window)
+        return true; // headless: nothing arrives from outside
+    ViewInput& input = viewInput();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            m_closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: m_closed = true; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: CCDirector::sharedDirector()->pause(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: CCDirector::sharedDirector()->resume(); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!input.minimised) {
+                    input.minimised = true;
+                    if (CCApplication* app = CCApplication::sharedApplication())
+                        app->applicationDidEnterBackground();
+                }
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (input.minimised) {
+                    input.minimised = false;
+                    if (CCApplication* app = CCApplication::sharedApplication())
+                        app->applicationWillEnterForeground();
+                }
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                setFrameSize(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2));
+                break;
+            default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !input.mouseDown) {
+                input.mouseDown = true;
+                int id = 0;
+                float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+                handleTouchesBegin(1, &id, &x, &y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && input.mouseDown) {
+                int id = 0;
+                float x = static_cast<float>(event.motion.x), y = static_cast<float>(event.motion.y);
+                handleTouchesMove(1, &id, &x, &y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && input.mouseDown) {
+                input.mouseDown = false;
+                int id = 0;
+                float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+                handleTouchesEnd(1, &id, &x, &y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger positions are normalised to the window.
+            int id = static_cast<int>(event.tfinger.fingerId);
+            float x = event.tfinger.x * m_frameSize.width, y = event.tfinger.y * m_frameSize.height;
+            if (event.type == SDL_FINGERDOWN)
+                handleTouchesBegin(1, &id, &x, &y);
+            else if (event.type == SDL_FINGERMOTION)
+                handleTouchesMove(1, &id, &x, &y);
+            else
+                handleTouchesEnd(1, &id, &x, &y);
+            break;
+        }
+        default: break;
+        }
+        if (m_closed)
+            break;
+    }
+    return !m_closed;
+}
+
+void CCEGLView::swapBuffers()
+{
+    // The backend presents at the end of every drawn frame.
+}
+
+void CCEGLView::end()
+{
+    m_closed = true;
+}
+
+bool CCEGLView::renderFrame()
+{
+    if (!m_backend)
+        return false;
+    CCDirector* director = CCDirector::sharedDirector();
+    if (!director->getOpenGLView())
+        director->setOpenGLView(this);
+    director->drawScene();
+    return true;
+}
+
+bool CCEGLView::saveFrameToPNG(const char* path)
+{
+    if (!m_backend)
+        return false;
+    if (m_window)
+        sdlBackend(m_backend.get())->captureNextFrame();
+    if (!renderFrame())
+        return false;
+    return m_backend->saveFrameToPNG(path);
+}
+
+} // namespace cocos2d

@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace CocosDenshion {
+
+// The SDL_mixer device behind SimpleAudioEngine: effect chunks cached per path, one music stream,
+// and the mapping from the engine's effect ids to the mixer channels that play them.
+class MixerAudio final {
+public:
+    // Opens the default audio device; null (with a log line) when there is none.
+    static std::unique_ptr<MixerAudio> open();
+    ~MixerAudio();
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    bool preloadMusic(const std::string& fullPath);
+    // loop: forever; otherwise once.
+    bool playMusic(const std::string& fullPath, bool loop);
+    void stopMusic(bool releaseData);
+    void pauseMusic();
+    void resumeMusic();
+    void rewindMusic();
+    bool isMusicPlaying() const;
+    void setMusicVolume(float volume);
+
+    bool preloadEffect(const std::string& fullPath);
+    void unloadEffect(const std::string& fullPath);
+    // Plays the chunk under the engine's id; false when it cannot be loaded or no channel is free.
+    bool playEffect(const std::string& fullPath, bool loop, unsigned int effectId);
+    void pauseEffect(unsigned int effectId);
+    void resumeEffect(unsigned int effectId);
+    void stopEffect(unsigned int effectId);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+    void setEffectsVolume(float volume);
+
+private:
+    MixerAudio() = default;
+    Mix_Chunk* chunkFor(const std::string& fullPath);
+    _Mix_Music* musicFor(const std::string& fullPath);
+    // The channel still playing this id, or -1 once the channel went to a later effect.
+    int channelOf(unsigned int effectId) const;
+
+    std::unordered_map<std::string, Mix_Chunk*> m_chunks;
+    _Mix_Music* m_music = nullptr;
+    std::string m_musicPath;
+    std::vector<unsigned int> m_channelOwner;
+    std::unordered_map<unsigned int, int> m_effectChannel;
+};
+
+} // namespace CocosDenshion

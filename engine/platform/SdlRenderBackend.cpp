@@ -1,0 +1,279 @@
+#include "SdlRenderBackend.h"
+
+#include <SDL_image.h>
+
+#include "CCCommon.h"
+#include "CCImage.h"
+#include "CCTexture2D.h"
+
+namespace cocos2d {
+
+// One texture's copy on this renderer. The texture points at it so either side can go first:
+// a dying texture releases its copy, a dying renderer detaches every copy it made.
+struct SdlRenderBackend::Upload {
+    SDL_Texture* sdlTexture = nullptr;
+    SdlRenderBackend* owner = nullptr;
+    CCTexture2D* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createHeadless(int frameWidth, int frameHeight)
+{
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    if (!backend->resize(frameWidth, frameHeight))
+        return nullptr;
+    return backend;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window)
+{
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    backend->m_window = window;
+    // Smooth scaling: the "-hd" art is drawn at half size on phones.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    backend->m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    backend->m_accelerated = backend->m_renderer != nullptr;
+    if (!backend->m_renderer) {
+        CCLog("SdlRenderBackend: no accelerated renderer (%s), using the software one", SDL_GetError());
+        backend->m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!backend->m_renderer) {
+        CCLog("SdlRenderBackend: cannot create a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend()
+{
+    dropAllUploads();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
+    if (m_captured)
+        SDL_FreeSurface(m_captured);
+}
+
+bool SdlRenderBackend::resize(int frameWidth, int frameHeight)
+{
+    if (m_window)
+        return true; // the window's renderer follows the window by itself
+    if (frameWidth <= 0 || frameHeight <= 0) {
+        CCLog("SdlRenderBackend: invalid frame size %dx%d", frameWidth, frameHeight);
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        CCLog("SdlRenderBackend: cannot create a %dx%d software surface: %s", frameWidth, frameHeight, SDL_GetError());
+        if (surface)
+            SDL_FreeSurface(surface);
+        return false;
+    }
+    dropAllUploads();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
+    m_surface = surface;
+    m_renderer = renderer;
+    return true;
+}
+
+int SdlRenderBackend::frameWidth() const
+{
+    int w = 0, h = 0;
+    if (m_surface)
+        return m_surface->w;
+    if (m_renderer)
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::frameHeight() const
+{
+    int w = 0, h = 0;
+    if (m_surface)
+        return m_surface->h;
+    if (m_renderer)
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderBackend::applyStretch()
+{
+    // Exact fit: x and y are stretched separately, so the whole design area fills the frame.
+    float sx = 1.0f, sy = 1.0f;
+    if (m_designSize.width > 0 && m_designSize.height > 0) {
+        sx = static_cast<float>(frameWidth()) / m_designSize.width;
+        sy = static_cast<float>(frameHeight()) / m_designSize.height;
+    }
+    SDL_RenderSetScale(m_renderer, sx, sy);
+}
+
+void SdlRenderBackend::beginFrame(const ccColor4B& clear)
+{
+    if (!m_renderer)
+        return;
+    drawCallsThisFrame = 0;
+    resetMatrix();
+    SDL_RenderSetScale(m_renderer, 1.0f, 1.0f);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+    applyStretch();
+}
+
+SDL_Texture* SdlRenderBackend::textureFor(CCTexture2D* texture)
+{
+    CCImage* image = texture->getImage();
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0)
+        return nullptr;
+    auto* upload = static_cast<Upload*>(texture->m_backendHandle);
+    if (upload && texture->m_backendOwner != this) {
+        // Uploaded by another renderer (an earlier view): let that one drop its copy.
+        if (texture->m_backendRelease)
+            texture->m_backendRelease(upload);
+        texture->m_backendHandle = nullptr;
+        texture->m_backendOwner = nullptr;
+        texture->m_backendRelease = nullptr;
+        upload = nullptr;
+    }
+    if (upload && texture->m_uploadedRevision == texture->getRevision())
+        return upload->sdlTexture;
+
+    const int w = image->getWidth();
+    const int h = image->getHeight();
+    if (upload && (upload->width != w || upload->height != h)) {
+        SDL_DestroyTexture(upload->sdlTexture);
+        upload->sdlTexture = nullptr;
+    }
+    if (!upload) {
+        upload = new Upload();
+        upload->owner = this;
+        upload->texture = texture;
+        m_uploads.insert(upload);
+        texture->m_backendHandle = upload;
+        texture->m_backendOwner = this;
+        texture->m_backendRelease = &SdlRenderBackend::releaseUpload;
+    }
+    if (!upload->sdlTexture) {
+        upload->sdlTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        upload->width = w;
+        upload->height = h;
+        if (!upload->sdlTexture) {
+            CCLog("SdlRenderBackend: cannot upload %dx%d texture %s: %s", w, h, texture->getPath().c_str(),
+                  SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_UpdateTexture(upload->sdlTexture, nullptr, image->getData().data(), w * 4);
+    texture->m_uploadedRevision = texture->getRevision();
+    return upload->sdlTexture;
+}
+
+void SdlRenderBackend::drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count,
+                                     ccRenderBlend blend)
+{
+    if (!m_renderer || !vertices || count < 3)
+        return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = textureFor(texture);
+        if (!sdlTexture)
+            return;
+    }
+    // Textures hold straight alpha, which SDL's blend and add modes expect.
+    const SDL_BlendMode mode = blend == ccRenderBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (sdlTexture)
+        SDL_SetTextureBlendMode(sdlTexture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, mode);
+
+    const int used = count - count % 3;
+    const float designHeight = m_designSize.height > 0 ? m_designSize.height : static_cast<float>(frameHeight());
+    m_scratch.resize(static_cast<size_t>(used));
+    for (int i = 0; i < used; ++i) {
+        const ccRenderVertex& v = vertices[i];
+        SDL_Vertex& out = m_scratch[static_cast<size_t>(i)];
+        out.position.x = v.x;
+        out.position.y = designHeight - v.y; // design y grows upward, SDL's downward
+        out.color = SDL_Color{v.r, v.g, v.b, v.a};
+        out.tex_coord.x = v.u;
+        out.tex_coord.y = v.v;
+    }
+    SDL_RenderGeometry(m_renderer, sdlTexture, m_scratch.data(), used, nullptr, 0);
+    ++drawCallsThisFrame;
+}
+
+void SdlRenderBackend::endFrame()
+{
+    if (!m_renderer)
+        return;
+    SDL_RenderFlush(m_renderer);
+    if (!m_window)
+        return;
+    if (m_captureNext) {
+        m_captureNext = false;
+        if (m_captured)
+            SDL_FreeSurface(m_captured);
+        const int w = frameWidth(), h = frameHeight();
+        m_captured = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderSetScale(m_renderer, 1.0f, 1.0f);
+        if (m_captured &&
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_captured->pixels, m_captured->pitch) != 0) {
+            CCLog("SdlRenderBackend: cannot read the frame back: %s", SDL_GetError());
+            SDL_FreeSurface(m_captured);
+            m_captured = nullptr;
+        }
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+bool SdlRenderBackend::saveFrameToPNG(const char* path)
+{
+    SDL_Surface* source = m_window ? m_captured : m_surface;
+    if (!source || !path) {
+        CCLog("SdlRenderBackend: no frame to save to %s", path ? path : "(null)");
+        return false;
+    }
+    if (m_renderer && !m_window)
+        SDL_RenderFlush(m_renderer);
+    if (IMG_SavePNG(source, path) != 0) {
+        CCLog("SdlRenderBackend: cannot write %s: %s", path, IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderBackend::releaseUpload(void* handle)
+{
+    auto* upload = static_cast<Upload*>(handle);
+    if (upload && upload->owner)
+        upload->owner->dropUpload(upload);
+}
+
+void SdlRenderBackend::dropUpload(Upload* upload)
+{
+    m_uploads.erase(upload);
+    if (upload->sdlTexture)
+        SDL_DestroyTexture(upload->sdlTexture);
+    CCTexture2D* texture = upload->texture;
+    if (texture && texture->m_backendHandle == upload) {
+        texture->m_backendHandle = nullptr;
+        texture->m_backendOwner = nullptr;
+        texture->m_backendRelease = nullptr;
+        texture->m_uploadedRevision = 0;
+    }
+    delete upload;
+}
+
+void SdlRenderBackend::dropAllUploads()
+{
+    while (!m_uploads.empty())
+        dropUpload(*m_uploads.begin());
+}
+
+} // namespace cocos2d

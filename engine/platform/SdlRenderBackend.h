@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+#include "CCRenderBackend.h"
+
+namespace cocos2d {
+
+// Draws the scene with SDL_RenderGeometry, either into a window (accelerated where possible) or,
+// headless, into a software surface of the frame size. Design points (y up) are stretched to the
+// frame separately in x and y.
+class SdlRenderBackend final : public CCRenderBackend {
+public:
+    // Null (with a log line) when no software surface can be made.
+    static std::unique_ptr<SdlRenderBackend> createHeadless(int frameWidth, int frameHeight);
+    // Tries an accelerated renderer, then the software one. Null (with a log line) when neither works.
+    static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
+    ~SdlRenderBackend() override;
+
+    void beginFrame(const ccColor4B& clear) override;
+    void drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend) override;
+    void endFrame() override;
+    // Headless: the surface as it stands. Windowed: the frame captured by the last captureNextFrame.
+    bool saveFrameToPNG(const char* path) override;
+    int frameWidth() const override;
+    int frameHeight() const override;
+
+    // Headless: a new surface of this size (uploaded textures are dropped). Windowed: follows the
+    // window, whose size the caller has already changed.
+    bool resize(int frameWidth, int frameHeight);
+    // Windowed: the next endFrame reads the frame back before presenting it.
+    void captureNextFrame() { m_captureNext = true; }
+    bool isHeadless() const { return m_window == nullptr; }
+    bool isAccelerated() const { return m_accelerated; }
+    size_t uploadedTextureCount() const { return m_uploads.size(); }
+
+private:
+    struct Upload;
+    SdlRenderBackend() = default;
+    SDL_Texture* textureFor(CCTexture2D* texture);
+    void dropUpload(Upload* upload);
+    void dropAllUploads();
+    void applyStretch();
+    static void releaseUpload(void* handle);
+
+    SDL_Window* m_window = nullptr;    // not owned
+    SDL_Surface* m_surface = nullptr;  // headless target, owned
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_captured = nullptr; // windowed read-back
+    bool m_captureNext = false;
+    bool m_accelerated = false;
+    std::unordered_set<Upload*> m_uploads;
+    std::vector<SDL_Vertex> m_scratch;
+};
+
+} // namespace cocos2d

@@ -1,0 +1,206 @@
+#include "TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "CCCommon.h"
+#include "FontResolver.h"
+
+namespace cocos2d {
+
+namespace {
+
+// Opened fonts by (file, face, pixel size, synthetic bold); opening a face is far dearer than
+// rendering with it, and labels re-render every time their text changes.
+class FontCache {
+public:
+    using Key = std::tuple<std::string, int, int, bool>;
+    ~FontCache() { closeAll(); }
+
+    TTF_Font* get(const ResolvedFont& font, int pixelSize)
+    {
+        Key key{font.path, font.faceIndex, pixelSize, font.syntheticBold};
+        auto it = m_fonts.find(key);
+        if (it != m_fonts.end())
+            return it->second;
+        if (!TTF_WasInit()) {
+            if (TTF_Init() != 0) {
+                CCLog("TextRenderer: cannot start the font library: %s", TTF_GetError());
+                return nullptr;
+            }
+            m_ownsInit = true;
+        }
+        TTF_Font* opened = TTF_OpenFontIndex(font.path.c_str(), pixelSize, font.faceIndex);
+        if (!opened) {
+            CCLog("TextRenderer: cannot open font %s: %s", font.path.c_str(), TTF_GetError());
+            return nullptr;
+        }
+        if (font.syntheticBold)
+            TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+        m_fonts[key] = opened;
+        return opened;
+    }
+
+    void closeAll()
+    {
+        for (auto& entry : m_fonts)
+            TTF_CloseFont(entry.second);
+        m_fonts.clear();
+        if (m_ownsInit && TTF_WasInit())
+            TTF_Quit();
+        m_ownsInit = false;
+    }
+
+private:
+    std::map<Key, TTF_Font*> m_fonts;
+    bool m_ownsInit = false;
+};
+
+FontCache& fontCache()
+{
+    static FontCache cache;
+    return cache;
+}
+
+int textWidth(TTF_Font* font, const std::string& text)
+{
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+// Splits one paragraph into lines no wider than maxWidth: at the last space where there is one,
+// otherwise between two characters (Chinese has no spaces). A line keeps at least one character.
+std::vector<std::string> wrapParagraph(TTF_Font* font, const std::string& paragraph, int maxWidth)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    size_t i = 0;
+    while (i < paragraph.size()) {
+        size_t next = i + 1;
+        while (next < paragraph.size() && (static_cast<unsigned char>(paragraph[next]) & 0xC0) == 0x80)
+            ++next;
+        std::string ch = paragraph.substr(i, next - i);
+        if (line.empty() && ch == " " && !lines.empty()) {
+            i = next; // a wrapped line does not start with the space it broke at
+            continue;
+        }
+        std::string candidate = line + ch;
+        if (line.empty() || maxWidth <= 0 || textWidth(font, candidate) <= maxWidth) {
+            line = candidate;
+            i = next;
+            continue;
+        }
+        size_t space = line.rfind(' ');
+        if (ch != " " && space != std::string::npos && space > 0) {
+            lines.push_back(line.substr(0, space));
+            line = line.substr(space + 1);
+        } else {
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+bool TextRenderer::render(const std::string& text, int boxWidth, int boxHeight, CCTextAlignment hAlign,
+                          CCVerticalTextAlignment vAlign, const std::string& fontName, float fontSize, int& width,
+                          int& height, std::vector<uint8_t>& rgba)
+{
+    ResolvedFont resolved;
+    if (!FontResolver::resolve(fontName.empty() ? std::string("Verdana-Bold") : fontName, resolved))
+        return false;
+    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+    TTF_Font* font = fontCache().get(resolved, pixelSize);
+    if (!font)
+        return false;
+
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string paragraph = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!paragraph.empty() && paragraph.back() == '\r')
+            paragraph.pop_back();
+        for (auto& line : wrapParagraph(font, paragraph, std::max(0, boxWidth)))
+            lines.push_back(line);
+        if (nl == std::string::npos)
+            break;
+        start = nl + 1;
+    }
+
+    const int lineSkip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    std::vector<int> lineWidths;
+    int widest = 0;
+    for (auto& line : lines) {
+        lineWidths.push_back(textWidth(font, line));
+        widest = std::max(widest, lineWidths.back());
+    }
+    const bool empty = text.empty();
+    const int textHeight = empty ? 0 : static_cast<int>(lines.size()) * lineSkip;
+    width = boxWidth > 0 ? boxWidth : widest;
+    height = boxHeight > 0 ? boxHeight : textHeight;
+    // Straight alpha: the pixels stay white and only the coverage varies.
+    rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    if (empty || width == 0 || height == 0)
+        return true;
+
+    int top = 0;
+    if (vAlign == kCCVerticalTextAlignmentCenter)
+        top = (height - textHeight) / 2;
+    else if (vAlign == kCCVerticalTextAlignmentBottom)
+        top = height - textHeight;
+
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < lines.size(); ++li) {
+        if (lines[li].empty())
+            continue;
+        int left = 0;
+        if (hAlign == kCCTextAlignmentCenter)
+            left = (width - lineWidths[li]) / 2;
+        else if (hAlign == kCCTextAlignmentRight)
+            left = width - lineWidths[li];
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines[li].c_str(), white);
+        if (!glyphs) {
+            CCLog("TextRenderer: cannot draw \"%s\": %s", lines[li].c_str(), TTF_GetError());
+            continue;
+        }
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(glyphs);
+        if (!converted)
+            continue;
+        SDL_LockSurface(converted);
+        const auto* src = static_cast<const uint8_t*>(converted->pixels);
+        const int lineTop = top + static_cast<int>(li) * lineSkip;
+        for (int y = 0; y < converted->h; ++y) {
+            int dy = lineTop + y;
+            if (dy < 0 || dy >= height)
+                continue;
+            const uint8_t* row = src + static_cast<size_t>(y) * converted->pitch;
+            for (int x = 0; x < converted->w; ++x) {
+                int dx = left + x;
+                if (dx < 0 || dx >= width)
+                    continue;
+                uint8_t& alpha = rgba[(static_cast<size_t>(dy) * width + dx) * 4 + 3];
+                alpha = std::max(alpha, row[x * 4 + 3]);
+            }
+        }
+        SDL_UnlockSurface(converted);
+        SDL_FreeSurface(converted);
+    }
+    return true;
+}
+
+void TextRenderer::closeFonts() { fontCache().closeAll(); }
+
+} // namespace cocos2d

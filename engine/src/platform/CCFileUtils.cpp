@@ -1,0 +1,204 @@
+#include "CCFileUtils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "CCCommon.h"
+
+namespace cocos2d {
+
+namespace {
+
+CCFileUtils* s_sharedFileUtils = nullptr;
+
+std::string envValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string withTrailingSlash(std::string dir)
+{
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+std::string directoryOfExecutable()
+{
+    std::vector<char> buffer(4096);
+    for (;;) {
+        ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0)
+            return std::string();
+        if (static_cast<size_t>(length) < buffer.size()) {
+            std::string exe(buffer.data(), static_cast<size_t>(length));
+            size_t slash = exe.rfind('/');
+            return slash == std::string::npos ? std::string(".") : exe.substr(0, slash == 0 ? 1 : slash);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Used when the shell gave no directory: the environment first, then next to the executable.
+std::string defaultResourceDirectory()
+{
+    std::string fromEnv = envValue("FIVETIGERS_RESOURCES");
+    if (!fromEnv.empty())
+        return fromEnv;
+    std::string exeDir = directoryOfExecutable();
+    if (exeDir.empty())
+        return "Resources";
+    return exeDir == "/" ? "/Resources" : exeDir + "/Resources";
+}
+
+std::string homeDirectory()
+{
+    std::string home = envValue("HOME");
+    if (!home.empty())
+        return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return std::string();
+}
+
+// The same place SDL_GetPrefPath picks on Linux, so saves do not move if the shell changes.
+std::string defaultWritablePath()
+{
+    std::string fromEnv = envValue("FIVETIGERS_DATA_DIR");
+    if (!fromEnv.empty())
+        return withTrailingSlash(fromEnv);
+    std::string dataHome = envValue("XDG_DATA_HOME");
+    // Relative XDG paths are invalid and would make the save location depend on the cwd.
+    if (dataHome.empty() || dataHome[0] != '/') {
+        std::string home = homeDirectory();
+        dataHome = home.empty() ? std::string("/tmp") : home + "/.local/share";
+    }
+    return withTrailingSlash(dataHome) + "fivetigers/";
+}
+
+bool makeDirectories(const std::string& path)
+{
+    std::string partial;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string::npos)
+            slash = path.size();
+        partial = path.substr(0, slash);
+        pos = slash + 1;
+        if (partial.empty())
+            continue;
+        if (mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+CCFileUtils* CCFileUtils::sharedFileUtils()
+{
+    if (!s_sharedFileUtils)
+        s_sharedFileUtils = new CCFileUtils();
+    return s_sharedFileUtils;
+}
+
+void CCFileUtils::purgeFileUtils()
+{
+    delete s_sharedFileUtils;
+    s_sharedFileUtils = nullptr;
+}
+
+CCFileUtils::CCFileUtils()
+    : m_resourceDir(defaultResourceDirectory())
+{
+}
+
+std::string CCFileUtils::fullPathForFilename(const char* fileName)
+{
+    if (!fileName || !*fileName)
+        return std::string();
+    std::string name(fileName);
+    if (isAbsolutePath(name) || m_resourceDir.empty())
+        return name;
+    return withTrailingSlash(m_resourceDir) + name;
+}
+
+unsigned char* CCFileUtils::getFileData(const char* fullPath, const char* /*mode*/, unsigned long* size)
+{
+    if (size)
+        *size = 0;
+    if (!fullPath || !*fullPath) {
+        CCLog("CCFileUtils: cannot read a file without a name");
+        return nullptr;
+    }
+    // Always read-only: a caller's "w" mode must never truncate a resource.
+    FILE* file = std::fopen(fullPath, "rb");
+    if (!file) {
+        CCLog("CCFileUtils: cannot open \"%s\": %s", fullPath, std::strerror(errno));
+        return nullptr;
+    }
+    std::vector<unsigned char> contents;
+    unsigned char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        contents.insert(contents.end(), chunk, chunk + got);
+    const bool failed = std::ferror(file) != 0;
+    const int readErrno = errno;
+    std::fclose(file);
+    if (failed) {
+        CCLog("CCFileUtils: cannot read \"%s\": %s", fullPath, std::strerror(readErrno));
+        return nullptr;
+    }
+    // An empty file is still a successful read: hand back a valid (unused) buffer.
+    unsigned char* buffer = new unsigned char[contents.empty() ? 1 : contents.size()];
+    if (!contents.empty())
+        std::memcpy(buffer, contents.data(), contents.size());
+    if (size)
+        *size = static_cast<unsigned long>(contents.size());
+    return buffer;
+}
+
+bool CCFileUtils::isFileExist(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    std::string full = isAbsolutePath(path) ? path : fullPathForFilename(path.c_str());
+    struct stat info {};
+    return stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool CCFileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+void CCFileUtils::setResourceDirectory(const std::string& dir)
+{
+    m_resourceDir = dir.empty() ? defaultResourceDirectory() : dir;
+}
+
+std::string CCFileUtils::getWritablePath()
+{
+    if (m_writablePath.empty())
+        m_writablePath = defaultWritablePath();
+    // Checked on every call so a data directory removed while the game runs comes back.
+    if (!makeDirectories(m_writablePath)) {
+        static std::string s_reported;
+        if (s_reported != m_writablePath) {
+            s_reported = m_writablePath;
+            CCLog("CCFileUtils: cannot create the data directory \"%s\": %s", m_writablePath.c_str(), std::strerror(errno));
+        }
+    }
+    return m_writablePath;
+}
+
+void CCFileUtils::setWritablePath(const std::string& dir) { m_writablePath = withTrailingSlash(dir); }
+
+} // namespace cocos2d

@@ -1,0 +1,340 @@
+#include "CCUserDefault.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <tinyxml2.h>
+#include <unistd.h>
+
+#include "CCCommon.h"
+#include "CCFileUtils.h"
+#include "CCTime.h"
+
+namespace cocos2d {
+
+namespace {
+
+constexpr const char* kFileName = "UserDefault.xml";
+constexpr const char* kRootName = "userDefaultRoot";
+constexpr const char* kEntryName = "entry";
+constexpr const char* kKeyAttribute = "key";
+
+CCUserDefault* s_sharedUserDefault = nullptr;
+// The file could not be read or put aside; writing would destroy what is in it.
+bool s_writesBlocked = false;
+
+void appendCharRef(std::string& out, unsigned char c)
+{
+    char ref[8];
+    std::snprintf(ref, sizeof ref, "&#x%X;", c);
+    out += ref;
+}
+
+// Escapes for XML and turns control characters into character references, which the parser
+// reads back exactly (raw ones would be normalised). With edgeWhitespace, leading and trailing
+// white space is also referenced, since the parser drops text that is only white space.
+std::string escapeXml(const std::string& text, bool edgeWhitespace)
+{
+    size_t first = 0;
+    size_t last = text.size();
+    if (edgeWhitespace) {
+        while (first < text.size() && std::strchr(" \t\r\n", text[first]))
+            ++first;
+        while (last > first && std::strchr(" \t\r\n", text[last - 1]))
+            --last;
+    }
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default:
+            if (c < 0x20 || c == 0x7F || (c == ' ' && (i < first || i >= last)))
+                appendCharRef(out, c);
+            else
+                out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// XML cannot hold NUL; values are cut there in memory too, so memory and disk always agree.
+std::string storableText(const std::string& text)
+{
+    size_t nul = text.find('\0');
+    return nul == std::string::npos ? text : text.substr(0, nul);
+}
+
+template <typename T> bool parseNumber(const std::string& text, T& out)
+{
+    if (text.empty())
+        return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    T value {};
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end)
+        return false;
+    out = value;
+    return true;
+}
+
+template <typename T> std::string formatNumber(T value)
+{
+    char buffer[64];
+    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
+}
+
+bool writeAll(int fd, const std::string& data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// A rename is only durable once the directory entry itself is on disk.
+bool syncDirectory(const std::string& dir)
+{
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL; // some file systems cannot sync directories
+    ::close(fd);
+    return ok;
+}
+
+// Never overwrites an earlier damaged copy: a second one within the same second gets a suffix.
+std::string freeDamagedName(const std::string& path)
+{
+    cc_timeval now;
+    CCTime::gettimeofdayCocos2d(&now, nullptr);
+    std::string base = path + ".damaged-" + std::to_string(now.tv_sec);
+    std::string candidate = base;
+    struct stat info {};
+    for (int n = 1; ::lstat(candidate.c_str(), &info) == 0; ++n)
+        candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+} // namespace
+
+CCUserDefault* CCUserDefault::sharedUserDefault()
+{
+    if (!s_sharedUserDefault) {
+        s_writesBlocked = false;
+        s_sharedUserDefault = new CCUserDefault();
+        s_sharedUserDefault->load();
+    }
+    return s_sharedUserDefault;
+}
+
+void CCUserDefault::purgeSharedUserDefault()
+{
+    delete s_sharedUserDefault;
+    s_sharedUserDefault = nullptr;
+}
+
+const std::string& CCUserDefault::getXMLFilePath()
+{
+    // Recomputed on each call: the writable path may be set after the first use (tests, options).
+    static std::string s_path;
+    s_path = CCFileUtils::sharedFileUtils()->getWritablePath() + kFileName;
+    return s_path;
+}
+
+bool CCUserDefault::isXMLFileExist()
+{
+    struct stat info {};
+    return ::stat(getXMLFilePath().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+CCUserDefault::CCUserDefault() = default;
+
+bool CCUserDefault::load()
+{
+    m_values.clear();
+    const std::string path = getXMLFilePath();
+
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return true; // a fresh install (or no data directory yet): every key reads as its default
+        CCLog("CCUserDefault: cannot read \"%s\": %s; saved values stay untouched and nothing is written this run",
+            path.c_str(), std::strerror(errno));
+        s_writesBlocked = true;
+        return false;
+    }
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    const tinyxml2::XMLError parseResult = document.LoadFile(file);
+    std::fclose(file);
+
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (parseResult != tinyxml2::XML_SUCCESS || !root || std::strcmp(root->Name(), kRootName) != 0) {
+        const std::string aside = freeDamagedName(path);
+        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+            CCLog("CCUserDefault: \"%s\" is damaged (%s); kept as \"%s\", starting from defaults", path.c_str(),
+                parseResult != tinyxml2::XML_SUCCESS ? document.ErrorStr() : "unexpected root element", aside.c_str());
+        } else {
+            CCLog("CCUserDefault: \"%s\" is damaged and cannot be moved aside (%s); starting from defaults, nothing is "
+                  "written this run",
+                path.c_str(), std::strerror(errno));
+            s_writesBlocked = true;
+        }
+        return false;
+    }
+
+    for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntryName); entry;
+         entry = entry->NextSiblingElement(kEntryName)) {
+        const char* key = entry->Attribute(kKeyAttribute);
+        if (!key)
+            continue;
+        const char* text = entry->GetText();
+        m_values[key] = text ? text : "";
+    }
+    return true;
+}
+
+bool CCUserDefault::writeFile()
+{
+    if (s_writesBlocked)
+        return false;
+
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n";
+    for (const auto& [key, value] : m_values) {
+        xml += "    <entry key=\"";
+        xml += escapeXml(key, false);
+        xml += "\">";
+        xml += escapeXml(value, true);
+        xml += "</entry>\n";
+    }
+    xml += "</userDefaultRoot>\n";
+
+    const std::string dir = CCFileUtils::sharedFileUtils()->getWritablePath();
+    const std::string path = dir + kFileName;
+    // Per process, so two copies of the game never write into one temporary file.
+    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
+
+    const char* failedStep = nullptr;
+    int error = 0;
+    auto fail = [&](const char* step) {
+        if (!failedStep) {
+            failedStep = step;
+            error = errno;
+        }
+    };
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fail("create the temporary file");
+    } else {
+        if (!writeAll(fd, xml))
+            fail("write the temporary file");
+        else if (::fsync(fd) != 0)
+            fail("sync the temporary file");
+        if (::close(fd) != 0)
+            fail("close the temporary file");
+        if (!failedStep && std::rename(temp.c_str(), path.c_str()) != 0)
+            fail("replace the saved file");
+        if (failedStep)
+            ::unlink(temp.c_str());
+    }
+    if (failedStep) {
+        if (m_writable)
+            CCLog("CCUserDefault: cannot save \"%s\" (%s: %s); values are kept in memory only", path.c_str(),
+                failedStep, std::strerror(error));
+        return false;
+    }
+    syncDirectory(dir);
+    return true;
+}
+
+const std::string* CCUserDefault::find(const char* key) const
+{
+    if (!key)
+        return nullptr;
+    auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : &it->second;
+}
+
+void CCUserDefault::setValue(const char* key, const std::string& value)
+{
+    if (!key) {
+        CCLog("CCUserDefault: ignoring a value set without a key");
+        return;
+    }
+    const std::string stored = storableText(value);
+    auto it = m_values.find(key);
+    if (it != m_values.end() && it->second == stored)
+        return;
+    m_values[key] = stored;
+    // m_writable remembers the last outcome so only the first of a run of failures is logged.
+    m_writable = writeFile();
+}
+
+bool CCUserDefault::getBoolForKey(const char* key, bool defaultValue)
+{
+    const std::string* value = find(key);
+    if (!value)
+        return defaultValue;
+    if (*value == "true")
+        return true;
+    if (*value == "false")
+        return false;
+    return defaultValue;
+}
+
+int CCUserDefault::getIntegerForKey(const char* key, int defaultValue)
+{
+    const std::string* value = find(key);
+    int parsed = defaultValue;
+    return value && parseNumber(*value, parsed) ? parsed : defaultValue;
+}
+
+float CCUserDefault::getFloatForKey(const char* key, float defaultValue)
+{
+    const std::string* value = find(key);
+    float parsed = defaultValue;
+    return value && parseNumber(*value, parsed) ? parsed : defaultValue;
+}
+
+double CCUserDefault::getDoubleForKey(const char* key, double defaultValue)
+{
+    const std::string* value = find(key);
+    double parsed = defaultValue;
+    return value && parseNumber(*value, parsed) ? parsed : defaultValue;
+}
+
+std::string CCUserDefault::getStringForKey(const char* key, const std::string& defaultValue)
+{
+    const std::string* value = find(key);
+    return value ? *value : defaultValue;
+}
+
+void CCUserDefault::setBoolForKey(const char* key, bool value) { setValue(key, value ? "true" : "false"); }
+
+void CCUserDefault::setIntegerForKey(const char* key, int value) { setValue(key, formatNumber(value)); }
+
+void CCUserDefault::setFloatForKey(const char* key, float value) { setValue(key, formatNumber(value)); }
+
+void CCUserDefault::setDoubleForKey(const char* key, double value) { setValue(key, formatNumber(value)); }
+
+void CCUserDefault::setStringForKey(const char* key, const std::string& value) { setValue(key, value); }
+
+} // namespace cocos2d

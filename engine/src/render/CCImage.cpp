@@ -1,0 +1,80 @@
+#include "CCImage.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "CCCommon.h"
+#include "ImageCodec.h"
+#include "TextRenderer.h"
+
+namespace cocos2d {
+
+bool CCImage::initWithImageFile(const char* path)
+{
+    std::ifstream in(path ? path : "", std::ios::binary);
+    std::vector<char> bytes;
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        CCLog("CCImage: cannot read image file %s", path ? path : "(null)");
+        return false;
+    }
+    if (!initWithImageData(bytes.data(), static_cast<long>(bytes.size()))) {
+        CCLog("CCImage: cannot decode image file %s", path);
+        return false;
+    }
+    return true;
+}
+
+bool CCImage::initWithImageData(const void* data, long length)
+{
+    if (!data || length <= 0)
+        return false;
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    std::string error;
+    if (!ImageCodec::decode(data, static_cast<size_t>(length), w, h, pixels, error))
+        return false;
+    m_width = w;
+    m_height = h;
+    m_data.swap(pixels);
+    return true;
+}
+
+bool CCImage::initWithRawData(const uint8_t* rgba, int width, int height)
+{
+    if (width < 0 || height < 0 || (!rgba && width * height > 0))
+        return false;
+    m_width = width;
+    m_height = height;
+    m_data.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    return true;
+}
+
+bool CCImage::initWithString(const char* text, int width, int height, CCTextAlignment hAlign,
+                             CCVerticalTextAlignment vAlign, const char* fontName, float fontSize)
+{
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    if (!TextRenderer::render(text ? text : "", width, height, hAlign, vAlign, fontName ? fontName : "", fontSize, w,
+                              h, pixels))
+        return false;
+    m_width = w;
+    m_height = h;
+    m_data.swap(pixels);
+    return true;
+}
+
+bool CCImage::saveToFile(const char* path) const
+{
+    std::string error;
+    if (static_cast<size_t>(m_width) * m_height * 4 != m_data.size() ||
+        !ImageCodec::savePNG(path, m_width, m_height, m_data.data(), error)) {
+        CCLog("CCImage: cannot save %s: %s", path ? path : "(null)", error.empty() ? "bad pixel data" : error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace cocos2d

@@ -1,0 +1,120 @@
+#include "CCTextureCache.h"
+
+#include <vector>
+
+#include "CCCommon.h"
+#include "CCFileUtils.h"
+#include "CCImage.h"
+#include "CCTexture2D.h"
+
+namespace cocos2d {
+
+namespace {
+CCTextureCache* s_sharedTextureCache = nullptr;
+}
+
+CCTextureCache* CCTextureCache::sharedTextureCache()
+{
+    if (!s_sharedTextureCache)
+        s_sharedTextureCache = new CCTextureCache();
+    return s_sharedTextureCache;
+}
+
+void CCTextureCache::purgeSharedTextureCache()
+{
+    if (s_sharedTextureCache)
+        s_sharedTextureCache->release();
+    s_sharedTextureCache = nullptr;
+}
+
+CCTextureCache::~CCTextureCache() { removeAllTextures(); }
+
+CCTexture2D* CCTextureCache::addImage(const char* fileName)
+{
+    if (!fileName || !*fileName) {
+        CCLog("CCTextureCache: cannot load image with an empty name");
+        return nullptr;
+    }
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string fullPath = files->fullPathForFilename(fileName);
+    auto found = m_textures.find(fullPath);
+    if (found != m_textures.end())
+        return found->second;
+
+    // One log line per failure: the file's absence is checked here so the reader stays quiet.
+    if (!files->isFileExist(fullPath)) {
+        CCLog("CCTextureCache: cannot load image %s (no file %s)", fileName, fullPath.c_str());
+        return nullptr;
+    }
+    unsigned long size = 0;
+    unsigned char* bytes = files->getFileData(fullPath.c_str(), "rb", &size);
+    CCImage* image = new CCImage();
+    const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
+    delete[] bytes;
+    if (!decoded) {
+        image->release();
+        CCLog("CCTextureCache: cannot load image %s (unreadable %s)", fileName, fullPath.c_str());
+        return nullptr;
+    }
+    CCTexture2D* texture = new CCTexture2D();
+    texture->initWithImage(image);
+    texture->setPath(fullPath);
+    image->release();
+    m_textures[fullPath] = texture; // the cache keeps the first reference
+    return texture;
+}
+
+CCTexture2D* CCTextureCache::textureForKey(const char* key)
+{
+    if (!key)
+        return nullptr;
+    auto it = m_textures.find(key);
+    if (it == m_textures.end())
+        it = m_textures.find(CCFileUtils::sharedFileUtils()->fullPathForFilename(key));
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+void CCTextureCache::removeTexture(CCTexture2D* texture)
+{
+    if (!texture)
+        return;
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second == texture) {
+            m_textures.erase(it);
+            texture->release();
+            return;
+        }
+    }
+}
+
+void CCTextureCache::removeTextureForKey(const char* key)
+{
+    CCTexture2D* texture = textureForKey(key);
+    if (texture)
+        removeTexture(texture);
+}
+
+void CCTextureCache::removeAllTextures()
+{
+    std::map<std::string, CCTexture2D*> textures;
+    textures.swap(m_textures);
+    for (auto& entry : textures)
+        entry.second->release();
+}
+
+void CCTextureCache::removeUnusedTextures()
+{
+    std::vector<CCTexture2D*> unused;
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->retainCount() == 1) {
+            unused.push_back(it->second);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (CCTexture2D* texture : unused)
+        texture->release();
+}
+
+} // namespace cocos2d

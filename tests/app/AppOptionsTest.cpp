@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+
+namespace {
+
+struct Parsed {
+    bool ok;
+    AppOptions options;
+    std::string error;
+};
+
+Parsed parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "fivetigers");
+    Parsed result;
+    result.ok = parseAppOptions(static_cast<int>(args.size()), args.data(), result.options, result.error);
+    return result;
+}
+
+} // namespace
+
+TEST(AppOptionsTest, DefaultsToAWindowed1136x640Run) {
+    const Parsed p = parse({});
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.options.frameWidth, 1136);
+    EXPECT_EQ(p.options.frameHeight, 640);
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_FALSE(p.options.help);
+    EXPECT_TRUE(p.options.dataDir.empty());
+    EXPECT_TRUE(p.options.resourcesDir.empty());
+    EXPECT_TRUE(p.options.screenshot.empty());
+}
+
+TEST(AppOptionsTest, DevicesAndSizesGiveTheirFrames) {
+    struct Case {
+        std::vector<const char*> args;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {{"--device", "iphone4"}, 960, 640},
+        {{"--device", "iphone5"}, 1136, 640},
+        {{"--device", "iphone6"}, 1334, 750},
+        {{"--device", "iphone6plus"}, 1920, 1080},
+        {{"--device", "iphonex"}, 2436, 1125},
+        {{"--device", "ipad"}, 1024, 768},
+        {{"--device", "ipadretina"}, 2048, 1536},
+        {{"--device", "960x640"}, 960, 640},
+        {{"--size", "1280x800"}, 1280, 800},
+        // The last frame option wins.
+        {{"--device", "ipad", "--size", "800x600"}, 800, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args[0]) + " " + c.args[1]);
+        const Parsed p = parse(c.args);
+        ASSERT_TRUE(p.ok) << p.error;
+        EXPECT_EQ(p.options.frameWidth, c.width);
+        EXPECT_EQ(p.options.frameHeight, c.height);
+    }
+}
+
+TEST(AppOptionsTest, HeadlessRunWithDirectoriesAndScreenshot) {
+    const Parsed p = parse({"--headless", "--frames", "5", "--screenshot", "/tmp/shot.png", "--data-dir", "/tmp/d",
+                            "--resources", "/tmp/r"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.frames, 5);
+    EXPECT_EQ(p.options.screenshot, "/tmp/shot.png");
+    EXPECT_EQ(p.options.dataDir, "/tmp/d");
+    EXPECT_EQ(p.options.resourcesDir, "/tmp/r");
+    EXPECT_TRUE(parse({"--help"}).options.help);
+}
+
+TEST(AppOptionsTest, BadOptionsAreRefusedWithAReason) {
+    const std::vector<std::vector<const char*>> cases = {
+        {"--bogus"},
+        {"--device"},
+        {"--device", "nokia3310"},
+        {"--size", "iphonex"}, // --size takes numbers only
+        {"--size", "1136"},
+        {"--size", "0x640"},
+        {"--size", "1136x-640"},
+        {"--size", "1136x640x2"},
+        {"--size", "99999x640"},
+        {"--size", " 960x640"},
+        {"--headless", "--frames", "0"},
+        {"--headless", "--frames", "ten"},
+        {"--headless", "--frames"},
+        {"--frames", "10"},            // frames without --headless
+        {"--screenshot", "a.png"},     // nor a screenshot
+        {"--data-dir", ""},
+        {"--resources"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const char* a : args) {
+            joined += std::string(a) + " ";
+        }
+        SCOPED_TRACE(joined);
+        const Parsed p = parse(args);
+        EXPECT_FALSE(p.ok);
+        EXPECT_FALSE(p.error.empty());
+    }
+}
+
+TEST(AppOptionsTest, UsageListsEveryOptionAndDevice) {
+    const std::string usage = appUsage("fivetigers");
+    for (const char* word : {"--device", "--size", "--data-dir", "--resources", "--headless", "--frames",
+                             "--screenshot", "--help", "FIVETIGERS_RESOURCES", "FIVETIGERS_DATA_DIR"}) {
+        EXPECT_NE(usage.find(word), std::string::npos) << word;
+    }
+    for (const DeviceFrame& device : knownDevices()) {
+        EXPECT_NE(usage.find(device.name), std::string::npos) << device.name;
+    }
+}
+
+TEST(AppOptionsTest, DirectoriesComeFromOptionThenEnvironmentThenDefault) {
+    AppOptions withOption;
+    withOption.resourcesDir = "/opt/res";
+    withOption.dataDir = "/opt/data";
+    AppOptions none;
+
+    EXPECT_EQ(resolveResourcesDir(withOption, "/env/res", "/usr/games"), "/opt/res");
+    EXPECT_EQ(resolveResourcesDir(none, "/env/res", "/usr/games"), "/env/res");
+    EXPECT_EQ(resolveResourcesDir(none, "", "/usr/games"), "/usr/games/Resources");
+    EXPECT_EQ(resolveResourcesDir(none, nullptr, "/usr/games"), "/usr/games/Resources");
+
+    EXPECT_EQ(resolveDataDir(withOption, "/env/data"), "/opt/data");
+    EXPECT_EQ(resolveDataDir(none, "/env/data"), "/env/data");
+    // Empty: the engine keeps its own default.
+    EXPECT_EQ(resolveDataDir(none, nullptr), "");
+    EXPECT_EQ(resolveDataDir(none, ""), "");
+}

@@ -1,0 +1,140 @@
+#include "JewelNumber.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "PlatformDefaults.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// A fresh counter and data directory per test, with helpers to look at the files directly.
+class JewelNumberTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        JewelNumber::resetForTests();
+    }
+
+    void TearDown() override
+    {
+        JewelNumber::resetForTests();
+        EngineFixture::TearDown();
+    }
+
+    static void writeFile(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    static std::string readFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::vector<std::string> filesInDataDir() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(JewelNumberTest, CountIsStoredTimesTheRate)
+{
+    JewelNumber::initNumber();
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+
+    JewelNumber::addNumber(3);
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 21);
+    EXPECT_EQ(readFile(PlatformDefaults::filePath()), "jewels=21\n");
+    EXPECT_EQ(JewelNumber::getNumber(), 3);
+
+    // Subtracting 5 (35 stored) from 21 stops at 0.
+    JewelNumber::subNumber(5);
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 0);
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+
+    // A stored count that is not a multiple of the rate shows truncated.
+    PlatformDefaults::setIntegerForKey("jewels", 20);
+    JewelNumber::initNumber();
+    EXPECT_EQ(JewelNumber::getNumber(), 2);
+    // Only the store file is left behind: no temporary file.
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{"platform-defaults.txt"});
+}
+
+TEST_F(JewelNumberTest, RateBelowOneIsRefused)
+{
+    JewelNumber::setRate(2);
+    JewelNumber::addNumber(5);
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 10);
+    JewelNumber::setRate(0);
+    JewelNumber::setRate(-4);
+    EXPECT_EQ(JewelNumber::getNumber(), 5);
+}
+
+TEST_F(JewelNumberTest, DamagedStoreIsKeptAsideAndReadsAsEmpty)
+{
+    static const char bytes[] = "jewels=14\n\x01\x02\x00\xff not a line";
+    const std::string garbage(bytes, sizeof bytes - 1);
+    writeFile(PlatformDefaults::filePath(), garbage);
+    std::vector<std::string> lines;
+    CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+    JewelNumber::initNumber();
+    CCLogSetSink(nullptr);
+
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("damaged"), std::string::npos);
+    const std::vector<std::string> files = filesInDataDir();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].rfind("platform-defaults.txt.damaged-", 0), 0u);
+    EXPECT_EQ(readFile(dataDir() + "/" + files[0]), garbage);
+
+    // The next write starts a fresh store beside the kept copy.
+    JewelNumber::addNumber(1);
+    EXPECT_EQ(readFile(PlatformDefaults::filePath()), "jewels=7\n");
+    EXPECT_EQ(filesInDataDir().size(), 2u);
+}
+
+TEST_F(JewelNumberTest, StoredValuesAreNarrowedOrDefaulted)
+{
+    const struct {
+        const char* text;
+        int32_t expected;
+    } cases[] = {
+        {"jewels=35\n", 35},
+        {"# kept by hand\n\n  jewels = 70  \nother=1\n", 70},
+        // Wider than 32 bits: narrowed as the platform narrows.
+        {"jewels=4294967317\n", 21},
+        {"jewels=lots\n", 0},
+        {"jewels=99999999999999999999999\n", 0},
+        {"other=5\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeFile(PlatformDefaults::filePath(), c.text);
+        EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels", 0), c.expected);
+    }
+}
+
+TEST_F(JewelNumberTest, UnwritableStoreKeepsTheOldFile)
+{
+    PlatformDefaults::setIntegerForKey("jewels", 7);
+    // A directory where the temporary file would go makes the write fail.
+    std::filesystem::create_directory(PlatformDefaults::filePath() + ".tmp");
+    EXPECT_FALSE(PlatformDefaults::setIntegerForKey("jewels", 14));
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 7);
+}

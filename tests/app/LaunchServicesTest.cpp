@@ -1,0 +1,82 @@
+#include "LaunchServices.h"
+
+#include "ADCommon.h"
+#include "Analytics.h"
+#include "EngineFixture.h"
+#include "GameHelpers.h"
+#include "GameSave.h"
+#include "JewelNumber.h"
+#include "PlatformDefaults.h"
+
+#include <fstream>
+
+using namespace cocos2d;
+
+namespace {
+
+// Every launch-time service back to its state before a launch.
+class LaunchServicesTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        resetServices();
+    }
+
+    void TearDown() override
+    {
+        resetServices();
+        EngineFixture::TearDown();
+    }
+
+    static void resetServices()
+    {
+        ADCommon::resetForTests();
+        Analytics::resetForTests();
+        JewelNumber::resetForTests();
+        resetScreenMetricsForTests();
+    }
+};
+
+} // namespace
+
+TEST_F(LaunchServicesTest, FirstLaunchStartsEveryServiceAndOpensChapterOne)
+{
+    PlatformDefaults::setIntegerForKey("jewels", 35);
+    std::ofstream(Analytics::onlineParamsPath()) << "rate2=1\n";
+    CCScene* title = CCScene::create();
+    CCDirector::sharedDirector()->runWithScene(title);
+
+    runLaunchServices();
+
+    ADCommon* ads = ADCommon::getInstance();
+    EXPECT_NE(ads->bannerView(), nullptr);
+    EXPECT_TRUE(ads->isBigLoading());
+    EXPECT_FALSE(ads->selfBigADId().empty());
+    EXPECT_EQ(ads->viewController(), title);
+    EXPECT_TRUE(Analytics::isStarted());
+    EXPECT_EQ(Analytics::getConfigParams("rate2"), "1");
+    EXPECT_EQ(JewelNumber::getNumber(), 5);
+
+    EXPECT_TRUE(GameSave::isLevelOpen(1));
+    EXPECT_TRUE(GameSave::isSubLevelOpen(1, 1));
+    EXPECT_FALSE(GameSave::isLevelOpen(2));
+    EXPECT_FALSE(GameSave::isSubLevelOpen(1, 2));
+    EXPECT_FALSE(GameSave::isSubLevelPassed(1, 1));
+    // Written at once: a new run of the store reads them.
+    CCUserDefault::purgeSharedUserDefault();
+    EXPECT_TRUE(GameSave::isLevelOpen(1));
+    EXPECT_TRUE(GameSave::isSubLevelOpen(1, 1));
+}
+
+TEST_F(LaunchServicesTest, LaunchNeverClosesWhatIsOpen)
+{
+    GameSave::openLevel(3);
+    GameSave::openSubLevel(3, 5);
+    GameSave::passSubLevel(1, 1);
+    runLaunchServices();
+    EXPECT_TRUE(GameSave::isLevelOpen(3));
+    EXPECT_TRUE(GameSave::isSubLevelOpen(3, 5));
+    EXPECT_TRUE(GameSave::isSubLevelPassed(1, 1));
+    EXPECT_TRUE(GameSave::isLevelOpen(1));
+}

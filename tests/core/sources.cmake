@@ -1,0 +1,9 @@
+ft_add_test_suite(core_tests
+    ${CMAKE_CURRENT_LIST_DIR}/GameHelpersTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SceneManagerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppDelegateTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerInfoTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerInfoSaveKillTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameSaveTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SpriteNumberTest.cpp
+)

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "CCFileUtils.h"
+#include "EngineFixture.h"
+#include "PlatformTestHelpers.h"
+
+using namespace cocos2d;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh CCFileUtils over a temporary directory, with the path variables cleared.
+class CCFileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CCFileUtils::purgeFileUtils();
+        m_root = makeTempDir("ft-fileutils-");
+        ASSERT_FALSE(m_root.empty());
+    }
+    void TearDown() override
+    {
+        CCFileUtils::purgeFileUtils();
+        removeTree(m_root);
+    }
+    CCFileUtils* files() { return CCFileUtils::sharedFileUtils(); }
+
+    std::string m_root;
+    ScopedEnv m_resources { "FIVETIGERS_RESOURCES", std::nullopt };
+    ScopedEnv m_dataDir { "FIVETIGERS_DATA_DIR", std::nullopt };
+};
+
+} // namespace
+
+TEST_F(CCFileUtilsTest, FullPathJoinsTheResourceDirectoryAndKeepsAbsoluteNames)
+{
+    struct Case {
+        const char* resourceDir;
+        const char* name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "/res", "click.mp3", "/res/click.mp3" },
+        { "/res/", "click.mp3", "/res/click.mp3" },
+        { "/res", "sub/dir/a.png", "/res/sub/dir/a.png" },
+        { "/res", "/abs/b.png", "/abs/b.png" },
+        { "rel", "c.dat", "rel/c.dat" },
+    };
+    for (const Case& c : cases) {
+        files()->setResourceDirectory(c.resourceDir);
+        EXPECT_EQ(c.expected, files()->fullPathForFilename(c.name)) << c.resourceDir << " + " << c.name;
+    }
+    EXPECT_EQ("", files()->fullPathForFilename(nullptr));
+}
+
+TEST_F(CCFileUtilsTest, ResourceDirectoryDefaultsToEnvironmentThenNextToTheExecutable)
+{
+    {
+        ScopedEnv env("FIVETIGERS_RESOURCES", "/opt/ft/Resources");
+        CCFileUtils::purgeFileUtils();
+        EXPECT_EQ("/opt/ft/Resources", files()->getResourceDirectory());
+    }
+    CCFileUtils::purgeFileUtils();
+    const fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ((exeDir / "Resources").string(), files()->getResourceDirectory());
+
+    // The shell's option wins; clearing it goes back to the default.
+    files()->setResourceDirectory("/from/option");
+    EXPECT_EQ("/from/option", files()->getResourceDirectory());
+    files()->setResourceDirectory("");
+    EXPECT_EQ((exeDir / "Resources").string(), files()->getResourceDirectory());
+}
+
+TEST_F(CCFileUtilsTest, GetFileDataReadsEveryByteOrFailsWithOneLogLine)
+{
+    const std::string binary("a\0b\xff\n\r", 6);
+    const std::string path = m_root + "/data.bin";
+    ASSERT_TRUE(writeTextFile(path, binary));
+    ASSERT_TRUE(writeTextFile(m_root + "/empty", ""));
+
+    unsigned long size = 99;
+    std::unique_ptr<unsigned char[]> data(files()->getFileData(path.c_str(), "rb", &size));
+    ASSERT_NE(nullptr, data);
+    ASSERT_EQ(binary.size(), size);
+    EXPECT_EQ(binary, std::string(reinterpret_cast<char*>(data.get()), size));
+
+    // A write mode from a careless caller must not truncate the file.
+    std::unique_ptr<unsigned char[]> again(files()->getFileData(path.c_str(), "w", &size));
+    EXPECT_EQ(binary, readTextFile(path));
+
+    size = 99;
+    std::unique_ptr<unsigned char[]> empty(files()->getFileData((m_root + "/empty").c_str(), "rb", &size));
+    EXPECT_NE(nullptr, empty);
+    EXPECT_EQ(0u, size);
+
+    for (const std::string& bad : { m_root + "/missing.dat", m_root }) {
+        LogCapture log;
+        size = 99;
+        EXPECT_EQ(nullptr, files()->getFileData(bad.c_str(), "rb", &size)) << bad;
+        EXPECT_EQ(0u, size);
+        ASSERT_EQ(1u, log.lines.size()) << bad;
+        EXPECT_NE(std::string::npos, log.lines[0].find(bad));
+    }
+}
+
+TEST_F(CCFileUtilsTest, IsFileExistSeesRegularFilesOnlyAndResolvesRelativeNames)
+{
+    ASSERT_TRUE(writeTextFile(m_root + "/hit.mp3", "x"));
+    files()->setResourceDirectory(m_root);
+    EXPECT_TRUE(files()->isFileExist(m_root + "/hit.mp3"));
+    EXPECT_TRUE(files()->isFileExist("hit.mp3"));
+    EXPECT_FALSE(files()->isFileExist("miss.mp3"));
+    EXPECT_FALSE(files()->isFileExist(m_root)); // a directory is not a sound or an image
+    EXPECT_FALSE(files()->isFileExist(""));
+}
+
+TEST_F(CCFileUtilsTest, WritablePathIsExplicitThenEnvironmentThenXdgAndAlwaysCreated)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::string> explicitDir, dataDirEnv, xdg, home;
+        std::string expected;
+    };
+    const std::string r = m_root;
+    const Case cases[] = {
+        { "explicit", r + "/opt/a", r + "/env", r + "/xdg", r + "/home", r + "/opt/a/" },
+        { "explicit with slash", r + "/opt/b/", std::nullopt, std::nullopt, r + "/home", r + "/opt/b/" },
+        { "environment", std::nullopt, r + "/env/x", r + "/xdg", r + "/home", r + "/env/x/" },
+        { "xdg", std::nullopt, std::nullopt, r + "/xdg", r + "/home", r + "/xdg/fivetigers/" },
+        { "home", std::nullopt, std::nullopt, std::nullopt, r + "/home", r + "/home/.local/share/fivetigers/" },
+        { "relative xdg ignored", std::nullopt, "", "relative", r + "/home2", r + "/home2/.local/share/fivetigers/" },
+    };
+    for (const Case& c : cases) {
+        ScopedEnv dataDir("FIVETIGERS_DATA_DIR", c.dataDirEnv);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        CCFileUtils::purgeFileUtils();
+        if (c.explicitDir)
+            files()->setWritablePath(*c.explicitDir);
+        EXPECT_EQ(c.expected, files()->getWritablePath()) << c.what;
+        EXPECT_TRUE(fs::is_directory(c.expected)) << c.what;
+    }
+}
+
+TEST_F(CCFileUtilsTest, WritablePathIsRecreatedWhenRemovedWhileRunning)
+{
+    files()->setWritablePath(m_root + "/save");
+    const std::string dir = files()->getWritablePath();
+    removeTree(dir);
+    EXPECT_EQ(dir, files()->getWritablePath());
+    EXPECT_TRUE(fs::is_directory(dir));
+}

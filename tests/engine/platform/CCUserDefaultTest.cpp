@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <tinyxml2.h>
+#include <unistd.h>
+
+#include "CCFileUtils.h"
+#include "CCTime.h"
+#include "CCUserDefault.h"
+#include "EngineFixture.h"
+#include "PlatformTestHelpers.h"
+
+using namespace cocos2d;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh engine whose store lives in the fixture's temporary data directory.
+class CCUserDefaultTest : public EngineFixture {
+protected:
+    CCUserDefault* store() { return CCUserDefault::sharedUserDefault(); }
+    std::string filePath() const { return dataDir() + "/UserDefault.xml"; }
+    // Forgets the instance so the next use reads the file again.
+    CCUserDefault* reloaded()
+    {
+        CCUserDefault::purgeSharedUserDefault();
+        return store();
+    }
+};
+
+} // namespace
+
+TEST_F(CCUserDefaultTest, EveryTypeSurvivesPurgeAndReload)
+{
+    EXPECT_EQ(filePath(), fs::path(CCUserDefault::getXMLFilePath()).lexically_normal().string());
+    EXPECT_FALSE(CCUserDefault::isXMLFileExist());
+
+    store()->setIntegerForKey("money", -2147483647 - 1);
+    store()->setBoolForKey("sound", true);
+    store()->setBoolForKey("music", false);
+    store()->setFloatForKey("scale", 0.1f);
+    store()->setDoubleForKey("ratio", 0.1);
+    store()->setStringForKey("lasttime", "1700000000");
+    EXPECT_TRUE(CCUserDefault::isXMLFileExist());
+
+    CCUserDefault* again = reloaded();
+    EXPECT_EQ(-2147483647 - 1, again->getIntegerForKey("money", 5));
+    EXPECT_TRUE(again->getBoolForKey("sound", false));
+    EXPECT_FALSE(again->getBoolForKey("music", true));
+    EXPECT_EQ(0.1f, again->getFloatForKey("scale", 9.0f));
+    EXPECT_EQ(0.1, again->getDoubleForKey("ratio", 9.0));
+    EXPECT_EQ("1700000000", again->getStringForKey("lasttime", "x"));
+}
+
+TEST_F(CCUserDefaultTest, MissingAndUnreadableValuesGiveTheDefault)
+{
+    store()->setStringForKey("word", "abc");
+    store()->setStringForKey("suffix", "12abc");
+    store()->setStringForKey("yes", "yes");
+    store()->setStringForKey("huge", "99999999999");
+    store()->setStringForKey("empty", "");
+    CCUserDefault* s = reloaded();
+
+    EXPECT_EQ(2000, s->getIntegerForKey("money", 2000));
+    EXPECT_TRUE(s->getBoolForKey("never", true));
+    EXPECT_EQ(1.5f, s->getFloatForKey("never", 1.5f));
+    EXPECT_EQ("dflt", s->getStringForKey("never", "dflt"));
+    EXPECT_EQ(0, s->getIntegerForKey("never"));
+
+    for (const char* key : { "word", "suffix", "huge", "empty" })
+        EXPECT_EQ(42, s->getIntegerForKey(key, 42)) << key;
+    EXPECT_EQ(2.5, s->getDoubleForKey("word", 2.5));
+    EXPECT_TRUE(s->getBoolForKey("yes", true));
+    EXPECT_FALSE(s->getBoolForKey("yes", false));
+    EXPECT_EQ("", s->getStringForKey("empty", "dflt")); // stored empty is not missing
+}
+
+TEST_F(CCUserDefaultTest, ArbitraryKeysAndValuesRoundTripExactly)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "level2_3", "true" },
+        { "关羽", "张飞 赵云" },
+        { "a&b<c>\"d'e", "]]> & <tag> \"q\" 'a'" },
+        { " spaced key ", "  leading and trailing  " },
+        { "blank", "   " },
+        { "lines\nand\ttabs", "one\r\ntwo\nthree\r" },
+        { "ctrl\x01", "bell\x07" },
+        { "", "empty key" },
+    };
+    for (const auto& [key, value] : cases)
+        store()->setStringForKey(key.c_str(), value);
+
+    // The file is a plain document with one entry element per key.
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(tinyxml2::XML_SUCCESS, doc.LoadFile(filePath().c_str()));
+    ASSERT_STREQ("userDefaultRoot", doc.RootElement()->Name());
+    int entries = 0;
+    for (auto* e = doc.RootElement()->FirstChildElement("entry"); e; e = e->NextSiblingElement("entry"))
+        ++entries;
+    EXPECT_EQ(static_cast<int>(std::size(cases)), entries);
+
+    CCUserDefault* s = reloaded();
+    for (const auto& [key, value] : cases)
+        EXPECT_EQ(value, s->getStringForKey(key.c_str(), "<missing>")) << "key [" << key << "]";
+}
+
+TEST_F(CCUserDefaultTest, ValueWithNulIsCutThereInMemoryAndOnDisk)
+{
+    store()->setStringForKey("k", std::string("ab\0cd", 5));
+    EXPECT_EQ("ab", store()->getStringForKey("k"));
+    EXPECT_EQ("ab", reloaded()->getStringForKey("k"));
+}
+
+TEST_F(CCUserDefaultTest, SettingTheStoredValueAgainSkipsTheWrite)
+{
+    store()->setIntegerForKey("money", 2100);
+    ASSERT_TRUE(fs::remove(filePath()));
+    store()->setIntegerForKey("money", 2100);
+    EXPECT_FALSE(fs::exists(filePath()));
+    store()->setIntegerForKey("money", 2200);
+    EXPECT_TRUE(fs::exists(filePath()));
+    EXPECT_EQ(2200, reloaded()->getIntegerForKey("money"));
+}
+
+TEST_F(CCUserDefaultTest, PurgeMakesTheNextUseReadTheFileAgain)
+{
+    store()->setIntegerForKey("level", 3);
+    ASSERT_TRUE(writeTextFile(filePath(), "<userDefaultRoot><entry key=\"level\">7</entry></userDefaultRoot>"));
+    EXPECT_EQ(3, store()->getIntegerForKey("level")); // the live instance keeps its memory
+    EXPECT_EQ(7, reloaded()->getIntegerForKey("level"));
+}
+
+TEST_F(CCUserDefaultTest, DamagedFileIsKeptAsideLoggedAndDefaultsUsed)
+{
+    const std::string damagedContents[] = {
+        "garbage <<< not xml",
+        "",
+        "<?xml version=\"1.0\"?><otherRoot><entry key=\"money\">5</entry></otherRoot>",
+        "<userDefaultRoot><entry key=\"money\">5</entry>",
+    };
+    for (const std::string& contents : damagedContents) {
+        removeTree(dataDir());
+        CCFileUtils::sharedFileUtils()->getWritablePath();
+        ASSERT_TRUE(writeTextFile(filePath(), contents));
+        CCTime::setFakeTime(1700000000);
+
+        LogCapture log;
+        CCUserDefault* s = reloaded();
+        EXPECT_EQ(2000, s->getIntegerForKey("money", 2000)) << contents;
+        ASSERT_EQ(1u, log.lines.size()) << contents;
+        EXPECT_NE(std::string::npos, log.lines[0].find(filePath())) << log.lines[0];
+
+        const std::string aside = filePath() + ".damaged-1700000000";
+        EXPECT_EQ(contents, readTextFile(aside));
+        EXPECT_FALSE(fs::exists(filePath()));
+
+        // New values go to a new file; the damaged copy is never touched again.
+        s->setIntegerForKey("money", 2100);
+        EXPECT_EQ(2100, reloaded()->getIntegerForKey("money"));
+        EXPECT_EQ(contents, readTextFile(aside));
+    }
+}
+
+TEST_F(CCUserDefaultTest, SecondDamagedFileInTheSameSecondDoesNotOverwriteTheFirst)
+{
+    CCTime::setFakeTime(1700000000);
+    const std::string aside = filePath() + ".damaged-1700000000";
+    ASSERT_TRUE(writeTextFile(filePath(), "first"));
+    reloaded();
+    ASSERT_TRUE(writeTextFile(filePath(), "second"));
+    reloaded();
+    EXPECT_EQ("first", readTextFile(aside));
+    EXPECT_EQ("second", readTextFile(aside + "-1"));
+}
+
+TEST_F(CCUserDefaultTest, UnwritableDirectoryKeepsValuesInMemoryAndLogsOnce)
+{
+    // A regular file in the way fails the same way for root, who ignores permission bits.
+    const std::string blocker = dataDir() + "/blocker";
+    ASSERT_TRUE(writeTextFile(blocker, "x"));
+    CCUserDefault::purgeSharedUserDefault();
+    CCFileUtils::sharedFileUtils()->setWritablePath(blocker + "/save");
+
+    LogCapture log;
+    CCUserDefault* s = store();
+    s->setIntegerForKey("money", 1);
+    s->setIntegerForKey("money", 2);
+    s->setBoolForKey("sound", true);
+    EXPECT_EQ(2, s->getIntegerForKey("money"));
+    EXPECT_TRUE(s->getBoolForKey("sound"));
+    EXPECT_EQ(1, log.countContaining("cannot save")) << ::testing::PrintToString(log.lines);
+}
+
+// A child process sets values as fast as it can and is killed with SIGKILL at random moments;
+// after every kill the file must parse and hold a state the child really had.
+TEST_F(CCUserDefaultTest, FileStaysConsistentWhenTheProcessIsKilledMidWrite)
+{
+    std::mt19937 random(20240601u);
+    std::uniform_int_distribution<long long> killAfterMicros(2000, 40000);
+    const std::string padding(3000, 'p');
+    long long lastCounter = 0;
+    CCUserDefault::purgeSharedUserDefault();
+
+    for (int round = 0; round < 20; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CCUserDefault* s = store();
+            const long long deadline = CCTime::monotonicMicros() + 5000000; // never outlive a stuck parent
+            // Payload first: a kill between the two sets leaves the payload one ahead, which the
+            // next child (starting after the stored counter) then simply writes again.
+            for (int i = s->getIntegerForKey("counter") + 1; CCTime::monotonicMicros() < deadline; ++i) {
+                s->setStringForKey("payload", padding + std::to_string(i));
+                s->setIntegerForKey("counter", i);
+            }
+            _exit(0);
+        }
+        CCTime::sleepMicros(killAfterMicros(random));
+        ASSERT_EQ(0, kill(child, SIGKILL));
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+
+        if (!fs::exists(filePath()))
+            continue; // killed before its first write
+        tinyxml2::XMLDocument doc;
+        ASSERT_EQ(tinyxml2::XML_SUCCESS, doc.LoadFile(filePath().c_str())) << "round " << round;
+        ASSERT_STREQ("userDefaultRoot", doc.RootElement()->Name());
+
+        LogCapture log;
+        CCUserDefault* s = reloaded();
+        EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
+        const int counter = s->getIntegerForKey("counter", 0); // absent after the very first write
+        const std::string payload = s->getStringForKey("payload");
+        ASSERT_GE(counter, lastCounter) << "round " << round;
+        ASSERT_EQ(0u, payload.rfind(padding, 0)) << "round " << round;
+        const int payloadIndex = std::stoi(payload.substr(padding.size()));
+        EXPECT_TRUE(payloadIndex == counter || payloadIndex == counter + 1)
+            << "counter " << counter << " payload " << payloadIndex;
+        lastCounter = counter;
+        CCUserDefault::purgeSharedUserDefault();
+    }
+    EXPECT_GT(lastCounter, 0) << "the child never managed a single write";
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        EXPECT_EQ(std::string::npos, entry.path().filename().string().find("damaged")) << entry.path();
+}

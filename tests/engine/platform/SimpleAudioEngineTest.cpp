@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CCEGLView.h"
+#include "CCFileUtils.h"
+#include "EngineFixture.h"
+#include "PlatformTestHelpers.h"
+#include "SimpleAudioEngine.h"
+
+using namespace cocos2d;
+using CocosDenshion::AudioCall;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+// A headless engine whose resource directory holds two sounds: "hit.mp3" and "bgm.mp3".
+class SimpleAudioEngineTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        m_sounds = makeTempDir("ft-sounds-");
+        ASSERT_TRUE(writeTextFile(m_sounds + "/hit.mp3", "not decoded when headless"));
+        ASSERT_TRUE(writeTextFile(m_sounds + "/bgm.mp3", "not decoded when headless"));
+        CCFileUtils::sharedFileUtils()->setResourceDirectory(m_sounds);
+    }
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        removeTree(m_sounds);
+    }
+    SimpleAudioEngine* audio() { return SimpleAudioEngine::sharedEngine(); }
+
+    std::string m_sounds;
+};
+
+std::vector<std::string> opsOf(const std::vector<AudioCall>& calls)
+{
+    std::vector<std::string> ops;
+    for (const AudioCall& call : calls)
+        ops.push_back(call.op);
+    return ops;
+}
+
+} // namespace
+
+TEST_F(SimpleAudioEngineTest, RecordsEveryCallInOrderWithItsArguments)
+{
+    audio()->playBackgroundMusic("bgm.mp3", true);
+    const unsigned int id = audio()->playEffect("hit.mp3");
+    audio()->setEffectsVolume(0.0f);
+    audio()->pauseEffect(id);
+    audio()->stopBackgroundMusic();
+
+    const std::vector<AudioCall>& calls = audio()->recordedCalls();
+    EXPECT_EQ((std::vector<std::string> { "playBackgroundMusic", "playEffect", "setEffectsVolume", "pauseEffect",
+                  "stopBackgroundMusic" }),
+        opsOf(calls));
+    ASSERT_EQ(5u, calls.size());
+    EXPECT_EQ("bgm.mp3", calls[0].file);
+    EXPECT_TRUE(calls[0].loop);
+    EXPECT_EQ("hit.mp3", calls[1].file);
+    EXPECT_FALSE(calls[1].loop);
+    EXPECT_EQ(static_cast<float>(id), calls[3].value);
+
+    audio()->clearRecordedCalls();
+    EXPECT_TRUE(audio()->recordedCalls().empty());
+}
+
+TEST_F(SimpleAudioEngineTest, EffectIdsAreDistinctAndNonZero)
+{
+    const unsigned int first = audio()->playEffect("hit.mp3");
+    const unsigned int second = audio()->playEffect("hit.mp3", true);
+    EXPECT_NE(0u, first);
+    EXPECT_NE(0u, second);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(SimpleAudioEngineTest, VolumesAreClampedToZeroOne)
+{
+    struct Case {
+        float given, expected;
+    };
+    const Case cases[] = { { 0.6f, 0.6f }, { 0.0f, 0.0f }, { 1.0f, 1.0f }, { -0.5f, 0.0f }, { 1.5f, 1.0f },
+        { std::nanf(""), 0.0f } };
+    for (const Case& c : cases) {
+        audio()->setBackgroundMusicVolume(c.given);
+        audio()->setEffectsVolume(c.given);
+        EXPECT_EQ(c.expected, audio()->getBackgroundMusicVolume()) << c.given;
+        EXPECT_EQ(c.expected, audio()->getEffectsVolume()) << c.given;
+        EXPECT_EQ(c.expected, audio()->recordedCalls().back().value) << c.given;
+    }
+}
+
+TEST_F(SimpleAudioEngineTest, BackgroundAndForegroundResumeTheMusicThatWasPlaying)
+{
+    audio()->playBackgroundMusic("bgm.mp3", true);
+    EXPECT_EQ("bgm.mp3", audio()->currentMusic());
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+
+    audio()->pauseBackgroundMusic();
+    audio()->pauseAllEffects();
+    EXPECT_TRUE(audio()->isMusicPaused());
+    EXPECT_TRUE(audio()->areEffectsPaused());
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+
+    audio()->resumeBackgroundMusic();
+    audio()->resumeAllEffects();
+    EXPECT_FALSE(audio()->isMusicPaused());
+    EXPECT_FALSE(audio()->areEffectsPaused());
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    EXPECT_EQ("bgm.mp3", audio()->currentMusic());
+
+    audio()->stopBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    EXPECT_EQ("", audio()->currentMusic());
+}
+
+TEST_F(SimpleAudioEngineTest, PausingWithoutMusicLeavesNothingToResume)
+{
+    audio()->pauseBackgroundMusic();
+    EXPECT_FALSE(audio()->isMusicPaused());
+    audio()->resumeBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+
+    // A new tune started while paused plays at once.
+    audio()->playBackgroundMusic("bgm.mp3");
+    audio()->pauseBackgroundMusic();
+    audio()->playBackgroundMusic("bgm.mp3", true);
+    EXPECT_FALSE(audio()->isMusicPaused());
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+}
+
+TEST_F(SimpleAudioEngineTest, MissingSoundIsLoggedOncePerNameAndPlaysNothing)
+{
+    LogCapture log;
+    EXPECT_EQ(0u, audio()->playEffect("nosuch.mp3"));
+    EXPECT_EQ(0u, audio()->playEffect("nosuch.mp3"));
+    audio()->preloadEffect("nosuch.mp3");
+    audio()->playBackgroundMusic("nomusic.mp3", true);
+    audio()->playBackgroundMusic("nomusic.mp3", true);
+
+    EXPECT_EQ(1, log.countContaining("nosuch.mp3"));
+    EXPECT_EQ(1, log.countContaining("nomusic.mp3"));
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    EXPECT_EQ("", audio()->currentMusic());
+    // The calls are still recorded for the tests that read them back.
+    EXPECT_EQ(5u, audio()->recordedCalls().size());
+}
+
+TEST_F(SimpleAudioEngineTest, MissingTuneStopsTheOneBefore)
+{
+    audio()->playBackgroundMusic("bgm.mp3", true);
+    audio()->playBackgroundMusic("nomusic.mp3", true);
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+}
+
+TEST_F(SimpleAudioEngineTest, EndGivesAFreshEngine)
+{
+    audio()->setEffectsVolume(0.0f);
+    audio()->setBackgroundMusicVolume(0.25f);
+    audio()->playBackgroundMusic("bgm.mp3", true);
+    {
+        LogCapture log;
+        audio()->playEffect("nosuch.mp3");
+    }
+    SimpleAudioEngine::end();
+
+    SimpleAudioEngine* fresh = audio();
+    EXPECT_EQ(1.0f, fresh->getEffectsVolume());
+    EXPECT_EQ(1.0f, fresh->getBackgroundMusicVolume());
+    EXPECT_TRUE(fresh->recordedCalls().empty());
+    EXPECT_FALSE(fresh->isBackgroundMusicPlaying());
+    LogCapture log;
+    fresh->playEffect("nosuch.mp3");
+    EXPECT_EQ(1, log.countContaining("nosuch.mp3")); // a fresh engine reports again
+}
+
+TEST_F(SimpleAudioEngineTest, MixerOpensOnFirstSoundOfAWindowedViewAndNeverWhenHeadless)
+{
+    ScopedEnv video("SDL_VIDEODRIVER", std::string("dummy"));
+    ScopedEnv sound("SDL_AUDIODRIVER", std::string("dummy"));
+    ASSERT_TRUE(writeTextFile(m_sounds + "/silence.wav", silentWav()));
+    auto deviceOpen = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; };
+
+    EXPECT_NE(0u, audio()->playEffect("silence.wav"));
+    audio()->playBackgroundMusic("silence.wav", true);
+    EXPECT_FALSE(deviceOpen());
+
+    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->initWindowed("audio", 480, 320));
+    audio()->setEffectsVolume(0.5f);
+    audio()->setBackgroundMusicVolume(0.6f);
+    EXPECT_FALSE(deviceOpen()) << "a volume alone needs no device";
+
+    const unsigned int id = audio()->playEffect("silence.wav", true);
+    ASSERT_TRUE(deviceOpen());
+    EXPECT_NE(0u, id);
+    EXPECT_EQ(1, Mix_Playing(-1));
+    EXPECT_EQ(64, Mix_Volume(-1, -1)); // volumes set before the device opened still apply
+    EXPECT_EQ(77, Mix_VolumeMusic(-1));
+
+    audio()->playBackgroundMusic("silence.wav", true);
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    audio()->pauseBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    audio()->stopEffect(id);
+    EXPECT_EQ(0, Mix_Playing(-1));
+
+    SimpleAudioEngine::end();
+    EXPECT_FALSE(deviceOpen());
+}

@@ -1,0 +1,316 @@
+#include <SDL.h>
+#include <cmath>
+#include <cstdlib>
+
+#include "RenderTestSupport.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Records what a targeted touch delegate receives.
+class RecordingDelegate final : public CCTargetedTouchDelegate {
+public:
+    struct Event {
+        char phase; // 'b', 'm', 'e', 'c'
+        CCTouch* touch;
+        int id;
+        CCPoint location;
+        CCPoint viewLocation;
+    };
+    bool ccTouchBegan(CCTouch* touch, CCEvent*) override
+    {
+        record('b', touch);
+        return true;
+    }
+    void ccTouchMoved(CCTouch* touch, CCEvent*) override { record('m', touch); }
+    void ccTouchEnded(CCTouch* touch, CCEvent*) override { record('e', touch); }
+    void ccTouchCancelled(CCTouch* touch, CCEvent*) override { record('c', touch); }
+    std::vector<Event> events;
+
+private:
+    void record(char phase, CCTouch* touch)
+    {
+        events.push_back({phase, touch, touch->getID(), touch->getLocation(), touch->getLocationInView()});
+    }
+};
+
+// A headless view with one recording delegate registered for touches.
+class CCEGLViewTest : public RenderFixture {
+protected:
+    void SetUp() override
+    {
+        RenderFixture::SetUp();
+        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(&delegate, 0, true);
+    }
+    void TearDown() override
+    {
+        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(&delegate);
+        RenderFixture::TearDown();
+    }
+    std::string phases() const
+    {
+        std::string out;
+        for (const auto& e : delegate.events)
+            out += e.phase;
+        return out;
+    }
+    RecordingDelegate delegate;
+};
+
+TEST_F(CCEGLViewTest, ExactFitMakesTheDesignSizeTheWindowSize)
+{
+    const struct {
+        int fw, fh, dw, dh;
+    } cases[] = {{1136, 640, 568, 320}, {960, 640, 480, 320}, {1000, 640, 480, 320}, {2048, 1536, 1024, 768}};
+    for (auto c : cases) {
+        useFrame(c.fw, c.fh, c.dw, c.dh);
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        EXPECT_EQ(CCSize((float)c.dw, (float)c.dh), CCDirector::sharedDirector()->getWinSize());
+        EXPECT_EQ(CCSize((float)c.fw, (float)c.fh), view->getFrameSize());
+        EXPECT_FLOAT_EQ((float)c.fw / c.dw, view->getScaleX());
+        EXPECT_FLOAT_EQ((float)c.fh / c.dh, view->getScaleY());
+        EXPECT_EQ(kResolutionExactFit, view->getResolutionPolicy());
+    }
+}
+
+TEST_F(CCEGLViewTest, ExactFitStretchesXAndYSeparately)
+{
+    struct Case {
+        int fw, fh, dw, dh;
+    } cases[] = {{1136, 640, 568, 320}, {1000, 640, 480, 320}};
+    for (const Case& c : cases) {
+        useFrame(c.fw, c.fh, c.dw, c.dh);
+        // A 100 x 100-point square at the design's centre.
+        CCSprite* square = CCSprite::create(writeSolidPng("sq.png", 100, 100, rgba(255, 255, 255)).c_str());
+        square->setPosition(c.dw / 2.0f, c.dh / 2.0f);
+        scene->removeAllChildren();
+        scene->addChild(square);
+        renderFrame();
+        ASSERT_EQ(c.fw, renderedWidth);
+        ASSERT_EQ(c.fh, renderedHeight);
+        const float sx = (float)c.fw / c.dw, sy = (float)c.fh / c.dh;
+        const int cx = c.fw / 2, cy = c.fh / 2;
+        const int halfW = (int)std::lround(50 * sx), halfH = (int)std::lround(50 * sy);
+        // Just inside and just outside each edge.
+        EXPECT_GT(atPixel(cx - halfW + 2, cy).r, 200) << c.fw;
+        EXPECT_LT(atPixel(cx - halfW - 3, cy).r, 50) << c.fw;
+        EXPECT_GT(atPixel(cx + halfW - 3, cy).r, 200) << c.fw;
+        EXPECT_LT(atPixel(cx + halfW + 2, cy).r, 50) << c.fw;
+        EXPECT_GT(atPixel(cx, cy - halfH + 2).r, 200) << c.fw;
+        EXPECT_LT(atPixel(cx, cy - halfH - 3).r, 50) << c.fw;
+        EXPECT_GT(atPixel(cx, cy + halfH - 3).r, 200) << c.fw;
+        EXPECT_LT(atPixel(cx, cy + halfH + 2).r, 50) << c.fw;
+    }
+}
+
+TEST_F(CCEGLViewTest, DesignYGoesUpInTheFrame)
+{
+    CCSprite* low = CCSprite::create(writeSolidPng("red.png", 20, 20, rgba(255, 0, 0)).c_str());
+    low->setPosition(20, 20); // bottom-left corner of the design
+    scene->addChild(low);
+    renderFrame();
+    EXPECT_TRUE(colorNear(atPixel(40, 640 - 40), rgba(255, 0, 0)));
+    EXPECT_TRUE(colorNear(atPixel(40, 40), rgba(0, 0, 0)));
+}
+
+TEST_F(CCEGLViewTest, InjectedTouchesReachDelegatesAtDesignPoints)
+{
+    useFrame(1136, 640, 568, 320);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->injectTouchBegan(3, CCPoint(100, 50));
+    view->injectTouchMoved(3, CCPoint(110, 60));
+    view->injectTouchEnded(3, CCPoint(120, 70));
+    ASSERT_EQ(3u, delegate.events.size());
+    EXPECT_EQ("bme", phases());
+    // One CCTouch object from began to ended.
+    EXPECT_EQ(delegate.events[0].touch, delegate.events[1].touch);
+    EXPECT_EQ(delegate.events[0].touch, delegate.events[2].touch);
+    EXPECT_EQ(3, delegate.events[0].id);
+    EXPECT_TRUE(delegate.events[0].location.fuzzyEquals(CCPoint(100, 50), 0.01f));
+    EXPECT_TRUE(delegate.events[1].location.fuzzyEquals(CCPoint(110, 60), 0.01f));
+    EXPECT_TRUE(delegate.events[2].location.fuzzyEquals(CCPoint(120, 70), 0.01f));
+    // In the view: frame pixels with y down.
+    EXPECT_TRUE(delegate.events[0].viewLocation.fuzzyEquals(CCPoint(200, 640 - 100), 0.01f));
+
+    delegate.events.clear();
+    view->injectTap(CCPoint(284, 160));
+    ASSERT_EQ(2u, delegate.events.size());
+    EXPECT_EQ('b', delegate.events[0].phase);
+    EXPECT_EQ('e', delegate.events[1].phase);
+    EXPECT_EQ(0, delegate.events[0].id);
+    EXPECT_TRUE(delegate.events[1].location.fuzzyEquals(CCPoint(284, 160), 0.01f));
+}
+
+TEST_F(CCEGLViewTest, FramePixelTouchesAreConvertedAndKeptApartById)
+{
+    useFrame(1000, 640, 480, 320); // x and y scales differ
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    const int ids[2] = {1, 2};
+    const float xs[2] = {500, 100}, ys[2] = {640, 0};
+    view->handleTouchesBegin(2, ids, xs, ys);
+    const float xs2[2] = {250, 1000}, ys2[2] = {320, 320};
+    view->handleTouchesMove(2, ids, xs2, ys2);
+    view->handleTouchesCancel(2, ids, xs2, ys2);
+    ASSERT_EQ(6u, delegate.events.size());
+    EXPECT_TRUE(delegate.events[0].location.fuzzyEquals(CCPoint(240, 0), 0.01f));
+    EXPECT_TRUE(delegate.events[1].location.fuzzyEquals(CCPoint(48, 320), 0.01f));
+    EXPECT_NE(delegate.events[0].touch, delegate.events[1].touch);
+    EXPECT_EQ(delegate.events[0].touch, delegate.events[2].touch);
+    EXPECT_TRUE(delegate.events[3].location.fuzzyEquals(CCPoint(480, 160), 0.01f));
+    EXPECT_EQ('c', delegate.events[5].phase);
+}
+
+TEST_F(CCEGLViewTest, MovesAndEndsWithoutABeginAreDropped)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->injectTouchMoved(5, CCPoint(10, 10));
+    view->injectTouchEnded(5, CCPoint(10, 10));
+    EXPECT_TRUE(delegate.events.empty());
+    // After an end the id is free again: a new touch starts fresh.
+    view->injectTap(CCPoint(10, 10), 5);
+    view->injectTouchMoved(5, CCPoint(20, 20));
+    EXPECT_EQ(2u, delegate.events.size());
+}
+
+TEST_F(CCEGLViewTest, HeadlessViewPollsWithoutEventsUntilEnded)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    EXPECT_TRUE(view->isHeadless());
+    EXPECT_TRUE(view->isOpenGLReady());
+    EXPECT_TRUE(view->pollEvents());
+    view->end();
+    EXPECT_FALSE(view->pollEvents());
+}
+
+// Records the application's life-cycle calls that the window's events cause.
+class RecordingApp final : public CCApplication {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { calls += "background;"; }
+    void applicationWillEnterForeground() override { calls += "foreground;"; }
+    std::string calls;
+};
+
+// A real window on SDL's dummy video driver, fed with synthetic window events.
+class CCEGLViewWindowTest : public CCEGLViewTest {
+protected:
+    void SetUp() override
+    {
+        // Run directly (not through CTest), the tests still need SDL's window-less driver.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        CCEGLViewTest::SetUp();
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        ASSERT_TRUE(view->initWindowed("Five Tigers test", 960, 640)) << "windowed view on the dummy driver";
+        view->setDesignResolutionSize(480, 320, kResolutionExactFit);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void push(const SDL_Event& event)
+    {
+        SDL_Event copy = event;
+        SDL_PushEvent(&copy);
+    }
+    void pushWindow(Uint8 what, int a = 0, int b = 0)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.data1 = a;
+        e.window.data2 = b;
+        push(e);
+    }
+    void pushMouse(Uint32 type, int x, int y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        push(e);
+    }
+};
+
+TEST_F(CCEGLViewWindowTest, MouseIsTouchZeroOnlyWhileTheButtonIsDown)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    EXPECT_FALSE(view->isHeadless());
+    pushMouse(SDL_MOUSEMOTION, 10, 10); // hovering: no touch
+    pushMouse(SDL_MOUSEBUTTONDOWN, 480, 320);
+    pushMouse(SDL_MOUSEMOTION, 500, 320);
+    pushMouse(SDL_MOUSEBUTTONUP, 500, 340);
+    pushMouse(SDL_MOUSEMOTION, 600, 320);
+    EXPECT_TRUE(view->pollEvents());
+    ASSERT_EQ(3u, delegate.events.size());
+    EXPECT_EQ("bme", phases());
+    EXPECT_EQ(0, delegate.events[0].id);
+    EXPECT_TRUE(delegate.events[0].location.fuzzyEquals(CCPoint(240, 160), 0.01f));
+    EXPECT_TRUE(delegate.events[2].location.fuzzyEquals(CCPoint(250, 150), 0.01f));
+}
+
+TEST_F(CCEGLViewWindowTest, FingersAreTouchesWithTheirIds)
+{
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = 0.25f; // normalised to the window
+    e.tfinger.y = 0.75f;
+    push(e);
+    e.type = SDL_FINGERUP;
+    push(e);
+    EXPECT_TRUE(CCEGLView::sharedOpenGLView()->pollEvents());
+    ASSERT_EQ(2u, delegate.events.size());
+    EXPECT_EQ(7, delegate.events[0].id);
+    EXPECT_TRUE(delegate.events[0].location.fuzzyEquals(CCPoint(120, 80), 0.01f));
+}
+
+TEST_F(CCEGLViewWindowTest, FocusPausesAndMinimisingGoesToTheBackground)
+{
+    RecordingApp app;
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(view->pollEvents());
+    EXPECT_TRUE(director->isPaused());
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    view->pollEvents();
+    EXPECT_FALSE(director->isPaused());
+
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED); // restoring a window that was not minimised is no foreground
+    view->pollEvents();
+    EXPECT_EQ("background;foreground;", app.calls);
+}
+
+TEST_F(CCEGLViewWindowTest, ResizeChangesTheFrameAndCloseEndsPolling)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, 1136, 640);
+    EXPECT_TRUE(view->pollEvents());
+    EXPECT_EQ(CCSize(1136, 640), view->getFrameSize());
+    EXPECT_EQ(CCSize(480, 320), CCDirector::sharedDirector()->getWinSize());
+    EXPECT_FLOAT_EQ(1136.0f / 480, view->getScaleX());
+
+    pushWindow(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_FALSE(view->pollEvents());
+    EXPECT_FALSE(view->pollEvents());
+}
+
+TEST_F(CCEGLViewWindowTest, WindowFrameCanBeSavedAsPng)
+{
+    CCSprite* sprite = CCSprite::create(writeSolidPng("red.png", 40, 40, rgba(255, 0, 0)).c_str());
+    sprite->setPosition(240, 160);
+    scene->addChild(sprite);
+    renderFrame(); // reads back the window renderer's pixels
+    EXPECT_EQ(960, renderedWidth);
+    EXPECT_TRUE(colorNear(atDesign(240, 160), rgba(255, 0, 0)));
+    EXPECT_TRUE(colorNear(atDesign(20, 20), rgba(0, 0, 0)));
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+ft_add_test_suite(engine_render_tests
+    ${CMAKE_CURRENT_LIST_DIR}/RenderTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCImageTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCTextureCacheTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCSpriteTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCSpriteFrameCacheTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCLabelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCProgressTimerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCEGLViewTest.cpp
+)

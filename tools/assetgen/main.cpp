@@ -1,0 +1,80 @@
+// The resource generator: writes every image, sprite sheet, animation file, sound and music
+// track the game uses into one directory, the same bytes on every run.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ActorAnimation.h"
+#include "ActorScripts.h"
+#include "AudioArt.h"
+#include "JobRunner.h"
+#include "Manifest.h"
+#include "OutputDir.h"
+#include "SceneryArt.h"
+#include "UiArt.h"
+
+namespace {
+
+void usage() {
+    std::fprintf(stderr, "usage: assetgen --out DIR [--sheets DIR] [--jobs N]\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace assetgen;
+    std::string outDir, sheetDir;
+    int threads = static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc) sheetDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
+        else { usage(); return 2; }
+    }
+    if (outDir.empty()) { usage(); return 2; }
+    auto start = std::chrono::steady_clock::now();
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (ec) { std::fprintf(stderr, "assetgen: cannot create %s: %s\n", outDir.c_str(), ec.message().c_str()); return 1; }
+    if (!sheetDir.empty()) {
+        std::filesystem::create_directories(sheetDir, ec);
+        if (ec) { std::fprintf(stderr, "assetgen: cannot create %s: %s\n", sheetDir.c_str(), ec.message().c_str()); return 1; }
+    }
+
+    OutputDir out(outDir);
+    JobRunner jobs;
+    // The actors take longest; queue them first so the threads stay busy to the end.
+    std::mutex reportMutex;
+    std::vector<std::string> report(26);
+    for (int type = 1; type <= 25; ++type) {
+        jobs.add(animationNames()[type - 1], [type, &out, &sheetDir, &report, &reportMutex] {
+            ActorAnimation::Result r = ActorAnimation::build(ActorScripts::build(type), out, sheetDir);
+            char line[160];
+            std::snprintf(line, sizeof line, "%-14s atlas %4dx%-4d  %3d modules  %3d frames",
+                          animationNames()[type - 1].c_str(), r.atlasWidth, r.atlasHeight, r.modules, r.frames);
+            std::lock_guard<std::mutex> lock(reportMutex);
+            report[type] = line;
+        });
+    }
+    UiArt ui(out);
+    ui.addJobs(jobs);
+    SceneryArt scenery(out);
+    scenery.addJobs(jobs);
+    AudioArt audio(out);
+    audio.addJobs(jobs);
+
+    std::vector<std::string> errors = jobs.run(threads);
+    for (const std::string& e : errors) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
+    std::vector<std::string> problems = out.checkAgainstManifest();
+    for (const std::string& p : problems) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!errors.empty() || !problems.empty()) return 1;
+    for (int type = 1; type <= 25; ++type) std::printf("  %s\n", report[type].c_str());
+    std::printf("assetgen: %zu files in %s (%.1f s, %d threads)\n", manifestEntries().size(), outDir.c_str(), secs, threads);
+    return 0;
+}
