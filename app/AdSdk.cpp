@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AppKeySetting.h"
 #include "CCCommon.h"
 
 using namespace cocos2d;
@@ -37,7 +38,7 @@ private:
 
 void DesktopAdSdk::record(const std::string& request)
 {
-    CCLog("Ads (none on this platform): %s", request.c_str());
+    CCLog("Ads (none on this platform): %s", maskAppKeys(request).c_str());
     m_requests.push_back(request);
 }
 

@@ -31,7 +31,7 @@ void Analytics::startWithAppKey(const std::string& appKey)
         return;
     }
     s_started = true;
-    CCLog("Analytics started with app key %s (no analytics service on this platform)", appKey.c_str());
+    CCLog("Analytics started with app key %s (no analytics service on this platform)", maskAppKeys(appKey).c_str());
 }
 
 bool Analytics::isStarted() { return s_started; }

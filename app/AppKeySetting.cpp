@@ -1,5 +1,6 @@
 #include "AppKeySetting.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "CCCommon.h"
@@ -30,4 +31,26 @@ std::string appKeySetting(const char* envName, const char* compiledDefault, size
         return compiledDefault;
     }
     return value;
+}
+
+std::string maskAppKeys(const std::string& text)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t j = i;
+        while (j < text.size() && std::isxdigit(static_cast<unsigned char>(text[j])) &&
+               !std::isupper(static_cast<unsigned char>(text[j])))
+            ++j;
+        if (j - i >= 16) {
+            out += "...";
+            out.append(text, j - 4, 4);
+        } else {
+            out.append(text, i, j - i);
+        }
+        if (j < text.size() && j == i)
+            out += text[j++];
+        i = j;
+    }
+    return out;
 }

@@ -1,11 +1,44 @@
 #include "HelpLayer.h"
 
+#include "GameHelpers.h"
+#include "SceneManager.h"
+
+using namespace cocos2d;
+
 bool HelpLayer::init()
 {
-    return cocos2d::CCLayer::init();
+    return CCLayer::init();
 }
 
 void HelpLayer::refresh()
 {
-    // The screen's content arrives with its own issue; until then the layer stays empty.
+    const int W = getWinWidth();
+    const int H = getWinHeight();
+
+    CCSprite* background = CCSprite::create("helpBg-hd.png");
+    background->setPosition(ccp(W / 2, H / 2));
+    addChild(background);
+    if (isWideScreen()) {
+        background->setScaleX(1.1833333f);
+        background->setScaleY(1.0f);
+    } else {
+        background->setScaleX(getBackgroundScaleX());
+        background->setScaleY(getBackgroundScaleY());
+    }
+
+    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("quitButton-hd.png"),
+        CCSprite::create("quitButtonDown-hd.png"), this, menu_selector(HelpLayer::menuBackCallback));
+    back->setScale(getBackgroundScaleX());
+    CCMenu* menu = CCMenu::create(back, nullptr);
+    menu->setPosition(ccp(W / 2, H / 2 - 65 * ::getScaleY()));
+    addChild(menu);
+}
+
+void HelpLayer::menuBackCallback(CCObject* sender)
+{
+    (void)sender;
+    playEffect("click.mp3");
+    removeAllChildrenWithCleanup(true);
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    CCDirector::sharedDirector()->replaceScene(SceneManager::getInstance()->getTopScene());
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include "cocos2d.h"
 
-// Screen layer of the help screen (built at start-up, never shown); rebuilt by refresh each time it is shown.
+// The help screen: a picture with a back button to the title (nothing leads here).
 class HelpLayer : public cocos2d::CCLayer {
 public:
     CREATE_FUNC(HelpLayer);
     bool init() override;
     virtual void refresh();
+
+    void menuBackCallback(cocos2d::CCObject* sender);
 };

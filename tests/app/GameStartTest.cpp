@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "../core/GameStartFixture.h"
+#include "GameStartFixture.h"
 #include "AppOptions.h"
 #include "GameSave.h"
 #include "GameRunner.h"

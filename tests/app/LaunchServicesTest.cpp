@@ -9,6 +9,11 @@
 #include "PlatformDefaults.h"
 
 #include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "AppKeySetting.h"
 
 using namespace cocos2d;
 
@@ -79,4 +84,24 @@ TEST_F(LaunchServicesTest, LaunchNeverClosesWhatIsOpen)
     EXPECT_TRUE(GameSave::isSubLevelOpen(3, 5));
     EXPECT_TRUE(GameSave::isSubLevelPassed(1, 1));
     EXPECT_TRUE(GameSave::isLevelOpen(1));
+}
+
+TEST_F(LaunchServicesTest, LaunchLogNeverCarriesAWholeAppKey)
+{
+    std::vector<std::string> lines;
+    CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+    CCDirector::sharedDirector()->runWithScene(CCScene::create());
+
+    runLaunchServices();
+    CCLogSetSink(nullptr);
+
+    const std::regex wholeKey("[0-9a-f]{16,}");
+    bool sawAKeyMention = false;
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(std::regex_search(line, wholeKey)) << line;
+        sawAKeyMention = sawAKeyMention || line.find("...") != std::string::npos;
+    }
+    EXPECT_TRUE(sawAKeyMention);
+    EXPECT_EQ(maskAppKeys("key 7fcf6788299c9016730c021b7ea6e974 type 1"), "key ...e974 type 1");
+    EXPECT_EQ(maskAppKeys("short cafe and UPPER ABCDEF0123456789ABCD"), "short cafe and UPPER ABCDEF0123456789ABCD");
 }

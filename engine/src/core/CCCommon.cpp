@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "CCFormat.h"
+
 namespace cocos2d {
 
 namespace {
@@ -20,16 +22,7 @@ void CCLog(const char* format, ...)
         return;
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line;
-    if (needed > 0) {
-        std::vector<char> buffer(static_cast<size_t>(needed) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        line.assign(buffer.data(), static_cast<size_t>(needed));
-    }
+    const std::string line = ccFormatV(format, args);
     va_end(args);
 
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -37,6 +30,23 @@ void CCLog(const char* format, ...)
     auto sink = logSink();
     if (sink)
         sink(line);
+}
+
+std::string ccFormatV(const char* format, va_list args)
+{
+    std::string text;
+    if (!format)
+        return text;
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (needed > 0) {
+        std::vector<char> buffer(static_cast<size_t>(needed) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        text.assign(buffer.data(), static_cast<size_t>(needed));
+    }
+    return text;
 }
 
 void CCLogSetSink(std::function<void(const std::string&)> sink) { logSink() = std::move(sink); }

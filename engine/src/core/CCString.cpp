@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "CCFormat.h"
+
 namespace cocos2d {
 
 CCString* CCString::create(const std::string& s)
@@ -16,21 +18,10 @@ CCString* CCString::create(const std::string& s)
 
 CCString* CCString::createWithFormat(const char* format, ...)
 {
-    std::string text;
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        va_list copy;
-        va_copy(copy, args);
-        int needed = std::vsnprintf(nullptr, 0, format, copy);
-        va_end(copy);
-        if (needed > 0) {
-            std::vector<char> buffer(static_cast<size_t>(needed) + 1);
-            std::vsnprintf(buffer.data(), buffer.size(), format, args);
-            text.assign(buffer.data(), static_cast<size_t>(needed));
-        }
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, format);
+    const std::string text = ccFormatV(format, args);
+    va_end(args);
     return create(text);
 }
 
