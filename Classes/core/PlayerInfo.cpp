@@ -492,9 +492,11 @@ void PlayerInfo::creditElapsed(int64_t now, int64_t elapsed)
 {
     const int cap = actionValueLimit();
     if (actionValue < cap) {
-        // The point count is bounded by the cap first, so decades of absence cannot overflow.
-        const int64_t points = std::min<int64_t>(elapsed / kActionValueSeconds, cap);
-        actionValue = static_cast<int32_t>(std::min<int64_t>(actionValue + points, cap));
+        // Bounded by what is missing to the cap, so decades of absence cannot overflow and a
+        // value below zero (a damaged store) still fills up to the cap like any other.
+        const int64_t missing = static_cast<int64_t>(cap) - actionValue;
+        const int64_t points = std::min<int64_t>(elapsed / kActionValueSeconds, missing);
+        actionValue = static_cast<int32_t>(actionValue + points);
     }
     storeLastTime(now);
 }

@@ -187,6 +187,7 @@ CCPoint CCEGLView::designToView(const CCPoint& p) const
 void CCEGLView::dispatchTouches(int phase, int num, const int ids[], const float xs[], const float ys[])
 {
     ViewInput& input = viewInput();
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
     std::vector<CCTouch*> batch;
     for (int i = 0; i < num; ++i) {
         const int id = ids[i];
@@ -196,9 +197,13 @@ void CCEGLView::dispatchTouches(int phase, int num, const int ids[], const float
         CCTouch* touch = nullptr;
         if (phase == kPhaseBegan) {
             if (it != input.touches.end()) {
-                // A begin without an end for this id: the old touch is over.
-                it->second->release();
+                // A begin without an end for this id: the old touch is over. Its claimers are told
+                // so first, or they would take the new touch's moves and end for their own.
+                CCTouch* old = it->second;
                 input.touches.erase(it);
+                if (dispatcher)
+                    dispatcher->touchesCancelled({old});
+                old->release();
             }
             touch = new CCTouch();
             input.touches[id] = touch;
@@ -214,7 +219,6 @@ void CCEGLView::dispatchTouches(int phase, int num, const int ids[], const float
     if (batch.empty())
         return;
 
-    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
     if (dispatcher) {
         switch (phase) {
         case kPhaseBegan: dispatcher->touchesBegan(batch); break;

@@ -94,6 +94,9 @@ TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin) {
         const std::string& name = assetgen::animationNames()[type - 1];
         int aw = 0, ah = 0;
         ASSERT_TRUE(pngSize(resource(name + "-hd.png"), aw, ah)) << name;
+        // Every atlas stays one modest texture on a phone: at most 1024 × 1024 pixels.
+        EXPECT_LE(aw, 1024) << name;
+        EXPECT_LE(ah, 1024) << name;
         ASSERT_FALSE(p.actions.empty()) << name;
         for (const AnimBox& m : p.modules) {
             // Phone modules are in points: half the atlas pixels.

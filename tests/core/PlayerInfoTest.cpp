@@ -546,6 +546,30 @@ TEST_F(PlayerInfoTest, UpdateMovesTheClockEvenWhenFull)
     EXPECT_EQ(p->actionValue, 151);
 }
 
+TEST_F(PlayerInfoTest, NegativeStoredActionValueStillFillsToTheCap)
+{
+    // Only a damaged store holds a value below zero; regeneration still adds every whole step
+    // and stops at the cap, through either entry.
+    const struct {
+        long elapsed;
+        int expected;
+    } cases[] = {{3 * 3600, -100 + 90}, {10 * 3600, 200}, {400L * 24 * 3600, 200}};
+    for (bool perFrame : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.elapsed) + (perFrame ? " recover" : " update"));
+            PlayerInfo* p = PlayerInfo::getInstance();
+            p->actionValue = -100;
+            p->lastTime = std::to_string(kStartTime);
+            CCTime::setFakeTime(kStartTime + c.elapsed);
+            if (perFrame)
+                EXPECT_EQ(p->recoverActionValue(), 0);
+            else
+                p->updateActionValue();
+            EXPECT_EQ(p->actionValue, c.expected);
+        }
+    }
+}
+
 TEST_F(PlayerInfoTest, UnreadableStoredClockRefillsOnceInsteadOfAWildValue)
 {
     const char* texts[] = {"", "12ab", "-5", " 1700000000", "99999999999999999999999999"};

@@ -254,13 +254,14 @@ Pose fallen(int stage, double lift = 0) {
     Pose p;
     p.mouth = 2;
     p.shF = 130; p.elF = 20; p.shB = 150; p.elB = 10; p.hipF = 35; p.kneeF = 20; p.hipB = 15; p.kneeB = 30;
-    p.weaponAngle = 150;
-    if (stage == 0) { p.rot = 35; p.lift = 6 + lift; }
-    else if (stage == 1) { p.rot = 72; p.lift = 8 + lift; }
+    // The weapon's angle turns with the body: it trails level behind the head, never into the
+    // ground.
+    if (stage == 0) { p.rot = 35; p.lift = 6 + lift; p.weaponAngle = 150; }
+    else if (stage == 1) { p.rot = 72; p.lift = 8 + lift; p.weaponAngle = 115; }
     else {
         p.rot = 90; p.lift = lift; p.shF = 170; p.elF = 10; p.shB = 160; p.elB = 20;
         p.hipF = 10; p.kneeF = 15; p.hipB = -5; p.kneeB = 10; p.eyesClosed = stage >= 3; p.mouth = 0;
-        p.weaponAngle = 180;
+        p.weaponAngle = 90;
     }
     return p;
 }
@@ -878,12 +879,13 @@ void drawBlast(cairo_t* cr, double ppp, double size, double smoke) {
     const int spikes = 12;
     if (smoke < 0.5) {
         for (int layer = 0; layer < 3; ++layer) {
-            double r = size * (1 - layer * 0.28);
+            double r = size * (1 - layer * 0.28) * (1 - 2 * smoke);  // the flames die down as the smoke rises
+            // A spiky dome over the ground, closed along the ground line.
             cairo_new_path(cr);
             for (int i = 0; i <= spikes * 2; ++i) {
-                double a = M_PI * i / spikes;
-                double rr = (i % 2 ? r * 0.72 : r) ;
-                double x = std::cos(a) * rr, y = -std::fabs(std::sin(a)) * rr * 1.05;
+                double a = M_PI * i / (spikes * 2);
+                double rr = (i % 2 ? r * 0.72 : r);
+                double x = std::cos(a) * rr, y = -std::sin(a) * rr * 1.05;
                 if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
             }
             cairo_close_path(cr);

@@ -176,7 +176,6 @@ void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent* event)
 
 void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent* event)
 {
-    (void)touch;
     (void)event;
     if (m_eState != kCCMenuStateTrackingTouch)
         return;
@@ -189,7 +188,10 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent* event)
     retain();
     item->retain();
     item->unselected();
-    item->activate();
+    // A finger can lift somewhere else than where it last moved (no move event in between):
+    // only an end on the highlighted item presses it.
+    if (itemForTouch(touch) == item)
+        item->activate();
     item->release();
     release();
 }

@@ -233,3 +233,50 @@ TEST_F(CCMenuTest, AlignItemsVerticallyStacksThemAroundTheCentre)
     EXPECT_EQ(CCPoint(0, 15), one->getPosition());
     EXPECT_EQ(CCPoint(0, -15), two->getPosition());
 }
+
+TEST_F(CCMenuTest, TouchLiftedOffItsItemWithoutAMoveActivatesNothing)
+{
+    addMenu();
+    struct Case {
+        const char* what;
+        CCPoint end;
+        bool activates;
+    };
+    const Case cases[] = {
+        {"lifted on the item", CCPoint(105, 102), true},
+        {"lifted off every item", CCPoint(200, 200), false},
+        {"lifted on the other item", CCPoint(300, 100), false},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        log.clear();
+        CCTouch* t = newTouch(100, 100, id++);
+        dispatcher()->touchesBegan({t});
+        // The finger's last position arrives with the end itself, as a touchscreen may send it.
+        t->setTouchInfo(t->getID(), c.end, CCPoint(c.end.x * 2, 640 - c.end.y * 2));
+        dispatcher()->touchesEnded({t});
+        EXPECT_EQ(c.activates ? Log{"one"} : Log{}, log) << c.what;
+        EXPECT_FALSE(one->isSelected()) << c.what;
+    }
+}
+
+TEST_F(CCMenuTest, ScaledItemIsHitOverItsScaledSize)
+{
+    addMenu();
+    one->setScale(1.6f); // stored as 0.8 on this phone layout: 32 x 16 points around (100, 100)
+    struct Case {
+        CCPoint at;
+        bool hits;
+    };
+    const Case cases[] = {
+        {CCPoint(115, 107), true},
+        {CCPoint(85, 93), true},
+        {CCPoint(118, 100), false}, // inside the unscaled 40 x 20 item, outside the scaled one
+        {CCPoint(100, 109), false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        tap(c.at.x, c.at.y);
+        EXPECT_EQ(c.hits, !log.empty()) << c.at.x << "," << c.at.y;
+    }
+}

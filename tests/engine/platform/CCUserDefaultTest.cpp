@@ -206,9 +206,12 @@ TEST_F(CCUserDefaultTest, FileStaysConsistentWhenTheProcessIsKilledMidWrite)
     CCUserDefault::purgeSharedUserDefault();
 
     for (int round = 0; round < 20; ++round) {
+        int ready[2];
+        ASSERT_EQ(0, pipe(ready));
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(ready[0]);
             CCUserDefault* s = store();
             const long long deadline = CCTime::monotonicMicros() + 5000000; // never outlive a stuck parent
             // Payload first: a kill between the two sets leaves the payload one ahead, which the
@@ -216,9 +219,22 @@ TEST_F(CCUserDefaultTest, FileStaysConsistentWhenTheProcessIsKilledMidWrite)
             for (int i = s->getIntegerForKey("counter") + 1; CCTime::monotonicMicros() < deadline; ++i) {
                 s->setStringForKey("payload", padding + std::to_string(i));
                 s->setIntegerForKey("counter", i);
+                if (ready[1] >= 0) {
+                    // The parent starts its kill timer only now: a synced write can take tens of
+                    // milliseconds on a busy disk, and a kill before any write proves nothing.
+                    const char byte = 1;
+                    (void)!write(ready[1], &byte, 1);
+                    close(ready[1]);
+                    ready[1] = -1;
+                }
             }
             _exit(0);
         }
+        close(ready[1]);
+        char byte = 0;
+        const ssize_t got = read(ready[0], &byte, 1);
+        close(ready[0]);
+        EXPECT_EQ(1, got) << "round " << round << ": the child ended before its first write";
         CCTime::sleepMicros(killAfterMicros(random));
         ASSERT_EQ(0, kill(child, SIGKILL));
         int status = 0;

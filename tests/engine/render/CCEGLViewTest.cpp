@@ -173,6 +173,20 @@ TEST_F(CCEGLViewTest, MovesAndEndsWithoutABeginAreDropped)
     EXPECT_EQ(2u, delegate.events.size());
 }
 
+TEST_F(CCEGLViewTest, BeginOfAnIdStillDownCancelsTheOldTouchForItsClaimer)
+{
+    // The end of the first touch was lost (the window lost it, say): its claimer must let go
+    // instead of taking the new touch's moves and end as its own.
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->injectTouchBegan(4, CCPoint(100, 50));
+    view->injectTouchBegan(4, CCPoint(200, 100));
+    view->injectTouchMoved(4, CCPoint(210, 110));
+    ASSERT_EQ("bcbm", phases());
+    EXPECT_EQ(delegate.events[0].touch, delegate.events[1].touch);
+    EXPECT_NE(delegate.events[0].touch, delegate.events[2].touch);
+    EXPECT_EQ(delegate.events[2].touch, delegate.events[3].touch);
+}
+
 TEST_F(CCEGLViewTest, HeadlessViewPollsWithoutEventsUntilEnded)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
