@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libtinyxml2-dev zlib1g-dev libfontconfig-dev fonts-wqy-microhei
-    libcairo2-dev libpango1.0-dev libpng-dev libmp3lame-dev
+    libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang libclang-rt-14-dev
