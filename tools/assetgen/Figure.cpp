@@ -49,11 +49,8 @@ void polyline(cairo_t* cr, const std::vector<P>& pts, double width, const Rgba& 
     cairo_stroke(cr);
 }
 
-void polygon(cairo_t* cr, const std::vector<P>& pts, const Rgba& fill, double outline = 0.9) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
-    cairo_close_path(cr);
+// Fills the current path and, unless outline is 0, inks its edge: every figure shape is drawn this way.
+void fillWithOutline(cairo_t* cr, const Rgba& fill, double outline) {
     setColor(cr, fill);
     if (outline > 0) {
         cairo_fill_preserve(cr);
@@ -65,18 +62,18 @@ void polygon(cairo_t* cr, const std::vector<P>& pts, const Rgba& fill, double ou
     }
 }
 
+void polygon(cairo_t* cr, const std::vector<P>& pts, const Rgba& fill, double outline = 0.9) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+    cairo_close_path(cr);
+    fillWithOutline(cr, fill, outline);
+}
+
 void disc(cairo_t* cr, P c, double r, const Rgba& fill, double outline = 0.9) {
     cairo_new_path(cr);
     cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-    setColor(cr, fill);
-    if (outline > 0) {
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, outline);
-        setColor(cr, kInk);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
-    }
+    fillWithOutline(cr, fill, outline);
 }
 
 // A limb of two segments: ink outline first, then the colours, so joints read as one piece.
@@ -226,11 +223,7 @@ void drawTorso(cairo_t* cr, const CharacterStyle& s, const Skeleton& k) {
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
-        setColor(cr, s.bareChest ? lighter(s.skin, 0.05) : s.robe);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 0.9);
-        setColor(cr, kInk);
-        cairo_stroke(cr);
+        fillWithOutline(cr, s.bareChest ? lighter(s.skin, 0.05) : s.robe, 0.9);
         if (s.bareChest) disc(cr, c + n * (2.5 * S) - u * (1 * S), 0.8 * S, darker(s.skin, 0.4), 0);
     }
     // Belt.
@@ -308,11 +301,7 @@ void drawHead(cairo_t* cr, const CharacterStyle& s, P c, double tiltDeg, const P
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, R * 1.04, 0 * kDeg, 180 * kDeg);
         cairo_close_path(cr);
-        setColor(cr, s.headgear);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 0.8);
-        setColor(cr, kInk);
-        cairo_stroke(cr);
+        fillWithOutline(cr, s.headgear, 0.8);
         disc(cr, {-R * 0.85, R * 0.25}, R * 0.3, darker(s.headgear, 0.2), 0.7);
     }
     if (s.head == Headgear::Headband) {
