@@ -6,6 +6,10 @@
 using namespace cocos2d;
 
 CCDictionary* GameLayer::animationCache = nullptr;
+int GameLayer::currentLevel = 1;
+int GameLayer::currentSubLevel = 1;
+
+const int EnemyStrength[9] = {15, 200, 700, 1700, 3500, 8000, 15000, 30000, 80000};
 
 bool GameLayer::init()
 {

@@ -26,4 +26,15 @@ public:
     static cocos2d::CCDictionary* animationCache;
     // Drops the cache so a test can load animations from its own resources.
     static void resetAnimationCacheForTests();
+
+    // The level (1..7) and sub-level (1..10) of the battle being played; set by initWithLevel and
+    // kept after the battle ends, since projectiles still in flight read them.
+    static int currentLevel;
+    static int currentSubLevel;
+    static int getCurrentLevel() { return currentLevel; }
+    static int getCurrentSubLevel() { return currentSubLevel; }
 };
+
+// Enemy strength by level: enemy hit points and enemy projectile damage are interpolated from it
+// by level and sub-level, each with its own rule.
+extern const int EnemyStrength[9];
