@@ -7,6 +7,7 @@
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "LaunchServices.h"
+#include "StorePage.h"
 
 using namespace cocos2d;
 
@@ -16,6 +17,16 @@ int runGame(const AppOptions& options, const std::string& executableDir) {
     const std::string dataDir = resolveDataDir(options, std::getenv("FIVETIGERS_DATA_DIR"));
     if (!dataDir.empty()) {
         files->setWritablePath(dataDir);
+    }
+
+    // Only web addresses: the value ends up in the system's URL opener.
+    if (const char* store = std::getenv("FIVETIGERS_STORE_URL")) {
+        const std::string url = store;
+        if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
+            setStorePageAddress(url);
+        else if (!url.empty())
+            std::fprintf(stderr, "fivetigers: FIVETIGERS_STORE_URL is not an http(s) address; keeping %s\n",
+                         storePageAddress().c_str());
     }
 
     CCEGLView* view = CCEGLView::sharedOpenGLView();

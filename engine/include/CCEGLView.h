@@ -69,6 +69,11 @@ public:
 
     CCRenderBackend* getRenderBackend() const { return m_backend.get(); }
 
+    // Opens an address in the user's browser. A headless run only logs it and remembers it, so a
+    // test can see what a button would have opened. False when the system could not open it.
+    bool openURL(const char* url);
+    const std::string& getLastOpenedURL() const { return m_lastOpenedURL; }
+
 private:
     CCEGLView();
     CCPoint viewToDesign(float x, float y) const;
@@ -83,6 +88,7 @@ private:
     CCSize m_designSize;
     ResolutionPolicy m_policy = kResolutionUnKnown;
     std::string m_viewName;
+    std::string m_lastOpenedURL;
     void* m_window = nullptr; // platform window handle
 };
 

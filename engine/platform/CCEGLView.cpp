@@ -405,4 +405,18 @@ bool CCEGLView::saveFrameToPNG(const char* path)
     return m_backend->saveFrameToPNG(path);
 }
 
+bool CCEGLView::openURL(const char* url)
+{
+    m_lastOpenedURL = url ? url : "";
+    if (m_headless) {
+        CCLog("CCEGLView: would open %s", m_lastOpenedURL.c_str());
+        return true;
+    }
+    if (SDL_OpenURL(m_lastOpenedURL.c_str()) != 0) {
+        CCLog("CCEGLView: cannot open %s: %s", m_lastOpenedURL.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 } // namespace cocos2d

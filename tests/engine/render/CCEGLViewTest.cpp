@@ -328,3 +328,11 @@ TEST_F(CCEGLViewWindowTest, WindowFrameCanBeSavedAsPng)
 }
 
 } // namespace
+
+TEST_F(CCEGLViewTest, HeadlessOpenURLOnlyRemembersTheAddress)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    ASSERT_TRUE(view->isHeadless());
+    EXPECT_TRUE(view->openURL("https://example.org/page"));
+    EXPECT_EQ("https://example.org/page", view->getLastOpenedURL());
+}

@@ -1,0 +1,19 @@
+#include "StorePage.h"
+
+#include "cocos2d.h"
+
+const char* const kDefaultStorePageAddress = "https://fivetigers.games/store";
+
+namespace {
+std::string& address()
+{
+    static std::string value = kDefaultStorePageAddress;
+    return value;
+}
+} // namespace
+
+void setStorePageAddress(const std::string& value) { address() = value.empty() ? kDefaultStorePageAddress : value; }
+
+const std::string& storePageAddress() { return address(); }
+
+void openStorePage() { cocos2d::CCEGLView::sharedOpenGLView()->openURL(storePageAddress().c_str()); }
