@@ -13,5 +13,6 @@ set(ENGINE_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/platform/FontResolver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/TextRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/SdlRenderBackend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/SoftwareRasterizer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/CCEGLView.cpp
 )

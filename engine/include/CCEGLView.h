@@ -68,6 +68,9 @@ public:
     bool saveFrameToPNG(const char* path);
 
     CCRenderBackend* getRenderBackend() const { return m_backend.get(); }
+    // Draws through the given backend from now on (one that records or checks frames); the
+    // window, if any, stays. Null leaves the view without a renderer.
+    void useRenderBackend(std::unique_ptr<CCRenderBackend> backend);
 
     // Opens an address in the user's browser. A headless run only logs it and remembers it, so a
     // test can see what a button would have opened. False when the system could not open it.

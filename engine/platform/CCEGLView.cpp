@@ -41,7 +41,8 @@ ViewInput& viewInput()
 
 enum TouchPhase { kPhaseBegan, kPhaseMoved, kPhaseEnded, kPhaseCancelled };
 
-SdlRenderBackend* sdlBackend(CCRenderBackend* backend) { return static_cast<SdlRenderBackend*>(backend); }
+// Null when the view draws through a backend of its caller's (useRenderBackend).
+SdlRenderBackend* sdlBackend(CCRenderBackend* backend) { return dynamic_cast<SdlRenderBackend*>(backend); }
 
 } // namespace
 
@@ -116,6 +117,14 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
     return true;
 }
 
+void CCEGLView::useRenderBackend(std::unique_ptr<CCRenderBackend> backend)
+{
+    m_backend = std::move(backend);
+    m_ready = m_backend != nullptr;
+    if (m_backend)
+        m_backend->setDesignSize(m_designSize.width > 0 ? m_designSize : m_frameSize);
+}
+
 bool CCEGLView::initHeadless(int frameWidth, int frameHeight)
 {
     viewInput().releaseTouches();
@@ -147,7 +156,8 @@ void CCEGLView::setFrameSize(float width, float height)
             SDL_SetWindowSize(static_cast<SDL_Window*>(m_window), static_cast<int>(width), static_cast<int>(height));
     }
     if (m_backend) {
-        sdlBackend(m_backend.get())->resize(static_cast<int>(width), static_cast<int>(height));
+        if (SdlRenderBackend* sdl = sdlBackend(m_backend.get()))
+            sdl->resize(static_cast<int>(width), static_cast<int>(height));
         if (m_designSize.width <= 0 || m_designSize.height <= 0)
             m_backend->setDesignSize(m_frameSize);
     }
@@ -398,8 +408,8 @@ bool CCEGLView::saveFrameToPNG(const char* path)
 {
     if (!m_backend)
         return false;
-    if (m_window)
-        sdlBackend(m_backend.get())->captureNextFrame();
+    if (SdlRenderBackend* sdl = sdlBackend(m_backend.get()); sdl && m_window)
+        sdl->captureNextFrame();
     if (!renderFrame())
         return false;
     return m_backend->saveFrameToPNG(path);

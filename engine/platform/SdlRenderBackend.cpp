@@ -12,11 +12,39 @@ namespace cocos2d {
 // a dying texture releases its copy, a dying renderer detaches every copy it made.
 struct SdlRenderBackend::Upload {
     SDL_Texture* sdlTexture = nullptr;
+    SoftTexture soft;
     SdlRenderBackend* owner = nullptr;
     CCTexture2D* texture = nullptr;
     int width = 0;
     int height = 0;
 };
+
+namespace {
+
+// Mesa's and Microsoft's CPU drivers: an "accelerated" renderer on them costs more than drawing
+// in software ourselves, and spreads that cost over every core.
+bool isSoftwareOpenGL(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name)
+        return false;
+    if (SDL_strcmp(info.name, "software") == 0)
+        return true;
+    if (SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name)
+        return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "GDI Generic"})
+        if (SDL_strstr(name, cpu))
+            return true;
+    return false;
+}
+
+} // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createHeadless(int frameWidth, int frameHeight)
 {
@@ -26,20 +54,49 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createHeadless(int frameWidt
     return backend;
 }
 
+SdlRenderBackend::Choice SdlRenderBackend::choiceFromEnvironment()
+{
+    const char* value = SDL_getenv("FT_RENDERER");
+    if (!value)
+        return Choice::Automatic;
+    if (SDL_strcasecmp(value, "software") == 0)
+        return Choice::Software;
+    if (SDL_strcasecmp(value, "accelerated") == 0 || SDL_strcasecmp(value, "gpu") == 0)
+        return Choice::Accelerated;
+    return Choice::Automatic;
+}
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window)
+{
+    return createForWindow(window, choiceFromEnvironment());
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* window, Choice choice)
 {
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
     backend->m_window = window;
-    // Smooth scaling: the "-hd" art is drawn at half size on phones.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    backend->m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    backend->m_accelerated = backend->m_renderer != nullptr;
-    if (!backend->m_renderer) {
-        CCLog("SdlRenderBackend: no accelerated renderer (%s), using the software one", SDL_GetError());
-        backend->m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (choice != Choice::Software) {
+        // Smooth scaling: the "-hd" art is drawn at half size on phones.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer && choice == Choice::Automatic && isSoftwareOpenGL(renderer)) {
+            CCLog("SdlRenderBackend: the GPU driver draws on the CPU; drawing in software instead");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        } else if (!renderer) {
+            CCLog("SdlRenderBackend: no accelerated renderer (%s), drawing in software", SDL_GetError());
+        }
+        backend->m_renderer = renderer;
+        backend->m_accelerated = renderer != nullptr;
     }
-    if (!backend->m_renderer) {
-        CCLog("SdlRenderBackend: cannot create a renderer for the window: %s", SDL_GetError());
+    if (backend->m_accelerated)
+        return backend;
+    // The window surface must not be presented through a GL texture: that costs more than drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (!backend->makeFrameSurface(w, h) || !SDL_GetWindowSurface(window)) {
+        CCLog("SdlRenderBackend: cannot draw into the window: %s", SDL_GetError());
         return nullptr;
     }
     return backend;
@@ -56,29 +113,36 @@ SdlRenderBackend::~SdlRenderBackend()
         SDL_FreeSurface(m_captured);
 }
 
-bool SdlRenderBackend::resize(int frameWidth, int frameHeight)
+bool SdlRenderBackend::makeFrameSurface(int frameWidth, int frameHeight)
 {
-    if (m_window)
-        return true; // the window's renderer follows the window by itself
     if (frameWidth <= 0 || frameHeight <= 0) {
         CCLog("SdlRenderBackend: invalid frame size %dx%d", frameWidth, frameHeight);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
         CCLog("SdlRenderBackend: cannot create a %dx%d software surface: %s", frameWidth, frameHeight, SDL_GetError());
-        if (surface)
-            SDL_FreeSurface(surface);
         return false;
     }
-    dropAllUploads();
-    if (m_renderer)
-        SDL_DestroyRenderer(m_renderer);
     if (m_surface)
         SDL_FreeSurface(m_surface);
     m_surface = surface;
-    m_renderer = renderer;
+    m_rasterizer.setTarget(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+    return true;
+}
+
+bool SdlRenderBackend::resize(int frameWidth, int frameHeight)
+{
+    if (m_renderer)
+        return true; // the window's renderer follows the window by itself
+    if (m_window) {
+        // A software window: the frame follows the window's size.
+        SDL_GetWindowSize(m_window, &frameWidth, &frameHeight);
+        return makeFrameSurface(frameWidth, frameHeight);
+    }
+    if (!makeFrameSurface(frameWidth, frameHeight))
+        return false;
+    dropAllUploads();
     return true;
 }
 
@@ -102,6 +166,14 @@ int SdlRenderBackend::frameHeight() const
     return h;
 }
 
+size_t SdlRenderBackend::cachedCopyBytes() const
+{
+    size_t bytes = 0;
+    for (const Upload* upload : m_uploads)
+        bytes += upload->soft.cachedBytes();
+    return bytes;
+}
+
 void SdlRenderBackend::applyStretch()
 {
     // Exact fit: x and y are stretched separately, so the whole design area fills the frame.
@@ -115,10 +187,20 @@ void SdlRenderBackend::applyStretch()
 
 void SdlRenderBackend::beginFrame(const ccColor4B& clear)
 {
-    if (!m_renderer)
-        return;
     drawCallsThisFrame = 0;
     resetMatrix();
+    if (!m_renderer) {
+        if (m_window && m_surface) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(m_window, &w, &h);
+            if (w != m_surface->w || h != m_surface->h)
+                makeFrameSurface(w, h);
+        }
+        m_rasterizer.setDesignSize(m_designSize.width, m_designSize.height);
+        m_rasterizer.beginFrame((static_cast<uint32_t>(clear.a) << 24) | (static_cast<uint32_t>(clear.r) << 16) |
+                                (static_cast<uint32_t>(clear.g) << 8) | clear.b);
+        return;
+    }
     SDL_RenderSetScale(m_renderer, 1.0f, 1.0f);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -126,7 +208,7 @@ void SdlRenderBackend::beginFrame(const ccColor4B& clear)
     applyStretch();
 }
 
-SDL_Texture* SdlRenderBackend::textureFor(CCTexture2D* texture)
+SdlRenderBackend::Upload* SdlRenderBackend::uploadFor(CCTexture2D* texture)
 {
     CCImage* image = texture->getImage();
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0)
@@ -141,15 +223,6 @@ SDL_Texture* SdlRenderBackend::textureFor(CCTexture2D* texture)
         texture->m_backendRelease = nullptr;
         upload = nullptr;
     }
-    if (upload && texture->m_uploadedRevision == texture->getRevision())
-        return upload->sdlTexture;
-
-    const int w = image->getWidth();
-    const int h = image->getHeight();
-    if (upload && (upload->width != w || upload->height != h)) {
-        SDL_DestroyTexture(upload->sdlTexture);
-        upload->sdlTexture = nullptr;
-    }
     if (!upload) {
         upload = new Upload();
         upload->owner = this;
@@ -158,6 +231,38 @@ SDL_Texture* SdlRenderBackend::textureFor(CCTexture2D* texture)
         texture->m_backendHandle = upload;
         texture->m_backendOwner = this;
         texture->m_backendRelease = &SdlRenderBackend::releaseUpload;
+        texture->m_uploadedRevision = 0;
+    }
+    return upload;
+}
+
+SoftTexture* SdlRenderBackend::softTextureFor(CCTexture2D* texture)
+{
+    Upload* upload = uploadFor(texture);
+    if (!upload)
+        return nullptr;
+    if (texture->m_uploadedRevision != texture->getRevision()) {
+        CCImage* image = texture->getImage();
+        upload->soft.load(image->getData().data(), image->getWidth(), image->getHeight());
+        texture->m_uploadedRevision = texture->getRevision();
+    }
+    return &upload->soft;
+}
+
+SDL_Texture* SdlRenderBackend::textureFor(CCTexture2D* texture)
+{
+    Upload* upload = uploadFor(texture);
+    if (!upload)
+        return nullptr;
+    if (upload->sdlTexture && texture->m_uploadedRevision == texture->getRevision())
+        return upload->sdlTexture;
+
+    CCImage* image = texture->getImage();
+    const int w = image->getWidth();
+    const int h = image->getHeight();
+    if (upload->sdlTexture && (upload->width != w || upload->height != h)) {
+        SDL_DestroyTexture(upload->sdlTexture);
+        upload->sdlTexture = nullptr;
     }
     if (!upload->sdlTexture) {
         upload->sdlTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -177,8 +282,21 @@ SDL_Texture* SdlRenderBackend::textureFor(CCTexture2D* texture)
 void SdlRenderBackend::drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count,
                                      ccRenderBlend blend)
 {
-    if (!m_renderer || !vertices || count < 3)
+    if (!vertices || count < 3)
         return;
+    if (!m_renderer) {
+        if (!m_surface)
+            return;
+        SoftTexture* soft = nullptr;
+        if (texture) {
+            soft = softTextureFor(texture);
+            if (!soft)
+                return;
+        }
+        m_rasterizer.drawTriangles(soft, vertices, count, blend);
+        ++drawCallsThisFrame;
+        return;
+    }
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
         sdlTexture = textureFor(texture);
@@ -208,10 +326,32 @@ void SdlRenderBackend::drawTriangles(CCTexture2D* texture, const ccRenderVertex*
     ++drawCallsThisFrame;
 }
 
+void SdlRenderBackend::presentSoftwareFrame()
+{
+    SDL_Surface* target = SDL_GetWindowSurface(m_window);
+    if (!target) {
+        CCLog("SdlRenderBackend: the window has no surface: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetSurfaceBlendMode(m_surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(m_surface, nullptr, target, nullptr);
+    SDL_UpdateWindowSurface(m_window);
+}
+
 void SdlRenderBackend::endFrame()
 {
-    if (!m_renderer)
+    if (!m_renderer) {
+        if (!m_window || !m_surface)
+            return;
+        if (m_captureNext) {
+            m_captureNext = false;
+            if (m_captured)
+                SDL_FreeSurface(m_captured);
+            m_captured = SDL_DuplicateSurface(m_surface);
+        }
+        presentSoftwareFrame();
         return;
+    }
     SDL_RenderFlush(m_renderer);
     if (!m_window)
         return;
@@ -239,8 +379,6 @@ bool SdlRenderBackend::saveFrameToPNG(const char* path)
         CCLog("SdlRenderBackend: no frame to save to %s", path ? path : "(null)");
         return false;
     }
-    if (m_renderer && !m_window)
-        SDL_RenderFlush(m_renderer);
     if (IMG_SavePNG(source, path) != 0) {
         CCLog("SdlRenderBackend: cannot write %s: %s", path, IMG_GetError());
         return false;

@@ -4,18 +4,25 @@
 #include <unordered_set>
 #include <vector>
 #include "CCRenderBackend.h"
+#include "SoftwareRasterizer.h"
 
 namespace cocos2d {
 
-// Draws the scene with SDL_RenderGeometry, either into a window (accelerated where possible) or,
-// headless, into a software surface of the frame size. Design points (y up) are stretched to the
-// frame separately in x and y.
+// Draws the scene into a window or, headless, into a surface of the frame size. A window gets an
+// accelerated SDL renderer where a real GPU driver works (SDL_RenderGeometry); headless runs and
+// windows without one draw with the engine's own software rasterizer into an ARGB8888 surface.
+// FT_RENDERER=software or FT_RENDERER=accelerated forces either for a window. Design points (y up)
+// are stretched to the frame separately in x and y.
 class SdlRenderBackend final : public CCRenderBackend {
 public:
     // Null (with a log line) when no software surface can be made.
     static std::unique_ptr<SdlRenderBackend> createHeadless(int frameWidth, int frameHeight);
     // Tries an accelerated renderer, then the software one. Null (with a log line) when neither works.
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
+    enum class Choice { Automatic, Software, Accelerated };
+    // FT_RENDERER: "software", "accelerated" (or "gpu"), anything else automatic.
+    static Choice choiceFromEnvironment();
+    static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window, Choice choice);
     ~SdlRenderBackend() override;
 
     void beginFrame(const ccColor4B& clear) override;
@@ -34,11 +41,17 @@ public:
     bool isHeadless() const { return m_window == nullptr; }
     bool isAccelerated() const { return m_accelerated; }
     size_t uploadedTextureCount() const { return m_uploads.size(); }
+    // Software drawing: bytes held in resampled copies of textures (freed with their textures).
+    size_t cachedCopyBytes() const;
 
 private:
     struct Upload;
     SdlRenderBackend() = default;
+    Upload* uploadFor(CCTexture2D* texture);
     SDL_Texture* textureFor(CCTexture2D* texture);
+    SoftTexture* softTextureFor(CCTexture2D* texture);
+    bool makeFrameSurface(int frameWidth, int frameHeight);
+    void presentSoftwareFrame();
     void dropUpload(Upload* upload);
     void dropAllUploads();
     void applyStretch();
@@ -46,7 +59,8 @@ private:
 
     SDL_Window* m_window = nullptr;    // not owned
     SDL_Surface* m_surface = nullptr;  // headless target, owned
-    SDL_Renderer* m_renderer = nullptr;
+    SDL_Renderer* m_renderer = nullptr; // accelerated windows only
+    SoftwareRasterizer m_rasterizer;    // headless and software windows
     SDL_Surface* m_captured = nullptr; // windowed read-back
     bool m_captureNext = false;
     bool m_accelerated = false;

@@ -1,0 +1,493 @@
+#include "SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace cocos2d {
+
+namespace {
+
+inline uint32_t packArgb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+
+inline uint32_t premultiply(uint32_t straight)
+{
+    const uint32_t a = straight >> 24;
+    if (a == 255)
+        return straight;
+    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return packArgb(a, mul((straight >> 16) & 255), mul((straight >> 8) & 255), mul(straight & 255));
+}
+
+// Over: the source is premultiplied, so dst' = src + dst * (255 - srcA) / 255 in every channel.
+inline uint32_t blendOver(uint32_t src, uint32_t dst)
+{
+    const uint32_t inv = 255 - (src >> 24);
+    uint32_t rb = (dst & 0x00FF00FFu) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return src + (rb | ag);
+}
+
+// Add: colours add up to white, the frame's alpha stays.
+inline uint32_t blendAdd(uint32_t src, uint32_t dst)
+{
+    const uint32_t r = std::min(255u, ((src >> 16) & 255) + ((dst >> 16) & 255));
+    const uint32_t g = std::min(255u, ((src >> 8) & 255) + ((dst >> 8) & 255));
+    const uint32_t b = std::min(255u, (src & 255) + (dst & 255));
+    return (dst & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
+
+// A vertex colour applied to a premultiplied texel: rgb by colour x alpha, alpha by alpha.
+struct Modulation {
+    uint32_t r = 65025, g = 65025, b = 65025, a = 65025;
+    explicit Modulation(uint32_t straight)
+    {
+        const uint32_t ca = straight >> 24;
+        r = ((straight >> 16) & 255) * ca;
+        g = ((straight >> 8) & 255) * ca;
+        b = (straight & 255) * ca;
+        a = ca * 255;
+    }
+    uint32_t apply(uint32_t p) const
+    {
+        auto mul = [](uint32_t c, uint32_t m) { return (c * m + 32512) / 65025; };
+        return packArgb(mul(p >> 24, a), mul((p >> 16) & 255, r), mul((p >> 8) & 255, g), mul(p & 255, b));
+    }
+};
+
+template <bool kModulate, bool kAdditive>
+void blendRun(uint32_t* dst, const uint32_t* src, ptrdiff_t stride, int count, const Modulation& mod)
+{
+    for (int i = 0; i < count; ++i) {
+        uint32_t s = src[i * stride];
+        if (kModulate)
+            s = mod.apply(s);
+        const uint32_t a = s >> 24;
+        if (kAdditive) {
+            if (s & 0x00FFFFFFu)
+                dst[i] = blendAdd(s, dst[i]);
+        } else if (a == 255) {
+            dst[i] = s;
+        } else if (a != 0) {
+            dst[i] = blendOver(s, dst[i]);
+        }
+    }
+}
+
+// Bilinear sample of premultiplied pixels at (x, y) in texel units (texel centres at +0.5), edges clamped.
+uint32_t sampleBilinear(const uint32_t* pixels, int w, int h, float x, float y)
+{
+    x -= 0.5f;
+    y -= 0.5f;
+    const float fx0 = std::floor(x), fy0 = std::floor(y);
+    const int wx = static_cast<int>((x - fx0) * 256.0f + 0.5f), wy = static_cast<int>((y - fy0) * 256.0f + 0.5f);
+    const int x0 = std::clamp(static_cast<int>(fx0), 0, w - 1), x1 = std::clamp(static_cast<int>(fx0) + 1, 0, w - 1);
+    const int y0 = std::clamp(static_cast<int>(fy0), 0, h - 1), y1 = std::clamp(static_cast<int>(fy0) + 1, 0, h - 1);
+    const uint32_t p00 = pixels[static_cast<size_t>(y0) * w + x0], p10 = pixels[static_cast<size_t>(y0) * w + x1];
+    const uint32_t p01 = pixels[static_cast<size_t>(y1) * w + x0], p11 = pixels[static_cast<size_t>(y1) * w + x1];
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t top = ((p00 >> shift) & 255) * (256 - wx) + ((p10 >> shift) & 255) * wx;
+        const uint32_t bottom = ((p01 >> shift) & 255) * (256 - wx) + ((p11 >> shift) & 255) * wx;
+        const uint32_t c = (top * (256 - wy) + bottom * wy + 32768) >> 16;
+        out |= std::min(c, 255u) << shift;
+    }
+    return out;
+}
+
+bool allOpaque(const std::vector<uint32_t>& pixels)
+{
+    return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+}
+
+// Sprites are mostly empty around the figure: rows are drawn only between their first and last
+// visible texel.
+void findRowSpans(const std::vector<uint32_t>& pixels, int w, int h, std::vector<int>& start, std::vector<int>& end)
+{
+    start.assign(static_cast<size_t>(h), 0);
+    end.assign(static_cast<size_t>(h), 0);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * w;
+        int first = 0, last = w;
+        while (first < w && (row[first] >> 24) == 0)
+            ++first;
+        while (last > first && (row[last - 1] >> 24) == 0)
+            --last;
+        start[static_cast<size_t>(y)] = first;
+        end[static_cast<size_t>(y)] = last;
+    }
+}
+
+// Scales are matched in steps of 1/256: finer differences are below a pixel across any texture.
+float quantiseScale(float s) { return std::round(s * 256.0f) / 256.0f; }
+
+} // namespace
+
+void SoftTexture::load(const uint8_t* rgba, int w, int h)
+{
+    width = w;
+    height = h;
+    pixels.resize(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint8_t* p = rgba + i * 4;
+        pixels[i] = premultiply(packArgb(p[3], p[0], p[1], p[2]));
+    }
+    opaque = allOpaque(pixels);
+    findRowSpans(pixels, w, h, rowStart, rowEnd);
+    scaled.clear();
+    pendingFrame = 0;
+}
+
+size_t SoftTexture::cachedBytes() const
+{
+    size_t bytes = 0;
+    for (const Scaled& copy : scaled)
+        bytes += copy.pixels.size() * sizeof(uint32_t);
+    return bytes;
+}
+
+void SoftwareRasterizer::setTarget(uint32_t* pixels, int width, int height, int pitch)
+{
+    m_pixels = pixels;
+    m_width = width;
+    m_height = height;
+    m_pitch = pitch;
+}
+
+void SoftwareRasterizer::setDesignSize(float width, float height)
+{
+    m_designW = width;
+    m_designH = height;
+}
+
+void SoftwareRasterizer::beginFrame(uint32_t clearArgb)
+{
+    ++m_frame;
+    if (!m_pixels)
+        return;
+    for (int y = 0; y < m_height; ++y)
+        std::fill_n(m_pixels + static_cast<size_t>(y) * m_pitch, m_width, clearArgb);
+}
+
+void SoftwareRasterizer::drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count,
+                                       ccRenderBlend blend)
+{
+    if (!m_pixels || !vertices || count < 3)
+        return;
+    if (texture && (texture->width <= 0 || texture->height <= 0))
+        return;
+    // Design points (y up) to frame pixels (y down), stretched separately in x and y.
+    const float sx = m_designW > 0 ? static_cast<float>(m_width) / m_designW : 1.0f;
+    const float sy = m_designH > 0 ? static_cast<float>(m_height) / m_designH : 1.0f;
+    const float designH = m_designH > 0 ? m_designH : static_cast<float>(m_height);
+    const int used = count - count % 3;
+    m_points.resize(static_cast<size_t>(used));
+    for (int i = 0; i < used; ++i) {
+        const ccRenderVertex& v = vertices[i];
+        m_points[static_cast<size_t>(i)] =
+            FramePoint{v.x * sx, (designH - v.y) * sy, v.u, v.v, packArgb(v.a, v.r, v.g, v.b)};
+    }
+    // A quad as CCRenderBackend::drawQuad sends it: bottom-left, bottom-right, top-left twice
+    // around the shared diagonal, then top-right.
+    if (used == 6) {
+        const FramePoint* p = m_points.data();
+        auto same = [](const FramePoint& a, const FramePoint& b) {
+            return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+        };
+        if (same(p[2], p[3]) && same(p[1], p[4])) {
+            const FramePoint corners[4] = {p[0], p[1], p[2], p[5]};
+            if (drawAlignedQuad(texture, corners, blend))
+                return;
+        }
+    }
+    for (int i = 0; i < used; i += 3)
+        drawTriangle(texture, m_points[static_cast<size_t>(i)], m_points[static_cast<size_t>(i) + 1],
+                     m_points[static_cast<size_t>(i) + 2], blend);
+}
+
+const SoftTexture::Scaled* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scaleU, float scaleV)
+{
+    for (SoftTexture::Scaled& copy : texture->scaled) {
+        if (copy.scaleU == scaleU && copy.scaleV == scaleV) {
+            copy.lastUsedFrame = m_frame;
+            return &copy;
+        }
+    }
+    const bool seenBefore =
+        texture->pendingU == scaleU && texture->pendingV == scaleV && texture->pendingFrame != 0 && texture->pendingFrame < m_frame;
+    if (!seenBefore) {
+        if (texture->pendingU != scaleU || texture->pendingV != scaleV || texture->pendingFrame == 0) {
+            texture->pendingU = scaleU;
+            texture->pendingV = scaleV;
+            texture->pendingFrame = m_frame;
+        }
+        return nullptr;
+    }
+    const double w = std::round(texture->width * static_cast<double>(scaleU));
+    const double h = std::round(texture->height * static_cast<double>(scaleV));
+    if (w < 1 || h < 1 || w * h > 64.0 * 1024 * 1024)
+        return nullptr;
+    if (texture->scaled.size() >= SoftTexture::kMaxScaledCopies) {
+        auto oldest = std::min_element(texture->scaled.begin(), texture->scaled.end(),
+                                       [](const SoftTexture::Scaled& a, const SoftTexture::Scaled& b) {
+                                           return a.lastUsedFrame < b.lastUsedFrame;
+                                       });
+        texture->scaled.erase(oldest);
+    }
+    SoftTexture::Scaled copy;
+    copy.scaleU = scaleU;
+    copy.scaleV = scaleV;
+    copy.width = static_cast<int>(w);
+    copy.height = static_cast<int>(h);
+    copy.lastUsedFrame = m_frame;
+    copy.pixels.resize(static_cast<size_t>(copy.width) * copy.height);
+    // Each copied pixel is the texture sampled at that pixel's centre, as a filtering GPU would.
+    for (int j = 0; j < copy.height; ++j) {
+        const float ty = (static_cast<float>(j) + 0.5f) / scaleV;
+        uint32_t* row = copy.pixels.data() + static_cast<size_t>(j) * copy.width;
+        for (int i = 0; i < copy.width; ++i)
+            row[i] = sampleBilinear(texture->pixels.data(), texture->width, texture->height,
+                                    (static_cast<float>(i) + 0.5f) / scaleU, ty);
+    }
+    copy.opaque = allOpaque(copy.pixels);
+    findRowSpans(copy.pixels, copy.width, copy.height, copy.rowStart, copy.rowEnd);
+    texture->scaled.push_back(std::move(copy));
+    return &texture->scaled.back();
+}
+
+bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint p[4], ccRenderBlend blend)
+{
+    const FramePoint &bl = p[0], &br = p[1], &tl = p[2], &tr = p[3];
+    if (bl.color != br.color || bl.color != tl.color || bl.color != tr.color)
+        return false;
+    const float ax = br.x - bl.x, ay = br.y - bl.y; // along the bottom edge
+    const float bx = tl.x - bl.x, by = tl.y - bl.y; // up the left edge
+    constexpr float kEps = 1e-3f;
+    if (std::fabs(tr.x - (br.x + bx)) > kEps || std::fabs(tr.y - (br.y + by)) > kEps)
+        return false;
+    const bool bottomAlongX = std::fabs(ay) < kEps && std::fabs(bx) < kEps && std::fabs(ax) > kEps && std::fabs(by) > kEps;
+    const bool bottomAlongY = std::fabs(ax) < kEps && std::fabs(by) < kEps && std::fabs(ay) > kEps && std::fabs(bx) > kEps;
+    if (!bottomAlongX && !bottomAlongY)
+        return false;
+
+    const float left = std::min({bl.x, br.x, tl.x, tr.x}), right = std::max({bl.x, br.x, tl.x, tr.x});
+    const float top = std::min({bl.y, br.y, tl.y, tr.y}), bottom = std::max({bl.y, br.y, tl.y, tr.y});
+    // Pixels whose centres lie inside the quad.
+    int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
+    int x1 = std::min(m_width, static_cast<int>(std::ceil(right - 0.5f)));
+    int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
+    int y1 = std::min(m_height, static_cast<int>(std::ceil(bottom - 0.5f)));
+    if (x0 >= x1 || y0 >= y1)
+        return true; // off the frame: nothing to draw
+
+    const bool tinted = bl.color != 0xFFFFFFFFu;
+    const Modulation mod(bl.color);
+    if (!texture) {
+        const uint32_t src = premultiply(bl.color);
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = m_pixels + static_cast<size_t>(y) * m_pitch;
+            for (int x = x0; x < x1; ++x)
+                row[x] = blend == ccRenderBlend::Additive ? blendAdd(src, row[x]) : blendOver(src, row[x]);
+        }
+        return true;
+    }
+
+    // Texel coordinates as affine functions of the frame position.
+    const float W = static_cast<float>(texture->width), H = static_cast<float>(texture->height);
+    const float du1 = (br.u - bl.u) * W, dv1 = (br.v - bl.v) * H; // per bottom edge
+    const float du2 = (tl.u - bl.u) * W, dv2 = (tl.v - bl.v) * H; // per left edge
+    float dsdx, dsdy, dtdx, dtdy;
+    if (bottomAlongX) {
+        dsdx = du1 / ax;
+        dtdx = dv1 / ax;
+        dsdy = du2 / by;
+        dtdy = dv2 / by;
+    } else {
+        dsdy = du1 / ay;
+        dtdy = dv1 / ay;
+        dsdx = du2 / bx;
+        dtdx = dv2 / bx;
+    }
+    constexpr float kFlat = 1e-5f;
+    const bool sAlongX = std::fabs(dsdy) < kFlat && std::fabs(dtdx) < kFlat && std::fabs(dsdx) > kFlat && std::fabs(dtdy) > kFlat;
+    const bool sAlongY = std::fabs(dsdx) < kFlat && std::fabs(dtdy) < kFlat && std::fabs(dsdy) > kFlat && std::fabs(dtdx) > kFlat;
+    if (!sAlongX && !sAlongY)
+        return false;
+    // Frame pixels per texel along the texture's own axes.
+    float scaleU = quantiseScale(1.0f / std::fabs(sAlongX ? dsdx : dsdy));
+    float scaleV = quantiseScale(1.0f / std::fabs(sAlongX ? dtdy : dtdx));
+    if (scaleU <= 0 || scaleV <= 0)
+        return false;
+
+    const uint32_t* pixels = texture->pixels.data();
+    const int* rowStart = texture->rowStart.data();
+    const int* rowEnd = texture->rowEnd.data();
+    int srcW = texture->width, srcH = texture->height;
+    bool opaque = texture->opaque;
+    if (scaleU != 1.0f || scaleV != 1.0f) {
+        const SoftTexture::Scaled* copy = scaledCopy(texture, scaleU, scaleV);
+        if (!copy)
+            return false; // sampled directly this time
+        pixels = copy->pixels.data();
+        srcW = copy->width;
+        srcH = copy->height;
+        opaque = copy->opaque;
+        rowStart = copy->rowStart.data();
+        rowEnd = copy->rowEnd.data();
+    } else {
+        scaleU = scaleV = 1.0f;
+    }
+    // In source pixels: s = su0 + x * ds/dx + y * ds/dy at pixel centres, one source pixel per frame pixel.
+    const float ku = static_cast<float>(srcW) / W, kv = static_cast<float>(srcH) / H;
+    auto sAt = [&](float x, float y) { return (bl.u * W + (x - bl.x) * dsdx + (y - bl.y) * dsdy) * ku; };
+    auto tAt = [&](float x, float y) { return (bl.v * H + (x - bl.x) * dtdx + (y - bl.y) * dtdy) * kv; };
+    const int stepSX = sAlongX ? (dsdx > 0 ? 1 : -1) : 0, stepSY = sAlongY ? (dsdy > 0 ? 1 : -1) : 0;
+    const int stepTX = sAlongY ? (dtdx > 0 ? 1 : -1) : 0, stepTY = sAlongX ? (dtdy > 0 ? 1 : -1) : 0;
+
+    // Keep to the quad's own texels: its region of the sheet, inside the source.
+    const float uMin = std::min({bl.u, br.u, tl.u}) * W * ku, uMax = std::max({bl.u, br.u, tl.u}) * W * ku;
+    const float vMin = std::min({bl.v, br.v, tl.v}) * H * kv, vMax = std::max({bl.v, br.v, tl.v}) * H * kv;
+    const int sLo = std::max(0, static_cast<int>(std::floor(uMin + 0.01f)));
+    const int sHi = std::min(srcW - 1, static_cast<int>(std::ceil(uMax - 0.01f)) - 1);
+    const int tLo = std::max(0, static_cast<int>(std::floor(vMin + 0.01f)));
+    const int tHi = std::min(srcH - 1, static_cast<int>(std::ceil(vMax - 0.01f)) - 1);
+    if (sLo > sHi || tLo > tHi)
+        return true;
+
+    int s0 = static_cast<int>(std::floor(sAt(x0 + 0.5f, y0 + 0.5f)));
+    int t0 = static_cast<int>(std::floor(tAt(x0 + 0.5f, y0 + 0.5f)));
+    // Narrow the pixel range so the index driven by x (and the one driven by y) stays in range.
+    auto narrow = [](int& first, int& last, int& index, int step, int lo, int hi) {
+        // index at `first`, moving by step per pixel; last is exclusive.
+        if (step > 0) {
+            if (index < lo) {
+                first += lo - index;
+                index = lo;
+            }
+            last = std::min(last, first + (hi - index) + 1);
+        } else {
+            if (index > hi) {
+                first += index - hi;
+                index = hi;
+            }
+            last = std::min(last, first + (index - lo) + 1);
+        }
+    };
+    if (sAlongX) {
+        narrow(x0, x1, s0, stepSX, sLo, sHi);
+        narrow(y0, y1, t0, stepTY, tLo, tHi);
+    } else {
+        narrow(x0, x1, t0, stepTX, tLo, tHi);
+        narrow(y0, y1, s0, stepSY, sLo, sHi);
+    }
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+
+    const ptrdiff_t strideX = stepSX + static_cast<ptrdiff_t>(stepTX) * srcW;
+    const ptrdiff_t strideY = stepSY + static_cast<ptrdiff_t>(stepTY) * srcW;
+    const ptrdiff_t firstIndex = static_cast<ptrdiff_t>(t0) * srcW + s0;
+    const int fullCount = x1 - x0;
+    const bool additive = blend == ccRenderBlend::Additive;
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* dst = m_pixels + static_cast<size_t>(y) * m_pitch + x0;
+        const uint32_t* src = pixels + firstIndex + (y - y0) * strideY;
+        int count = fullCount;
+        if (sAlongX) {
+            // This row's texels run along x: skip its transparent ends.
+            const int t = t0 + (y - y0) * stepTY;
+            const int lo = rowStart[t], hi = rowEnd[t];
+            int first, last;
+            if (stepSX > 0) {
+                first = std::max(0, lo - s0);
+                last = std::min(fullCount, hi - s0);
+            } else {
+                first = std::max(0, s0 - hi + 1);
+                last = std::min(fullCount, s0 - lo + 1);
+            }
+            if (first >= last)
+                continue;
+            dst += first;
+            src += first * strideX;
+            count = last - first;
+        }
+        if (additive) {
+            if (tinted)
+                blendRun<true, true>(dst, src, strideX, count, mod);
+            else
+                blendRun<false, true>(dst, src, strideX, count, mod);
+        } else if (tinted) {
+            blendRun<true, false>(dst, src, strideX, count, mod);
+        } else if (opaque && strideX == 1) {
+            std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
+        } else {
+            blendRun<false, false>(dst, src, strideX, count, mod);
+        }
+    }
+    return true;
+}
+
+void SoftwareRasterizer::drawTriangle(SoftTexture* texture, const FramePoint& a, const FramePoint& b0,
+                                      const FramePoint& c0, ccRenderBlend blend)
+{
+    auto edge = [](const FramePoint& p, const FramePoint& q, float x, float y) {
+        return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+    };
+    float area = edge(a, b0, c0.x, c0.y);
+    if (std::fabs(area) < 1e-6f)
+        return;
+    // One winding for every triangle, so an edge two triangles share is owned by exactly one.
+    const FramePoint& b = area > 0 ? b0 : c0;
+    const FramePoint& c = area > 0 ? c0 : b0;
+    area = std::fabs(area);
+    const FramePoint* v[3] = {&a, &b, &c};
+    auto ownsTies = [](const FramePoint& p, const FramePoint& q) {
+        const float dy = q.y - p.y, dx = q.x - p.x;
+        return dy > 0 || (dy == 0 && dx < 0);
+    };
+    const bool ties[3] = {ownsTies(b, c), ownsTies(c, a), ownsTies(a, b)};
+
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(m_width - 1, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(m_height - 1, static_cast<int>(std::ceil(maxY)));
+    const bool uniform = a.color == b.color && a.color == c.color;
+    const bool additive = blend == ccRenderBlend::Additive;
+    for (int y = y0; y <= y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        uint32_t* row = m_pixels + static_cast<size_t>(y) * m_pitch;
+        for (int x = x0; x <= x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float w[3] = {edge(b, c, px, py), edge(c, a, px, py), edge(a, b, px, py)};
+            bool inside = true;
+            for (int k = 0; k < 3 && inside; ++k)
+                inside = w[k] > 0 || (w[k] == 0 && ties[k]);
+            if (!inside)
+                continue;
+            const float l0 = w[0] / area, l1 = w[1] / area, l2 = w[2] / area;
+            uint32_t color = a.color;
+            if (!uniform) {
+                color = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const float ch = l0 * ((v[0]->color >> shift) & 255) + l1 * ((v[1]->color >> shift) & 255) +
+                                     l2 * ((v[2]->color >> shift) & 255);
+                    color |= static_cast<uint32_t>(std::clamp(ch + 0.5f, 0.0f, 255.0f)) << shift;
+                }
+            }
+            uint32_t src;
+            if (texture) {
+                const float u = l0 * a.u + l1 * b.u + l2 * c.u, tv = l0 * a.v + l1 * b.v + l2 * c.v;
+                src = sampleBilinear(texture->pixels.data(), texture->width, texture->height, u * texture->width,
+                                     tv * texture->height);
+                if (color != 0xFFFFFFFFu)
+                    src = Modulation(color).apply(src);
+            } else {
+                src = premultiply(color);
+            }
+            row[x] = additive ? blendAdd(src, row[x]) : blendOver(src, row[x]);
+        }
+    }
+}
+
+} // namespace cocos2d

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include "CCRenderBackend.h"
+
+namespace cocos2d {
+
+// A texture's pixels as the rasterizer reads them: premultiplied ARGB, with copies resampled to
+// the scales it is drawn at. Owned by the backend's upload record, so it dies with the texture.
+struct SoftTexture {
+    struct Scaled {
+        float scaleU = 1, scaleV = 1; // frame pixels per texel along the texture's x and y
+        int width = 0, height = 0;
+        bool opaque = false;
+        std::vector<uint32_t> pixels;
+        std::vector<int> rowStart, rowEnd;
+        uint64_t lastUsedFrame = 0;
+    };
+    // At most this many scaled copies per texture: a texture shown at many scales at once (or at
+    // a scale that changes every frame) is drawn by sampling instead.
+    static constexpr size_t kMaxScaledCopies = 2;
+
+    int width = 0, height = 0;
+    bool opaque = false; // every texel fully opaque: drawn without blending
+    std::vector<uint32_t> pixels;
+    // Per row, the columns [start, end) outside which every texel is fully transparent.
+    std::vector<int> rowStart, rowEnd;
+    std::vector<Scaled> scaled;
+    // A scale seen once is remembered; a copy is made only when a later frame asks for it again.
+    float pendingU = 0, pendingV = 0;
+    uint64_t pendingFrame = 0;
+
+    void load(const uint8_t* rgba, int w, int h);
+    size_t cachedBytes() const;
+};
+
+// Draws the backend's triangles into a 32-bit ARGB frame buffer. Sprite quads that stay aligned
+// with the frame (any flip, quarter turns) are copied texel for texel, from a resampled copy when
+// scaled; everything else is rasterised triangle by triangle with bilinear sampling. Blending
+// follows SDL's straight-alpha "blend" and "add" modes.
+class SoftwareRasterizer final {
+public:
+    // The target: pitch in pixels. Design points map to the frame through scale and a y flip.
+    void setTarget(uint32_t* pixels, int width, int height, int pitch);
+    void setDesignSize(float width, float height);
+    void beginFrame(uint32_t clearArgb);
+    // texture null: untextured (vertex colours only).
+    void drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend);
+
+    uint64_t frameNumber() const { return m_frame; }
+
+private:
+    struct FramePoint {
+        float x, y, u, v;
+        uint32_t color; // straight ARGB
+    };
+    bool drawAlignedQuad(SoftTexture* texture, const FramePoint p[4], ccRenderBlend blend);
+    const SoftTexture::Scaled* scaledCopy(SoftTexture* texture, float scaleU, float scaleV);
+    void drawTriangle(SoftTexture* texture, const FramePoint& a, const FramePoint& b, const FramePoint& c,
+                      ccRenderBlend blend);
+
+    uint32_t* m_pixels = nullptr;
+    int m_width = 0, m_height = 0, m_pitch = 0;
+    float m_designW = 0, m_designH = 0;
+    uint64_t m_frame = 1;
+    std::vector<FramePoint> m_points;
+};
+
+} // namespace cocos2d
