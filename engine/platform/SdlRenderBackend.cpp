@@ -341,6 +341,7 @@ void SdlRenderBackend::presentSoftwareFrame()
 void SdlRenderBackend::endFrame()
 {
     if (!m_renderer) {
+        m_rasterizer.endFrame();
         if (!m_window || !m_surface)
             return;
         if (m_captureNext) {

@@ -102,40 +102,70 @@ bool allOpaque(const std::vector<uint32_t>& pixels)
     return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
 }
 
-// Sprites are mostly empty around the figure: rows are drawn only between their first and last
-// visible texel.
-void findRowSpans(const std::vector<uint32_t>& pixels, int w, int h, std::vector<int>& start, std::vector<int>& end)
-{
-    start.assign(static_cast<size_t>(h), 0);
-    end.assign(static_cast<size_t>(h), 0);
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * w;
-        int first = 0, last = w;
-        while (first < w && (row[first] >> 24) == 0)
-            ++first;
-        while (last > first && (row[last - 1] >> 24) == 0)
-            --last;
-        start[static_cast<size_t>(y)] = first;
-        end[static_cast<size_t>(y)] = last;
-    }
-}
-
 // Scales are matched in steps of 1/256: finer differences are below a pixel across any texture.
 float quantiseScale(float s) { return std::round(s * 256.0f) / 256.0f; }
 
 } // namespace
 
+void SoftImage::analyse()
+{
+    opaque = allOpaque(pixels);
+    // Sprites are mostly empty around the figure, band tiles mostly opaque: rows are drawn only
+    // between their first and last visible pixel, and long opaque stretches are plain copies.
+    constexpr int kMinRun = 8;
+    rowStart.assign(static_cast<size_t>(height), 0);
+    rowEnd.assign(static_cast<size_t>(height), 0);
+    runs.clear();
+    rowRuns.assign(static_cast<size_t>(height) + 1, 0);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
+        int first = 0, last = width;
+        while (first < width && (row[first] >> 24) == 0)
+            ++first;
+        while (last > first && (row[last - 1] >> 24) == 0)
+            --last;
+        rowStart[static_cast<size_t>(y)] = first;
+        rowEnd[static_cast<size_t>(y)] = last;
+        rowRuns[static_cast<size_t>(y)] = static_cast<int>(runs.size());
+        int x = first;
+        while (x < last) {
+            // A stretch of one kind (transparent, opaque, partly); short ones join a "partly" run.
+            const uint32_t a = row[x] >> 24;
+            const int kind = a == 0 ? 0 : (a == 255 ? 1 : 2);
+            int end = x + 1;
+            while (end < last) {
+                const uint32_t b = row[end] >> 24;
+                if ((b == 0 ? 0 : (b == 255 ? 1 : 2)) != kind)
+                    break;
+                ++end;
+            }
+            const bool longRun = end - x >= kMinRun;
+            if (kind == 0 && longRun) {
+                x = end; // skipped
+                continue;
+            }
+            const bool opaqueRun = kind == 1 && longRun;
+            if (!opaqueRun && !runs.empty() && static_cast<int>(runs.size()) > rowRuns[static_cast<size_t>(y)] &&
+                !runs.back().opaque && runs.back().end == x)
+                runs.back().end = end;
+            else
+                runs.push_back(Run{x, end, opaqueRun});
+            x = end;
+        }
+    }
+    rowRuns[static_cast<size_t>(height)] = static_cast<int>(runs.size());
+}
+
 void SoftTexture::load(const uint8_t* rgba, int w, int h)
 {
-    width = w;
-    height = h;
-    pixels.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < pixels.size(); ++i) {
+    image.width = w;
+    image.height = h;
+    image.pixels.resize(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
         const uint8_t* p = rgba + i * 4;
-        pixels[i] = premultiply(packArgb(p[3], p[0], p[1], p[2]));
+        image.pixels[i] = premultiply(packArgb(p[3], p[0], p[1], p[2]));
     }
-    opaque = allOpaque(pixels);
-    findRowSpans(pixels, w, h, rowStart, rowEnd);
+    image.analyse();
     scaled.clear();
     pendingFrame = 0;
 }
@@ -144,7 +174,7 @@ size_t SoftTexture::cachedBytes() const
 {
     size_t bytes = 0;
     for (const Scaled& copy : scaled)
-        bytes += copy.pixels.size() * sizeof(uint32_t);
+        bytes += copy.image.pixels.size() * sizeof(uint32_t);
     return bytes;
 }
 
@@ -165,10 +195,17 @@ void SoftwareRasterizer::setDesignSize(float width, float height)
 void SoftwareRasterizer::beginFrame(uint32_t clearArgb)
 {
     ++m_frame;
-    if (!m_pixels)
+    m_clearPending = true;
+    m_clearColor = clearArgb;
+}
+
+void SoftwareRasterizer::flushClear()
+{
+    if (!m_clearPending || !m_pixels)
         return;
+    m_clearPending = false;
     for (int y = 0; y < m_height; ++y)
-        std::fill_n(m_pixels + static_cast<size_t>(y) * m_pitch, m_width, clearArgb);
+        std::fill_n(m_pixels + static_cast<size_t>(y) * m_pitch, m_width, m_clearColor);
 }
 
 void SoftwareRasterizer::drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count,
@@ -176,7 +213,7 @@ void SoftwareRasterizer::drawTriangles(SoftTexture* texture, const ccRenderVerte
 {
     if (!m_pixels || !vertices || count < 3)
         return;
-    if (texture && (texture->width <= 0 || texture->height <= 0))
+    if (texture && (texture->image.width <= 0 || texture->image.height <= 0))
         return;
     // Design points (y up) to frame pixels (y down), stretched separately in x and y.
     const float sx = m_designW > 0 ? static_cast<float>(m_width) / m_designW : 1.0f;
@@ -207,12 +244,12 @@ void SoftwareRasterizer::drawTriangles(SoftTexture* texture, const ccRenderVerte
                      m_points[static_cast<size_t>(i) + 2], blend);
 }
 
-const SoftTexture::Scaled* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scaleU, float scaleV)
+const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scaleU, float scaleV)
 {
     for (SoftTexture::Scaled& copy : texture->scaled) {
         if (copy.scaleU == scaleU && copy.scaleV == scaleV) {
             copy.lastUsedFrame = m_frame;
-            return &copy;
+            return &copy.image;
         }
     }
     const bool seenBefore =
@@ -225,8 +262,9 @@ const SoftTexture::Scaled* SoftwareRasterizer::scaledCopy(SoftTexture* texture, 
         }
         return nullptr;
     }
-    const double w = std::round(texture->width * static_cast<double>(scaleU));
-    const double h = std::round(texture->height * static_cast<double>(scaleV));
+    const SoftImage& source = texture->image;
+    const double w = std::round(source.width * static_cast<double>(scaleU));
+    const double h = std::round(source.height * static_cast<double>(scaleV));
     if (w < 1 || h < 1 || w * h > 64.0 * 1024 * 1024)
         return nullptr;
     if (texture->scaled.size() >= SoftTexture::kMaxScaledCopies) {
@@ -239,22 +277,22 @@ const SoftTexture::Scaled* SoftwareRasterizer::scaledCopy(SoftTexture* texture, 
     SoftTexture::Scaled copy;
     copy.scaleU = scaleU;
     copy.scaleV = scaleV;
-    copy.width = static_cast<int>(w);
-    copy.height = static_cast<int>(h);
     copy.lastUsedFrame = m_frame;
-    copy.pixels.resize(static_cast<size_t>(copy.width) * copy.height);
+    SoftImage& image = copy.image;
+    image.width = static_cast<int>(w);
+    image.height = static_cast<int>(h);
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
     // Each copied pixel is the texture sampled at that pixel's centre, as a filtering GPU would.
-    for (int j = 0; j < copy.height; ++j) {
+    for (int j = 0; j < image.height; ++j) {
         const float ty = (static_cast<float>(j) + 0.5f) / scaleV;
-        uint32_t* row = copy.pixels.data() + static_cast<size_t>(j) * copy.width;
-        for (int i = 0; i < copy.width; ++i)
-            row[i] = sampleBilinear(texture->pixels.data(), texture->width, texture->height,
+        uint32_t* row = image.pixels.data() + static_cast<size_t>(j) * image.width;
+        for (int i = 0; i < image.width; ++i)
+            row[i] = sampleBilinear(source.pixels.data(), source.width, source.height,
                                     (static_cast<float>(i) + 0.5f) / scaleU, ty);
     }
-    copy.opaque = allOpaque(copy.pixels);
-    findRowSpans(copy.pixels, copy.width, copy.height, copy.rowStart, copy.rowEnd);
+    image.analyse();
     texture->scaled.push_back(std::move(copy));
-    return &texture->scaled.back();
+    return &texture->scaled.back().image;
 }
 
 bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint p[4], ccRenderBlend blend)
@@ -285,6 +323,7 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
     const bool tinted = bl.color != 0xFFFFFFFFu;
     const Modulation mod(bl.color);
     if (!texture) {
+        flushClear();
         const uint32_t src = premultiply(bl.color);
         for (int y = y0; y < y1; ++y) {
             uint32_t* row = m_pixels + static_cast<size_t>(y) * m_pitch;
@@ -295,7 +334,7 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
     }
 
     // Texel coordinates as affine functions of the frame position.
-    const float W = static_cast<float>(texture->width), H = static_cast<float>(texture->height);
+    const float W = static_cast<float>(texture->image.width), H = static_cast<float>(texture->image.height);
     const float du1 = (br.u - bl.u) * W, dv1 = (br.v - bl.v) * H; // per bottom edge
     const float du2 = (tl.u - bl.u) * W, dv2 = (tl.v - bl.v) * H; // per left edge
     float dsdx, dsdy, dtdx, dtdy;
@@ -321,24 +360,14 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
     if (scaleU <= 0 || scaleV <= 0)
         return false;
 
-    const uint32_t* pixels = texture->pixels.data();
-    const int* rowStart = texture->rowStart.data();
-    const int* rowEnd = texture->rowEnd.data();
-    int srcW = texture->width, srcH = texture->height;
-    bool opaque = texture->opaque;
+    const SoftImage* image = &texture->image;
     if (scaleU != 1.0f || scaleV != 1.0f) {
-        const SoftTexture::Scaled* copy = scaledCopy(texture, scaleU, scaleV);
-        if (!copy)
+        image = scaledCopy(texture, scaleU, scaleV);
+        if (!image)
             return false; // sampled directly this time
-        pixels = copy->pixels.data();
-        srcW = copy->width;
-        srcH = copy->height;
-        opaque = copy->opaque;
-        rowStart = copy->rowStart.data();
-        rowEnd = copy->rowEnd.data();
-    } else {
-        scaleU = scaleV = 1.0f;
     }
+    const uint32_t* pixels = image->pixels.data();
+    const int srcW = image->width, srcH = image->height;
     // In source pixels: s = su0 + x * ds/dx + y * ds/dy at pixel centres, one source pixel per frame pixel.
     const float ku = static_cast<float>(srcW) / W, kv = static_cast<float>(srcH) / H;
     auto sAt = [&](float x, float y) { return (bl.u * W + (x - bl.x) * dsdx + (y - bl.y) * dsdy) * ku; };
@@ -390,15 +419,20 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
     const ptrdiff_t firstIndex = static_cast<ptrdiff_t>(t0) * srcW + s0;
     const int fullCount = x1 - x0;
     const bool additive = blend == ccRenderBlend::Additive;
+    const bool coversFrame = x0 == 0 && y0 == 0 && x1 == m_width && y1 == m_height;
+    if (coversFrame && !additive && !tinted && image->opaque)
+        m_clearPending = false; // every pixel is about to be replaced
+    flushClear();
     for (int y = y0; y < y1; ++y) {
         uint32_t* dst = m_pixels + static_cast<size_t>(y) * m_pitch + x0;
         const uint32_t* src = pixels + firstIndex + (y - y0) * strideY;
         int count = fullCount;
+        int first = 0;
+        const int t = t0 + (y - y0) * stepTY; // the source row, when rows run along x
         if (sAlongX) {
             // This row's texels run along x: skip its transparent ends.
-            const int t = t0 + (y - y0) * stepTY;
-            const int lo = rowStart[t], hi = rowEnd[t];
-            int first, last;
+            const int lo = image->rowStart[static_cast<size_t>(t)], hi = image->rowEnd[static_cast<size_t>(t)];
+            int last;
             if (stepSX > 0) {
                 first = std::max(0, lo - s0);
                 last = std::min(fullCount, hi - s0);
@@ -419,8 +453,24 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
                 blendRun<false, true>(dst, src, strideX, count, mod);
         } else if (tinted) {
             blendRun<true, false>(dst, src, strideX, count, mod);
-        } else if (opaque && strideX == 1) {
+        } else if (image->opaque && strideX == 1) {
             std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
+        } else if (strideX == 1) {
+            // Unmirrored rows go run by run: opaque runs are copied, the rest blended.
+            const int sFirst = s0 + first;
+            const int sLast = sFirst + count;
+            const uint32_t* rowPixels = pixels + static_cast<ptrdiff_t>(t) * srcW;
+            uint32_t* rowDst = dst - sFirst;
+            for (int r = image->rowRuns[static_cast<size_t>(t)]; r < image->rowRuns[static_cast<size_t>(t) + 1]; ++r) {
+                const SoftImage::Run& run = image->runs[static_cast<size_t>(r)];
+                const int a = std::max(run.start, sFirst), b = std::min(run.end, sLast);
+                if (a >= b)
+                    continue;
+                if (run.opaque)
+                    std::memcpy(rowDst + a, rowPixels + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+                else
+                    blendRun<false, false>(rowDst + a, rowPixels + a, 1, b - a, mod);
+            }
         } else {
             blendRun<false, false>(dst, src, strideX, count, mod);
         }
@@ -441,6 +491,7 @@ void SoftwareRasterizer::drawTriangle(SoftTexture* texture, const FramePoint& a,
     const FramePoint& b = area > 0 ? b0 : c0;
     const FramePoint& c = area > 0 ? c0 : b0;
     area = std::fabs(area);
+    flushClear();
     const FramePoint* v[3] = {&a, &b, &c};
     auto ownsTies = [](const FramePoint& p, const FramePoint& q) {
         const float dy = q.y - p.y, dx = q.x - p.x;
@@ -478,8 +529,8 @@ void SoftwareRasterizer::drawTriangle(SoftTexture* texture, const FramePoint& a,
             uint32_t src;
             if (texture) {
                 const float u = l0 * a.u + l1 * b.u + l2 * c.u, tv = l0 * a.v + l1 * b.v + l2 * c.v;
-                src = sampleBilinear(texture->pixels.data(), texture->width, texture->height, u * texture->width,
-                                     tv * texture->height);
+                const SoftImage& image = texture->image;
+                src = sampleBilinear(image.pixels.data(), image.width, image.height, u * image.width, tv * image.height);
                 if (color != 0xFFFFFFFFu)
                     src = Modulation(color).apply(src);
             } else {

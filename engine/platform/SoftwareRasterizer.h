@@ -6,26 +6,36 @@
 
 namespace cocos2d {
 
-// A texture's pixels as the rasterizer reads them: premultiplied ARGB, with copies resampled to
-// the scales it is drawn at. Owned by the backend's upload record, so it dies with the texture.
+// Premultiplied ARGB pixels with what the blitter needs to skip work: per row, the columns
+// outside which everything is transparent, and runs that are fully opaque (copied) or not.
+struct SoftImage {
+    struct Run {
+        int start, end; // columns [start, end)
+        bool opaque;
+    };
+    int width = 0, height = 0;
+    bool opaque = false; // every pixel fully opaque: drawn without blending
+    std::vector<uint32_t> pixels;
+    std::vector<int> rowStart, rowEnd;
+    std::vector<Run> runs;     // the non-transparent runs of every row, row after row
+    std::vector<int> rowRuns;  // row y's runs are runs[rowRuns[y]] .. runs[rowRuns[y + 1]]
+
+    void analyse();
+};
+
+// A texture as the rasterizer reads it, with copies resampled to the scales it is drawn at.
+// Owned by the backend's upload record, so it dies with the texture.
 struct SoftTexture {
     struct Scaled {
         float scaleU = 1, scaleV = 1; // frame pixels per texel along the texture's x and y
-        int width = 0, height = 0;
-        bool opaque = false;
-        std::vector<uint32_t> pixels;
-        std::vector<int> rowStart, rowEnd;
+        SoftImage image;
         uint64_t lastUsedFrame = 0;
     };
     // At most this many scaled copies per texture: a texture shown at many scales at once (or at
     // a scale that changes every frame) is drawn by sampling instead.
     static constexpr size_t kMaxScaledCopies = 2;
 
-    int width = 0, height = 0;
-    bool opaque = false; // every texel fully opaque: drawn without blending
-    std::vector<uint32_t> pixels;
-    // Per row, the columns [start, end) outside which every texel is fully transparent.
-    std::vector<int> rowStart, rowEnd;
+    SoftImage image;
     std::vector<Scaled> scaled;
     // A scale seen once is remembered; a copy is made only when a later frame asks for it again.
     float pendingU = 0, pendingV = 0;
@@ -44,7 +54,9 @@ public:
     // The target: pitch in pixels. Design points map to the frame through scale and a y flip.
     void setTarget(uint32_t* pixels, int width, int height, int pitch);
     void setDesignSize(float width, float height);
+    // The clear waits for the first draw: a first draw that covers the frame opaquely replaces it.
     void beginFrame(uint32_t clearArgb);
+    void endFrame() { flushClear(); }
     // texture null: untextured (vertex colours only).
     void drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend);
 
@@ -56,11 +68,15 @@ private:
         uint32_t color; // straight ARGB
     };
     bool drawAlignedQuad(SoftTexture* texture, const FramePoint p[4], ccRenderBlend blend);
-    const SoftTexture::Scaled* scaledCopy(SoftTexture* texture, float scaleU, float scaleV);
+    const SoftImage* scaledCopy(SoftTexture* texture, float scaleU, float scaleV);
     void drawTriangle(SoftTexture* texture, const FramePoint& a, const FramePoint& b, const FramePoint& c,
                       ccRenderBlend blend);
 
+    void flushClear();
+
     uint32_t* m_pixels = nullptr;
+    bool m_clearPending = false;
+    uint32_t m_clearColor = 0;
     int m_width = 0, m_height = 0, m_pitch = 0;
     float m_designW = 0, m_designH = 0;
     uint64_t m_frame = 1;
