@@ -56,7 +56,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createHeadless(int frameWidt
 
 SdlRenderBackend::Choice SdlRenderBackend::choiceFromEnvironment()
 {
-    const char* value = SDL_getenv("FT_RENDERER");
+    const char* value = SDL_getenv("FIVETIGERS_RENDERER");
     if (!value)
         return Choice::Automatic;
     if (SDL_strcasecmp(value, "software") == 0)

@@ -11,7 +11,7 @@ namespace cocos2d {
 // Draws the scene into a window or, headless, into a surface of the frame size. A window gets an
 // accelerated SDL renderer where a real GPU driver works (SDL_RenderGeometry); headless runs and
 // windows without one draw with the engine's own software rasterizer into an ARGB8888 surface.
-// FT_RENDERER=software or FT_RENDERER=accelerated forces either for a window. Design points (y up)
+// FIVETIGERS_RENDERER=software or =accelerated forces either for a window. Design points (y up)
 // are stretched to the frame separately in x and y.
 class SdlRenderBackend final : public CCRenderBackend {
 public:
@@ -20,7 +20,7 @@ public:
     // Tries an accelerated renderer, then the software one. Null (with a log line) when neither works.
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window);
     enum class Choice { Automatic, Software, Accelerated };
-    // FT_RENDERER: "software", "accelerated" (or "gpu"), anything else automatic.
+    // FIVETIGERS_RENDERER: "software", "accelerated" (or "gpu"), anything else automatic.
     static Choice choiceFromEnvironment();
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window, Choice choice);
     ~SdlRenderBackend() override;

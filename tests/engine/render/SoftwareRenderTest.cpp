@@ -350,3 +350,56 @@ TEST_F(SoftwareRenderTest, ResampledCopiesStayBoundedAndGoWithTheirTextures)
 }
 
 } // namespace
+
+namespace {
+
+// A window on SDL's dummy driver (no GPU there): whatever FIVETIGERS_RENDERER asks for, the window gets a
+// renderer that draws, and the software one when nothing accelerated exists.
+class RendererChoiceTest : public RenderFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        const char* old = std::getenv("FIVETIGERS_RENDERER");
+        m_hadOld = old != nullptr;
+        m_old = old ? old : "";
+        setenv("FIVETIGERS_RENDERER", GetParam(), 1);
+        RenderFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        RenderFixture::TearDown();
+        if (m_hadOld)
+            setenv("FIVETIGERS_RENDERER", m_old.c_str(), 1);
+        else
+            unsetenv("FIVETIGERS_RENDERER");
+    }
+
+private:
+    bool m_hadOld = false;
+    std::string m_old;
+};
+
+TEST_P(RendererChoiceTest, WindowDrawsWhicheverRendererIsAskedFor)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    ASSERT_TRUE(view->initWindowed("Five Tigers test", 960, 640));
+    view->setDesignResolutionSize(480, 320, kResolutionExactFit);
+    auto* backend = dynamic_cast<SdlRenderBackend*>(view->getRenderBackend());
+    ASSERT_NE(backend, nullptr);
+    EXPECT_FALSE(backend->isAccelerated());
+
+    CCSprite* sprite = CCSprite::create(writeSolidPng("red.png", 40, 40, rgba(255, 0, 0)).c_str());
+    sprite->setPosition(240, 160);
+    sprite->setFlipX(true);
+    scene->addChild(sprite);
+    renderFrame();
+    EXPECT_EQ(renderedWidth, 960);
+    EXPECT_TRUE(colorNear(atDesign(240, 160), rgba(255, 0, 0)));
+    EXPECT_TRUE(colorNear(atDesign(20, 20), rgba(0, 0, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RendererChoiceTest, ::testing::Values("software", "accelerated", "automatic"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace
