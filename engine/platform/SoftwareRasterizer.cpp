@@ -167,7 +167,7 @@ void SoftTexture::load(const uint8_t* rgba, int w, int h)
     }
     image.analyse();
     scaled.clear();
-    pendingFrame = 0;
+    pending.clear();
 }
 
 size_t SoftTexture::cachedBytes() const
@@ -252,20 +252,25 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
             return &copy.image;
         }
     }
-    const bool seenBefore =
-        texture->pendingU == scaleU && texture->pendingV == scaleV && texture->pendingFrame != 0 && texture->pendingFrame < m_frame;
-    if (!seenBefore) {
-        if (texture->pendingU != scaleU || texture->pendingV != scaleV || texture->pendingFrame == 0) {
-            texture->pendingU = scaleU;
-            texture->pendingV = scaleV;
-            texture->pendingFrame = m_frame;
-        }
+    std::vector<SoftTexture::Pending>& pending = texture->pending;
+    auto seen = std::find_if(pending.begin(), pending.end(), [&](const SoftTexture::Pending& p) {
+        return p.scaleU == scaleU && p.scaleV == scaleV;
+    });
+    if (seen == pending.end()) {
+        if (pending.size() >= SoftTexture::kMaxPending)
+            pending.erase(pending.begin());
+        pending.push_back(SoftTexture::Pending{scaleU, scaleV, m_frame});
         return nullptr;
     }
+    if (seen->frame == m_frame)
+        return nullptr;
+    pending.erase(seen);
+    // Copies past this size (64 MB) are not worth their memory: such quads are sampled instead.
     const SoftImage& source = texture->image;
     const double w = std::round(source.width * static_cast<double>(scaleU));
     const double h = std::round(source.height * static_cast<double>(scaleV));
-    if (w < 1 || h < 1 || w * h > 64.0 * 1024 * 1024)
+    constexpr double kMaxCopyPixels = 16.0 * 1024 * 1024;
+    if (w < 1 || h < 1 || w * h > kMaxCopyPixels)
         return nullptr;
     if (texture->scaled.size() >= SoftTexture::kMaxScaledCopies) {
         auto oldest = std::min_element(texture->scaled.begin(), texture->scaled.end(),

@@ -37,9 +37,14 @@ struct SoftTexture {
 
     SoftImage image;
     std::vector<Scaled> scaled;
-    // A scale seen once is remembered; a copy is made only when a later frame asks for it again.
-    float pendingU = 0, pendingV = 0;
-    uint64_t pendingFrame = 0;
+    // Scales seen once are remembered (a few); a copy is made only when a later frame asks for one
+    // again, so a scale that changes every frame never makes copies.
+    struct Pending {
+        float scaleU, scaleV;
+        uint64_t frame;
+    };
+    static constexpr size_t kMaxPending = 4;
+    std::vector<Pending> pending;
 
     void load(const uint8_t* rgba, int w, int h);
     size_t cachedBytes() const;

@@ -326,22 +326,25 @@ TEST_F(SoftwareRenderTest, ResampledCopiesStayBoundedAndGoWithTheirTextures)
     auto* backend = dynamic_cast<SdlRenderBackend*>(CCEGLView::sharedOpenGLView()->getRenderBackend());
     ASSERT_NE(backend, nullptr);
     CCTexture2D* texture = detailedTexture(64, 64, 3);
+    // The same texture at two scales in every frame: a copy for each.
     CCSprite* sprite = addSprite(texture, 10, 10, 2.0f);
+    CCSprite* other = addSprite(texture, 200, 10, 3.0f);
     for (int frame = 0; frame < 3; ++frame)
         CCEGLView::sharedOpenGLView()->renderFrame();
-    const size_t oneCopy = backend->cachedCopyBytes();
-    EXPECT_EQ(oneCopy, 128u * 128u * 4u); // 2 pixels per texel
+    const size_t bothCopies = (128u * 128u + 192u * 192u) * 4u;
+    EXPECT_EQ(backend->cachedCopyBytes(), bothCopies);
     EXPECT_EQ(backend->uploadedTextureCount(), 1u);
 
-    // A scale that changes every frame (a zoom) makes no copy per frame.
+    // A scale that changes every frame (a zoom) makes no copy at all.
     for (int frame = 0; frame < 30; ++frame) {
         sprite->setScale(2.0f + 0.02f * static_cast<float>(frame + 1));
         CCEGLView::sharedOpenGLView()->renderFrame();
     }
-    EXPECT_LE(backend->cachedCopyBytes(), 2 * 160u * 160u * 4u);
+    EXPECT_EQ(backend->cachedCopyBytes(), bothCopies);
 
     // Released: its copies go with it.
     sprite->removeFromParent();
+    other->removeFromParent();
     textures.clear();
     texture->release();
     CCPoolManager::sharedPoolManager()->pop();
