@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <vector>
 #include "CCRenderBackend.h"
 
@@ -64,8 +63,6 @@ public:
     void endFrame() { flushClear(); }
     // texture null: untextured (vertex colours only).
     void drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend);
-
-    uint64_t frameNumber() const { return m_frame; }
 
 private:
     struct FramePoint {
