@@ -26,11 +26,21 @@ public:
     void ccTouchMoved(CCTouch* touch, CCEvent*) override { record('m', touch); }
     void ccTouchEnded(CCTouch* touch, CCEvent*) override { record('e', touch); }
     void ccTouchCancelled(CCTouch* touch, CCEvent*) override { record('c', touch); }
+    ~RecordingDelegate() override { clear(); }
+    void clear()
+    {
+        for (const Event& e : events)
+            e.touch->release();
+        events.clear();
+    }
     std::vector<Event> events;
 
 private:
     void record(char phase, CCTouch* touch)
     {
+        // Held while recorded: a touch the view has let go of could otherwise be freed and its
+        // address handed to the next touch, and comparing touches would compare nothing.
+        touch->retain();
         events.push_back({phase, touch, touch->getID(), touch->getLocation(), touch->getLocationInView()});
     }
 };
@@ -133,7 +143,7 @@ TEST_F(CCEGLViewTest, InjectedTouchesReachDelegatesAtDesignPoints)
     // In the view: frame pixels with y down.
     EXPECT_TRUE(delegate.events[0].viewLocation.fuzzyEquals(CCPoint(200, 640 - 100), 0.01f));
 
-    delegate.events.clear();
+    delegate.clear();
     view->injectTap(CCPoint(284, 160));
     ASSERT_EQ(2u, delegate.events.size());
     EXPECT_EQ('b', delegate.events[0].phase);
