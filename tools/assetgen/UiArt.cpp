@@ -423,11 +423,13 @@ void UiArt::panels() {
         m_out.savePng("update_info_bg.png", c.surface());
     }
     {
+        // The hero choice draws this stage over the lower edge of the hero cards on phones: only
+        // the lower part of the image is the stage, so the cards stand on it instead of behind it.
         Canvas c(920, 100);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, 40, 10); cairo_line_to(cr, 880, 10); cairo_line_to(cr, 916, 90); cairo_line_to(cr, 4, 90); cairo_close_path(cr);
-        c.fillVertical(10, hex(0x8D6E63), 90, hex(0x3E2723));
-        c.strokeRoundRect(40, 10, 840, 4, 2, kGold, 2);
+        cairo_move_to(cr, 40, 60); cairo_line_to(cr, 880, 60); cairo_line_to(cr, 916, 96); cairo_line_to(cr, 4, 96); cairo_close_path(cr);
+        c.fillVertical(60, hex(0x8D6E63), 96, hex(0x3E2723));
+        c.strokeRoundRect(40, 60, 840, 4, 2, kGold, 2);
         m_out.savePng("roleBottom-hd.png", c.surface());
     }
     saveTitle(m_out, "scoreTitle-hd.png", 320, 80, "大获全胜", kLacquer);
