@@ -37,9 +37,6 @@ CCMenuItemSprite* imageItem(const char* normal, const char* selected, CCObject* 
 
 } // namespace
 
-constexpr int StartLayer::kSlideOffsets[4];
-constexpr float StartLayer::kSlideDelays[4];
-
 bool StartLayer::init()
 {
     return CCLayer::init();

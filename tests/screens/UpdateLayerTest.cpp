@@ -159,7 +159,9 @@ TEST_F(UpdateLayerTest, ExpBarFillsByTheHerosThreshold)
         float percent;
     };
     const Case cases[] = {{1, 0, 0.0f}, {3, 15, 50.0f}, {99, 25000, 25.0f}, {100, 0, 100.0f}, {100, 999, 100.0f},
-                          {3, 45, 100.0f}};
+                          {3, 45, 100.0f},
+                          // Levels a damaged save may bring have no threshold either.
+                          {0, 5, 100.0f}, {101, 5, 100.0f}};
     for (const Case& c : cases) {
         player()->playerLevel[0] = c.level;
         player()->playerExp[0] = c.exp;
@@ -378,5 +380,15 @@ TEST_F(UpdateLayerTest, TheLongestDialogTextFitsItsPanel)
                 << d.name << " " << label->getString();
             tap(dialogCancel(screen));
         }
+    }
+}
+
+TEST_F(UpdateLayerTest, AHeroIdOutsideTheFiveShowsTheFirstHero)
+{
+    for (int id : {0, 6, -1}) {
+        UpdateLayer* screen = showUpgrade(id);
+        EXPECT_EQ(screen->getHero(), 1);
+        EXPECT_EQ(textOf(screen->getLevelLabel()), "1");
+        EXPECT_TRUE(logged("no hero"));
     }
 }

@@ -376,7 +376,8 @@ void UiArt::panels() {
         const double cx[5] = {-164, -75, 14, 103, 192};
         for (int h = 0; h < 5; ++h) {
             double x = 460 + cx[h] * 2;
-            c.fillRoundRect(x - 84, 24, 168, 470, 12, Rgba{0.95, 0.88, 0.7, 0.12});
+            // 140 wide: the columns are not centred on the frame, and the fifth must stay inside it.
+            c.fillRoundRect(x - 70, 24, 140, 470, 12, Rgba{0.95, 0.88, 0.7, 0.12});
             c.text(kHeroNames[h + 1], x, 60, 30, kGold, TextAnchor::Center, kInk, 2);
         }
         const char* const rows[] = {"出战", "阵亡", "击杀", "纪录", "纪录", "纪录"};
