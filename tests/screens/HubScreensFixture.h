@@ -40,6 +40,10 @@ protected:
 
     void TearDown() override
     {
+        // A missing picture or sound, or any other failure the screens log, is a fault here.
+        for (const std::string& line : logLines)
+            for (const char* word : {"cannot", "Cannot", "missing", "Missing", "failed", "Failed"})
+                EXPECT_EQ(line.find(word), std::string::npos) << line;
         SceneManager::resetForTests();
         PlayerInfo::resetForTests();
         ADCommon::resetForTests();
