@@ -84,6 +84,7 @@ void setNumber(CCLabelTTF* label, const char* format, int value)
 
 bool UpdateLayer::init()
 {
+    // Everything, the layer's own size included, waits for refresh; nothing here reads it.
     dialog = nullptr;
     return true;
 }
