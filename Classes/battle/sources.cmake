@@ -8,4 +8,8 @@ set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PPActor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyButtonSkinnedBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyJoystick.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyJoystickSkinnedBase.cpp
 )
