@@ -14,6 +14,8 @@ class GPlayer final : public PPActor {
 public:
     GPlayer() = default;
     ~GPlayer() override;
+    // Autoreleased hero bound to its animation (init below).
+    static GPlayer* create(PPAnimation* animation, int type, cocos2d::CCNode* parent);
 
     // Binds the hero of the type (1..5) to its animation under the parent; hit points from the
     // player data.
@@ -108,6 +110,9 @@ private:
     void shootArrow(int arrowAction);
     bool startSkill(int action, const char* sound);
     bool sameLane(const PPActor* other) const;
+    // Whether this hero's box list (attack or body) overlaps the other's body boxes.
+    bool overlapsBody(cocos2d::CCArray* ownBoxes, const PPActor* other) const;
 
+    // The node scale reads back halved on phones, so the last value given is kept here.
     float lastShadowScale = 0.0f;
 };
