@@ -5,6 +5,7 @@
 class GameBgLayer;
 class GEffect;
 class GPlayer;
+class GWeapon;
 
 // An enemy on the battlefield (actor types 6..21): decides by its type's table of distances and
 // chances, steps its slides, knock-downs, getting up and death, lands its attacks on the heroes
@@ -69,8 +70,13 @@ public:
     static constexpr int kDeathEndStep = 11;
     static bool isLargeShadowType(int type);
     static bool isEnemyType(int type) { return type >= 6 && type <= 21; }
+    // Chance in percent that a hero of this defence dodges a blow of this attack value.
+    static int dodgeChance(int32_t attackValue, int32_t defence);
+    // Hit points a blow that is not dodged takes (at least 2).
+    static int hitDamage(int32_t attackValue, int32_t defence);
 
 private:
+    GWeapon* launch(int weaponType, int weaponAction, GPlayer* aim, cocos2d::CCArray* enemyList);
     void launchArrow(GPlayer* aim);
     void launchBomb(GPlayer* aim);
     void launchHammers(GPlayer* aim);
