@@ -9,6 +9,7 @@
 #include "ActorCatalog.h"
 #include "Battlefield.h"
 #include "GBox1.h"
+#include "GEffect.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
 #include "GameBgLayer.h"
@@ -848,4 +849,35 @@ TEST_F(GPlayerTest, LockedOrDeadHeroIgnoresTheControls)
     makeEnemy(6, 400.0f, kLaneY);
     p->autoPlay();
     EXPECT_EQ(p->action, HeroAction::Stand);
+}
+
+TEST_F(GPlayerTest, HeroDrawsWithItsShadowHitEffectAndRisingNumber)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned char> before = renderFrame(dataDir() + "/empty.png", &w, &h);
+    ASSERT_EQ(w, 1136);
+    GPlayer* hero = makeHero(1, 200.0f, kLaneY);
+    hero->showEffect(GEffect::kSpark, false);
+    tickHero(hero);
+    hero->hurt(456, false);
+    GPlayer* partner = makeHero(2, 380.0f, kLaneY, false);
+    partner->hurt(0, true);
+    tickHero(partner);
+    stepFrames(3);
+    const std::string path = std::string(FT_BATTLE_RENDER_DIR) + "/hero-hit.png";
+    const std::vector<unsigned char> after = renderFrame(path, &w, &h);
+    ASSERT_EQ(after.size(), before.size());
+    // Pixels changed around each hero's feet (shadow and figure) and above them (effect, number).
+    auto changedIn = [&](float px0, float py0, float px1, float py1) {
+        int changed = 0;
+        for (int py = static_cast<int>((320.0f - py1) * 2); py < static_cast<int>((320.0f - py0) * 2); ++py)
+            for (int px = static_cast<int>(px0 * 2); px < static_cast<int>(px1 * 2); ++px) {
+                const std::size_t i = (static_cast<std::size_t>(py) * w + px) * 4;
+                changed += before[i] != after[i] || before[i + 1] != after[i + 1] || before[i + 2] != after[i + 2];
+            }
+        return changed;
+    };
+    EXPECT_GT(changedIn(180.0f, 70.0f, 220.0f, 90.0f), 50);
+    EXPECT_GT(changedIn(190.0f, 130.0f, 240.0f, 160.0f), 50) << "damage number";
+    EXPECT_GT(changedIn(360.0f, 130.0f, 400.0f, 160.0f), 50) << "miss sign";
 }
