@@ -36,11 +36,15 @@ protected:
     // are steered by the test; the others by their partner logic.
     GPlayer* addHero(int heroId, float x, float y, bool controlled = true);
     // An enemy set up as a wave release sets it up, with the current sub-level's strength, at
-    // (x, y) screen points facing left; bossLevel as in the level tables.
+    // (x, y) screen points facing left; bossLevel as in the level tables. Add the heroes first:
+    // an enemy takes the main hero as its target when it is set up.
     GEnemy* addEnemy(int type, float x, float y, int bossLevel = 0);
 
-    // Advances n battle ticks of 1/60 s each. A tick runs onTick (if set) first, then the actors
-    // in the battle loop's order.
+    // Advances n battle ticks of 1/60 s each. A tick runs onTick (if set) first, then as the
+    // battle loop does: the scenery; each hero (partners decide first with autoPlay) with
+    // GPlayer::update and PPActor::update; each enemy with think, updateState and PPActor::update;
+    // each projectile's advance and PPActor::update. Newly fired projectiles join the list after
+    // their actor's step. The main hero's fall does not stop the field: the test decides.
     void step(int n = 1);
     // Called at the start of every tick with the tick's number (0 for the first).
     std::function<void(int tick)> onTick;
