@@ -5,6 +5,9 @@ set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GBox1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GEffect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GEnemy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GPlayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GWeapon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPActor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationData.cpp

@@ -183,9 +183,14 @@ TEST_F(CCEGLViewTest, BeginOfAnIdStillDownCancelsTheOldTouchForItsClaimer)
     view->injectTouchBegan(4, CCPoint(200, 100));
     view->injectTouchMoved(4, CCPoint(210, 110));
     ASSERT_EQ("bcbm", phases());
-    EXPECT_EQ(delegate.events[0].touch, delegate.events[1].touch);
-    EXPECT_NE(delegate.events[0].touch, delegate.events[2].touch);
-    EXPECT_EQ(delegate.events[2].touch, delegate.events[3].touch);
+    // Compared by what the claimer was told, not by address: the freed old touch's memory may be
+    // handed straight back for the new one.
+    for (const RecordingDelegate::Event& e : delegate.events)
+        EXPECT_EQ(4, e.id) << e.phase;
+    // The cancel is the old touch where it was last seen, not the new one.
+    EXPECT_TRUE(delegate.events[1].location.equals(CCPoint(100, 50)));
+    EXPECT_TRUE(delegate.events[2].location.equals(CCPoint(200, 100)));
+    EXPECT_TRUE(delegate.events[3].location.equals(CCPoint(210, 110)));
 }
 
 TEST_F(CCEGLViewTest, HeadlessViewPollsWithoutEventsUntilEnded)
