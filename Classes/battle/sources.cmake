@@ -8,6 +8,7 @@ set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GEnemy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GWeapon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPActor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationData.cpp

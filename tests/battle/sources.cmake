@@ -8,6 +8,7 @@ ft_add_test_suite(battle_tests
     ${CMAKE_CURRENT_LIST_DIR}/GameLayerAnimationCacheTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GBox1Test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GPlayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPActorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationDataTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationTest.cpp
