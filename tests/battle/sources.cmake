@@ -6,6 +6,7 @@ ft_add_test_suite(battle_tests
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayerAnimationCacheTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GBox1Test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GPlayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InputLayerTest.cpp
