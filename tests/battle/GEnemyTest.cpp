@@ -3,7 +3,9 @@
 // the heroes with their dodge roll, boss size and the floating damage number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -612,6 +614,48 @@ TEST_F(GEnemyTest, ScreenShakesOnHeavyBlows)
     showStep(e, EnemyAction::Attack3, 3);
     e->updateState(0.0f);
     EXPECT_GT(bg->shakeTicks, 0);
+}
+
+} // namespace
+
+namespace {
+
+class EnemyInBattleTest : public ActorField {};
+
+TEST_F(EnemyInBattleTest, ArcherEnemyShootsTheHeroThroughTheBattleLoop)
+{
+    load(1, 1);
+    GPlayer* hero = addHero(1, 150.0f, kLaneY);
+    addEnemy(6, 300.0f, kLaneY);
+    allowedLogText.push_back("jian x=");
+    bool arrowFlew = false;
+    // Ticks each arrow in flight has been in the battle's list.
+    std::map<const GWeapon*, int> age;
+    int oldest = 0;
+    onTick = [&](int) {
+        std::map<const GWeapon*, int> next;
+        for (unsigned i = 0; i < projectiles->count(); ++i) {
+            const auto* w = static_cast<const GWeapon*>(projectiles->objectAtIndex(i));
+            if (w->type != GWeapon::kArrow)
+                continue;
+            arrowFlew = true;
+            next[w] = age.count(w) ? age[w] + 1 : 1;
+            oldest = std::max(oldest, next[w]);
+        }
+        age = next;
+    };
+    const float hp = hero->hp;
+    int t = 0;
+    while (!(arrowFlew && hero->hp < hp) && t < 3000) {
+        step();
+        ++t;
+    }
+    EXPECT_TRUE(arrowFlew);
+    EXPECT_LT(hero->hp, hp);
+    // Spent by its hit or at the latest when its 12 flying steps are over.
+    step(300);
+    EXPECT_GT(oldest, 0);
+    EXPECT_LE(oldest, 12 * 5 + 1);
 }
 
 } // namespace
