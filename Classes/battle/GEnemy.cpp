@@ -592,6 +592,8 @@ void GEnemy::hurt(int32_t damage, bool critical)
     if (!label)
         return;
     const float rise = static_cast<float>(static_cast<int>(50.0f * getPadFactor()));
+    // The number stands on its bottom-left corner.
+    label->setAnchorPoint(CCPoint(0.0f, 0.0f));
     label->setScale(critical ? 1.5f : 1.1f);
     label->setPosition(CCPoint(x - (critical ? 12.0f : 9.0f), y + rise));
     label->runAction(CCSequence::create(CCMoveBy::create(0.3f, CCPoint(0.0f, 30.0f)), CCRemoveSelf::create(), nullptr));

@@ -8,8 +8,10 @@ ft_add_test_suite(battle_tests
     ${CMAKE_CURRENT_LIST_DIR}/GameLayerAnimationCacheTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GBox1Test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GEnemyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GPlayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InputLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GWeaponTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPActorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationDataTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationTest.cpp
