@@ -66,10 +66,8 @@ void KeyboardControls::detach()
     if (m_scheduler) {
         CCScheduler* scheduler = m_scheduler;
         m_scheduler = nullptr;
-        retain(); // the scheduler may hold the last reference
         scheduler->unscheduleUpdateForTarget(this);
         scheduler->release();
-        autorelease();
     }
 }
 

@@ -16,7 +16,8 @@ public:
 
     // Hears the view's keys and follows the controls every frame (before the controls poll).
     void attach(cocos2d::CCEGLView* view);
-    // Lets go of every held touch and stops hearing the keys.
+    // Lets go of every held touch and stops hearing the keys. The caller holds a reference: the
+    // scheduler's is given up here.
     void detach();
 
     void keyPressed(cocos2d::CCKeyCode key) override;
