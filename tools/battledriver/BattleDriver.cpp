@@ -140,8 +140,22 @@ public:
                 m_skillReady = m_ticks + kSkillEveryTicks;
             else
                 hero->attack();
+        } else if (m_blockedTicks > kBlockedTicks) {
+            // The walkable area keeps it from the enemy's lane: strike from where it stands, and
+            // step back into the field now and then.
+            hero->setFlipX(target->x < hero->x);
+            if (m_ticks >= m_skillReady && useSkill(hero))
+                m_skillReady = m_ticks + kSkillEveryTicks;
+            else
+                hero->attack();
+            if (++m_blockedTicks > 3 * kBlockedTicks)
+                m_blockedTicks = 0;
         } else {
+            const float beforeX = hero->x, beforeY = hero->y;
             hero->move(dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f, dy > 0 ? 1.6f : dy < 0 ? -1.6f : 0.0f);
+            const bool stuck = hero->x == beforeX && hero->y == beforeY &&
+                               (hero->action == HeroAction::Stand || hero->action == HeroAction::Walk);
+            m_blockedTicks = stuck ? m_blockedTicks + 1 : 0;
         }
     }
 
@@ -158,6 +172,8 @@ private:
 
     static constexpr float kReach = 50.0f;
     static constexpr long kSkillEveryTicks = 100;
+    static constexpr int kBlockedTicks = 20;
+    int m_blockedTicks = 0;
     long m_ticks = 0;
     long m_skillReady = 0;
     int m_nextSkill = 0;
