@@ -33,6 +33,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "LevelRecords.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -491,6 +492,9 @@ private:
         } else {
             watch.outcome().result = watch.outcome().result.empty() ? "timeout" : watch.outcome().result;
         }
+        // The audio engine keeps a record of every call it was asked for, without bound; that is
+        // not the battle's memory, so it is emptied before the heap is read.
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
         watch.outcome().heapAfter = heapInUse();
         return watch.outcome();
     }
