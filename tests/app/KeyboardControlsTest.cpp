@@ -196,15 +196,30 @@ TEST_F(KeyboardControlsTest, MouseStaysAFingerOfItsOwn)
 
 TEST_F(KeyboardControlsTest, KeysPressNothingOutsideABattleAndCatchUpWhenOneBegins)
 {
+    // Sees every touch first and lets it pass.
+    struct Watcher final : CCTargetedTouchDelegate {
+        bool ccTouchBegan(CCTouch*, CCEvent*) override
+        {
+            ++began;
+            return false;
+        }
+        int began = 0;
+    } watcher;
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(&watcher, -1000, false);
     input->removeFromParentAndCleanup(true);
     input = nullptr;
     keyDown(letter('j'));
+    keyDown(kCCKeyLeft);
     step(1);
+    EXPECT_EQ(0, watcher.began);
+    keyUp(kCCKeyLeft);
     input = addControls();
     step(1); // the keyboard follows the new controls at the next frame
     EXPECT_TRUE(input->attackButton->isActive());
+    EXPECT_EQ(1, watcher.began);
     keyUp(letter('j'));
     EXPECT_FALSE(input->attackButton->isActive());
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(&watcher);
 }
 
 TEST_F(KeyboardControlsTest, EscapeTapsThePauseOrResumeButtonOnScreen)
