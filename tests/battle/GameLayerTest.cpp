@@ -423,6 +423,10 @@ TEST_F(GameLayerTest, AFieldOfOnlyBossesReleasesTheNextWaveAtOnce)
     EXPECT_EQ(game->goArrowTicks, 0);
     EXPECT_EQ(count("playEffect", "go.mp3"), goCalls);
     EXPECT_EQ(game->victoryTicks, 0);
+    // The boss music came with the boss's wave and does not start again with the next one.
+    ASSERT_LE(find.level, 2);
+    EXPECT_EQ(game->currentMusic, "bg1_2.mp3");
+    EXPECT_EQ(count("playBackgroundMusic", "bg1_2.mp3"), 1);
 }
 
 TEST_F(GameLayerTest, TwoBossesInOneWaveWinOnlyWhenTheSecondFalls)
@@ -770,6 +774,56 @@ TEST_F(GameLayerTest, PauseStopsTheFieldAndResumeRestartsIt)
         EXPECT_FALSE(visible(tag)) << tag;
     stepFrames(1);
     EXPECT_EQ(game->goArrowTicks, 119);
+}
+
+// Taps where the button of that menu is drawn, as a player would.
+void tapMenu(GameLayer* game, int tag, int item = 0)
+{
+    CCNode* menu = game->getChildByTag(tag);
+    ASSERT_NE(menu, nullptr) << tag;
+    CCNode* button = static_cast<CCNode*>(menu->getChildren()->objectAtIndex(static_cast<unsigned>(item)));
+    const CCSize size = button->getContentSize();
+    CCEGLView::sharedOpenGLView()->injectTap(button->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+}
+
+TEST_F(GameLayerTest, PanelButtonsAnswerTapsWhereTheyAreDrawn)
+{
+    for (const Layout& layout : {kWidePhone, kTablet}) {
+        SCOPED_TRACE(layout.name);
+        SceneManager::resetForTests();
+        GameLayer::resetAnimationCacheForTests();
+        useLayout(layout);
+        startBattle(2, 1, 3, 0);
+        stepFrames(2);
+        const int falls = PlayerInfo::getInstance()->playerDead[2];
+        tapMenu(game, GameLayer::kTagPauseButton);
+        stepFrames(1);
+        EXPECT_TRUE(game->paused);
+        tapMenu(game, GameLayer::kTagResumeButton);
+        stepFrames(1);
+        EXPECT_FALSE(game->paused);
+        tapMenu(game, GameLayer::kTagPauseButton);
+        stepFrames(1);
+        tapMenu(game, GameLayer::kTagContinueButton);
+        stepFrames(1);
+        EXPECT_FALSE(game->paused);
+
+        killHero();
+        stepFrames(101);
+        PlayerInfo::getInstance()->diamond = 2;
+        tapMenu(game, GameLayer::kTagReviveMenu);
+        stepFrames(1);
+        EXPECT_FALSE(game->hero->dead);
+        EXPECT_EQ(PlayerInfo::getInstance()->diamond, 0);
+
+        killHero();
+        stepFrames(101);
+        tapMenu(game, GameLayer::kTagSkipMenu);
+        stepFrames(2);
+        EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), SceneManager::getInstance()->getStartScene());
+        EXPECT_EQ(game->getChildren() ? game->getChildren()->count() : 0u, 0u);
+        EXPECT_EQ(PlayerInfo::getInstance()->playerDead[2], falls + 2);
+    }
 }
 
 TEST_F(GameLayerTest, GoArrowBlinksAndCallsThreeTimesWhenAClearedFieldOpensTheNextWave)
