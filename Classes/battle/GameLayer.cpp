@@ -171,7 +171,7 @@ int GameLayer::enemyValue(int type, int level, int subLevel)
     return (base * kStrengthFactor[type - 6]) / 10;
 }
 
-void GameLayer::initWithLevel(int level, int subLevel, int hero_, int partner_)
+void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner)
 {
     // A battle asked for again without being left first is taken down, so none of it stays
     // behind or runs twice.
@@ -191,14 +191,13 @@ void GameLayer::initWithLevel(int level, int subLevel, int hero_, int partner_)
     gameOverTicks = 0;
     currentLevel = level;
     currentSubLevel = subLevel;
-    heroId = hero_;
-    partnerId = partner_;
+    heroId = mainHero;
+    partnerId = partner;
     heroCell = heroCellFor(heroId);
 
     const int W = getWinWidth();
     const int H = getWinHeight();
     const float k = ::getScaleY();
-    (void)H;
 
     weapons = CCArray::create();
     weapons->retain();
@@ -246,17 +245,17 @@ void GameLayer::initWithLevel(int level, int subLevel, int hero_, int partner_)
     players->addObject(hero);
 
     if (partnerId > 0) {
-        GPlayer* partner = new GPlayer();
-        partner->setBgLayer(bg);
-        partner->setAction(0);
-        partner->init(animationForType(partnerId), partnerId, this);
-        partner->update();
-        partner->setFlipX(reversed);
-        partner->setPosition(reversed ? W - 90 * k : 90 * k, 60 * k);
-        partner->setEnemies(enemies);
-        partner->setWeapons(weapons);
-        partner->setControlled(false);
-        players->addObject(partner);
+        GPlayer* second = new GPlayer();
+        second->setBgLayer(bg);
+        second->setAction(0);
+        second->init(animationForType(partnerId), partnerId, this);
+        second->update();
+        second->setFlipX(reversed);
+        second->setPosition(reversed ? W - 90 * k : 90 * k, 60 * k);
+        second->setEnemies(enemies);
+        second->setWeapons(weapons);
+        second->setControlled(false);
+        players->addObject(second);
     }
     hero->setPlayers(players);
 

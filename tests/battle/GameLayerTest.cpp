@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -677,6 +678,10 @@ TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
     startBattle(3, 2, 1, 5);
     stepFrames(30);
     PlayerInfo* info = PlayerInfo::getInstance();
+    // A price past the int range stops at its top instead of wrapping to something payable.
+    game->reviveCount = 40;
+    EXPECT_EQ(game->revivePrice(), std::numeric_limits<int32_t>::max());
+    game->reviveCount = 0;
 
     for (int revival = 0; revival < 3; ++revival) {
         const int price = (1 << revival) * 3;
