@@ -1,4 +1,5 @@
 #pragma once
+#include "ActorCatalog.h"
 #include "PPActor.h"
 
 // A breakable box on the battlefield: a hit bursts it and it either vanishes or leaves its drop
@@ -19,8 +20,8 @@ public:
     // 0 empty, 2..8 the item it holds (also the action showing it on the ground), -1 gone.
     int dropItem = 0;
 
-    static constexpr int kActionIntact = 0;
-    static constexpr int kActionBreaking = 1;
+    static constexpr int kActionIntact = BoxAction::Standing;
+    static constexpr int kActionBreaking = BoxAction::Breaking;
     // Step of the breaking action on which the box has burst.
     static constexpr int kBurstStep = 5;
 };

@@ -112,6 +112,10 @@ int randomInt(int low, int high) {
     return low + r % (high - low + 1);
 }
 
+void seedRandom(unsigned seed) {
+    std::srand(seed);
+}
+
 float distanceBetween(float x1, float y1, float x2, float y2) {
     const float dx = x1 - x2;
     const float dy = y1 - y2;

@@ -36,6 +36,9 @@ float getHdFactor();
 
 // An integer in [low, high] from the C generator (never seeded by the game).
 int randomInt(int low, int high);
+// Seeds the generator behind randomInt, so a test or a replay rolls the same numbers again. The
+// game itself never calls it.
+void seedRandom(unsigned seed);
 float distanceBetween(float x1, float y1, float x2, float y2);
 bool isChineseLanguage();
 

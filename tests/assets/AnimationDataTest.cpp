@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ActorCatalog.h"
 #include "AnimationFile.h"
 #include "Manifest.h"
 
@@ -15,7 +16,7 @@ std::string resource(const std::string& name) { return std::string(FT_TEST_RESOU
 class AnimationDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (int type = 1; type <= 25; ++type) {
+        for (int type = 1; type <= kActorTypeCount; ++type) {
             const std::string& name = assetgen::animationNames()[type - 1];
             std::string error;
             AnimationFile phone, tablet;
@@ -39,7 +40,7 @@ protected:
     }
     // Body boxes of a type standing idle, mirrored as for an actor facing left.
     static std::vector<AnimBox> facingLeftBody(int type) {
-        std::vector<AnimBox> boxes = frameAt(type, 0, 0).body;
+        std::vector<AnimBox> boxes = frameAt(type, EnemyAction::Idle, 0).body;
         for (AnimBox& b : boxes) b.x = -(b.x + b.w);
         return boxes;
     }
@@ -87,7 +88,7 @@ TEST(AnimationFileReaderTest, ReadsTheFormatsWorkedExampleAndRejectsShortData) {
 }
 
 TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin) {
-    for (int type = 1; type <= 25; ++type) {
+    for (int type = 1; type <= kActorTypeCount; ++type) {
         ASSERT_EQ(error(type), "");
         const AnimationFile& p = phone(type);
         const AnimationFile& t = tablet(type);
@@ -130,85 +131,124 @@ TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin) {
     }
 }
 
-TEST_F(AnimationDataTest, HeroActionsHaveTheStepsTheHeroCodeRelies) {
-    for (int type = 1; type <= 5; ++type) {
+TEST_F(AnimationDataTest, EveryActionHasTheCataloguesStepCount) {
+    for (int type = 1; type <= kActorTypeCount; ++type) {
+        ASSERT_EQ(error(type), "");
+        SCOPED_TRACE(kActorTypes[type - 1].name);
+        ASSERT_EQ(static_cast<int>(phone(type).actions.size()), actorActionCount(type));
+        for (int action = 0; action < actorActionCount(type); ++action)
+            EXPECT_EQ(static_cast<int>(steps(type, action)), actorActionSteps(type, action)) << "action " << action;
+    }
+}
+
+// The step numbers the battle times its events by, against the catalogue the animations follow.
+TEST(ActorCatalogTest, StepCountsCoverTheStepsTheBattleTimesBy) {
+    for (int hero = kActorFirstHero; hero <= kActorLastHero; ++hero) {
+        SCOPED_TRACE(kActorTypes[hero - 1].name);
+        EXPECT_EQ(actorActionSteps(hero, HeroAction::Jump), 7);      // the jump's shadow follows 7 steps
+        EXPECT_GE(actorActionSteps(hero, HeroAction::JumpKick), 7);  // a kick starts at the jump's step
+        EXPECT_EQ(actorLastStep(hero, HeroAction::KnockDown), 10);   // lies at step 10, where it gets up
+        EXPECT_GE(actorActionSteps(hero, HeroAction::Skill1), 7);    // slides through steps 0 to 6
+        EXPECT_GE(actorActionSteps(hero, HeroAction::Skill2), 7);    // slides through steps 4 to 6
+    }
+    // The archer looses its arrows at steps 4 (attack) and 4, 6, 9 (finisher).
+    EXPECT_GE(actorActionSteps(Actor::Huangzhong, HeroAction::Attack), 5);
+    EXPECT_GE(actorActionSteps(Actor::Huangzhong, HeroAction::Combo), 10);
+    for (int enemy = kActorFirstEnemy; enemy <= kActorLastEnemy; ++enemy) {
+        SCOPED_TRACE(kActorTypes[enemy - 1].name);
+        // Gets up at 11, 16 (a boss) or 24 (renzhebin); taken away at death step 11; up from a throw at 15.
+        EXPECT_EQ(actorLastStep(enemy, EnemyAction::KnockDown), enemy == Actor::Renzhebin ? 24 : 16);
+        EXPECT_EQ(actorLastStep(enemy, EnemyAction::Death), 11);
+        EXPECT_EQ(actorLastStep(enemy, EnemyAction::Thrown), 15);
+    }
+    // A flight ends at its last step: arrows at 12, 10, 14, 10; the bomb at 37; hammers at 9, 12.
+    EXPECT_EQ(actorLastStep(kActorArrow, 0), 12);
+    EXPECT_EQ(actorLastStep(kActorArrow, 1), 10);
+    EXPECT_EQ(actorLastStep(kActorArrow, 2), 14);
+    EXPECT_EQ(actorLastStep(kActorArrow, 3), 10);
+    EXPECT_EQ(actorLastStep(kActorBomb, 0), 37);
+    EXPECT_EQ(actorLastStep(kActorHammer, 0), 9);
+    EXPECT_EQ(actorLastStep(kActorHammer, 1), 12);
+    // Nothing outside the table.
+    EXPECT_EQ(actorActionCount(0), 0);
+    EXPECT_EQ(actorActionCount(kActorTypeCount + 1), 0);
+    EXPECT_EQ(actorActionSteps(Actor::Guanyu, HeroAction::Count), 0);
+    EXPECT_EQ(actorActionSteps(Actor::Shejianbin, EnemyAction::Attack3), 0);  // two attacks only
+    EXPECT_EQ(actorActionSteps(Actor::Xiahoudun, EnemyAction::Attack6), 7);
+}
+
+TEST_F(AnimationDataTest, HeroFramesHaveTheBoxesTheHeroCodeRelies) {
+    for (int type = kActorFirstHero; type <= kActorLastHero; ++type) {
         ASSERT_EQ(error(type), "");
         SCOPED_TRACE("hero type " + std::to_string(type));
-        ASSERT_GE(phone(type).actions.size(), 18u);
-        EXPECT_EQ(steps(type, 9), 7u);    // the jump's shadow follows 7 steps
-        EXPECT_GE(steps(type, 10), 7u);   // a kick starts at the jump's current step
-        EXPECT_EQ(steps(type, 13), 11u);  // lies at step 10, where the hero gets up
-        EXPECT_GE(steps(type, 7), 7u);    // skill 1 slides through steps 0 to 6
-        EXPECT_GE(steps(type, 8), 7u);    // skill 2 slides through steps 4 to 6
-        for (int step = 0; step < 7; ++step) EXPECT_FALSE(frameAt(type, 10, step).attack.empty()) << "kick step " << step;
+        for (int step = 0; step < 7; ++step) EXPECT_FALSE(frameAt(type, HeroAction::JumpKick, step).attack.empty()) << "kick step " << step;
         // The knock-down lies flat from its third step: wider than tall.
-        const AnimFrame& lying = frameAt(type, 13, 10);
+        const AnimFrame& lying = frameAt(type, HeroAction::KnockDown, 10);
         ASSERT_FALSE(lying.body.empty());
         EXPECT_GT(lying.body[0].w, lying.body[0].h);
     }
-    // The archer looses its arrows at steps 4 (attack) and 4, 6, 9 (finisher).
-    EXPECT_GE(steps(4, 2), 5u);
-    EXPECT_GE(steps(4, 3), 10u);
 }
 
 TEST_F(AnimationDataTest, HeroBlowsReachEnemiesFortyToEightyPointsAhead) {
-    for (int hero = 1; hero <= 5; ++hero) {
+    for (int hero = kActorFirstHero; hero <= kActorLastHero; ++hero) {
         ASSERT_EQ(error(hero), "");
-        std::vector<int> blows = {7, 8, 10, 17};
-        if (hero != 4) blows.insert(blows.end(), {2, 3});  // the archer's attack and finisher shoot
-        for (int enemy = 6; enemy <= 21; ++enemy) {
+        std::vector<int> blows = {HeroAction::Skill1, HeroAction::Skill2, HeroAction::JumpKick, HeroAction::Skill3};
+        if (hero != Actor::Huangzhong) blows.insert(blows.end(), {HeroAction::Attack, HeroAction::Combo});  // the archer shoots these
+        for (int enemy = kActorFirstEnemy; enemy <= kActorLastEnemy; ++enemy) {
             for (int action : blows) {
                 EXPECT_TRUE(reaches(hero, action, enemy, 40)) << "hero " << hero << " action " << action << " vs " << enemy << " at 40";
-                if (action != 10) {
+                if (action != HeroAction::JumpKick) {
                     EXPECT_TRUE(reaches(hero, action, enemy, 80)) << "hero " << hero << " action " << action << " vs " << enemy << " at 80";
                 }
             }
-            EXPECT_TRUE(reaches(hero, 5, enemy, 50)) << "hero " << hero << " grab punch vs " << enemy;
+            EXPECT_TRUE(reaches(hero, HeroAction::GrabPunch, enemy, 50)) << "hero " << hero << " grab punch vs " << enemy;
         }
     }
 }
 
-TEST_F(AnimationDataTest, EnemyActionsHaveTheStepsTheEnemyCodeTests) {
+TEST(ActorCatalogTest, EnemyAttacksHaveTheStepsTheEnemyCodeTests) {
+    using namespace EnemyAction;
+    using namespace Actor;
     // Attack actions each enemy type starts, with the least number of steps its behaviour needs.
-    const std::map<int, std::map<int, size_t>> attacks = {
-        {6, {{7, 7}, {8, 1}}},
-        {7, {{7, 1}, {8, 1}, {9, 1}}},
-        {8, {{7, 1}, {8, 1}, {9, 1}}},
-        {9, {{7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}}},
-        {10, {{7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 8}}},
-        {11, {{7, 1}, {8, 6}, {9, 7}, {10, 1}, {11, 1}}},
-        {12, {{7, 13}, {8, 1}}},
-        {13, {{7, 13}, {8, 1}}},
-        {14, {{7, 1}, {8, 1}, {9, 1}, {10, 13}, {11, 1}, {12, 6}}},
-        {15, {{7, 12}, {8, 13}, {9, 4}, {10, 1}}},
-        {16, {{7, 1}, {8, 1}, {9, 1}, {10, 1}}},
-        {17, {{7, 1}, {8, 1}, {9, 1}, {10, 1}}},
-        {18, {{7, 1}, {8, 1}, {9, 1}, {10, 1}}},
-        {19, {{7, 1}, {8, 9}}},
-        {20, {{7, 1}, {8, 1}}},
-        {21, {{7, 1}, {8, 4}, {9, 1}, {10, 1}}},
+    const std::map<int, std::map<int, int>> attacks = {
+        {Shejianbin, {{Attack1, 7}, {Attack2, 1}}},
+        {Chachabin, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}}},
+        {Changqiangbin, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}}},
+        {Renzhebin, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}, {Attack4, 1}, {Attack5, 1}}},
+        {Pangzibin, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}, {Attack4, 1}, {Attack5, 8}}},
+        {Feifei, {{Attack1, 1}, {Attack2, 6}, {Attack3, 7}, {Attack4, 1}, {Attack5, 1}}},
+        {Xiahoujie, {{Attack1, 13}, {Attack2, 1}}},
+        {Lidian, {{Attack1, 13}, {Attack2, 1}}},
+        {Xiahoudun, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}, {Attack4, 13}, {Attack5, 1}, {Attack6, 6}}},
+        {Xuzhu, {{Attack1, 12}, {Attack2, 13}, {Attack3, 4}, {Attack4, 1}}},
+        {Meimei, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}, {Attack4, 1}}},
+        {Meiya, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}, {Attack4, 1}}},
+        {Meiling, {{Attack1, 1}, {Attack2, 1}, {Attack3, 1}, {Attack4, 1}}},
+        {Yanming, {{Attack1, 1}, {Attack2, 9}}},
+        {Chunyuqiong, {{Attack1, 1}, {Attack2, 1}}},
+        {Caoren, {{Attack1, 1}, {Attack2, 4}, {Attack3, 1}, {Attack4, 1}}},
     };
+    ASSERT_EQ(attacks.size(), static_cast<size_t>(kActorLastEnemy - kActorFirstEnemy + 1));
     for (const auto& [type, list] : attacks) {
-        ASSERT_EQ(error(type), "");
-        SCOPED_TRACE("enemy type " + std::to_string(type));
-        EXPECT_GE(steps(type, 3), type == 9 ? 25u : 17u);  // gets up at 11, 16 (boss) or 24 (type 9)
-        EXPECT_GE(steps(type, 4), 12u);                    // taken away at step 11
-        EXPECT_GE(steps(type, 6), 16u);                    // gets up at step 15
-        for (int a : {0, 1, 2, 5}) EXPECT_GE(steps(type, a), 1u) << "action " << a;
-        for (const auto& [action, least] : list) EXPECT_GE(steps(type, action), least) << "action " << action;
+        SCOPED_TRACE(kActorTypes[type - 1].name);
+        for (int a : {Idle, Walk, Hurt, Held}) EXPECT_GE(actorActionSteps(type, a), 1) << "action " << a;
+        for (const auto& [action, least] : list) EXPECT_GE(actorActionSteps(type, action), least) << "action " << action;
     }
 }
 
 TEST_F(AnimationDataTest, EnemyBlowsReachTheHeroFromTheirStandoffDistance) {
-    const std::map<int, float> standoff = {{6, 50}, {7, 60}, {8, 50}, {9, 40}, {10, 50}, {11, 80}, {12, 80}, {13, 80},
-                                           {14, 60}, {15, 60}, {16, 80}, {17, 80}, {18, 80}, {19, 80}, {20, 80}, {21, 80}};
+    using namespace Actor;
+    const std::map<int, float> standoff = {{Shejianbin, 50}, {Chachabin, 60}, {Changqiangbin, 50}, {Renzhebin, 40},
+                                           {Pangzibin, 50}, {Feifei, 80}, {Xiahoujie, 80}, {Lidian, 80},
+                                           {Xiahoudun, 60}, {Xuzhu, 60}, {Meimei, 80}, {Meiya, 80},
+                                           {Meiling, 80}, {Yanming, 80}, {Chunyuqiong, 80}, {Caoren, 80}};
     for (const auto& [type, d] : standoff) {
         ASSERT_EQ(error(type), "");
         int striking = 0;
-        for (int action = 7; action < static_cast<int>(phone(type).actions.size()); ++action) {
+        for (int action = EnemyAction::Attack1; action < static_cast<int>(phone(type).actions.size()); ++action) {
             if (!hasAttackBoxes(type, action)) continue;  // launches a projectile instead
             ++striking;
-            for (int hero = 1; hero <= 5; ++hero)
+            for (int hero = kActorFirstHero; hero <= kActorLastHero; ++hero)
                 EXPECT_TRUE(reaches(type, action, hero, d)) << "enemy " << type << " action " << action << " vs hero " << hero;
         }
         EXPECT_GT(striking, 0) << "enemy " << type << " has no blow";
@@ -216,42 +256,37 @@ TEST_F(AnimationDataTest, EnemyBlowsReachTheHeroFromTheirStandoffDistance) {
 }
 
 TEST_F(AnimationDataTest, ProjectilesShowFromTheirFlightAndHitWhileFlying) {
-    ASSERT_EQ(error(22), "");
-    // Arrows: 13, 11, 15 and 11 steps, flying from steps 6, 4, 9 and 4.
-    const size_t arrowSteps[] = {13, 11, 15, 11};
+    ASSERT_EQ(error(kActorArrow), "");
+    // Arrows fly from steps 6, 4, 9 and 4 of their four flights.
     const int flying[] = {6, 4, 9, 4};
-    for (int a = 0; a < 4; ++a) {
-        ASSERT_EQ(steps(22, a), arrowSteps[a]);
-        for (int s = 0; s < static_cast<int>(arrowSteps[a]); ++s) {
-            const AnimFrame& f = frameAt(22, a, s);
+    for (int a = 0; a < actorActionCount(kActorArrow); ++a) {
+        for (int s = 0; s < actorActionSteps(kActorArrow, a); ++s) {
+            const AnimFrame& f = frameAt(kActorArrow, a, s);
             EXPECT_EQ(f.parts.empty(), s < flying[a]) << "arrow action " << a << " step " << s;
             if (s >= flying[a]) {
                 EXPECT_FALSE(f.attack.empty()) << "arrow action " << a << " step " << s;
             }
         }
     }
-    // Bomb: 38 steps, drawn in flight (5 to 11), then a blast on the ground with attack boxes.
-    ASSERT_EQ(error(23), "");
-    ASSERT_EQ(steps(23, 0), 38u);
-    for (int s = 5; s <= 11; ++s) EXPECT_FALSE(frameAt(23, 0, s).parts.empty()) << "bomb step " << s;
+    // Bomb: drawn in flight (5 to 11), then a blast on the ground with attack boxes.
+    ASSERT_EQ(error(kActorBomb), "");
+    for (int s = 5; s <= 11; ++s) EXPECT_FALSE(frameAt(kActorBomb, 0, s).parts.empty()) << "bomb step " << s;
     bool groundBlast = false;
-    for (int s = 12; s < 38; ++s)
-        for (const AnimBox& b : frameAt(23, 0, s).attack) groundBlast = groundBlast || b.y <= 0;
+    for (int s = 12; s < actorActionSteps(kActorBomb, 0); ++s)
+        for (const AnimBox& b : frameAt(kActorBomb, 0, s).attack) groundBlast = groundBlast || b.y <= 0;
     EXPECT_TRUE(groundBlast);
-    // Hammers: 10 and 13 steps, flying from 3 and 6.
-    ASSERT_EQ(error(24), "");
-    ASSERT_EQ(steps(24, 0), 10u);
-    ASSERT_EQ(steps(24, 1), 13u);
-    for (int s = 3; s < 10; ++s) EXPECT_FALSE(frameAt(24, 0, s).attack.empty()) << "hammer 0 step " << s;
-    for (int s = 6; s < 13; ++s) EXPECT_FALSE(frameAt(24, 1, s).attack.empty()) << "hammer 1 step " << s;
+    // Hammers fly from steps 3 and 6.
+    ASSERT_EQ(error(kActorHammer), "");
+    for (int s = 3; s < actorActionSteps(kActorHammer, 0); ++s) EXPECT_FALSE(frameAt(kActorHammer, 0, s).attack.empty()) << "hammer 0 step " << s;
+    for (int s = 6; s < actorActionSteps(kActorHammer, 1); ++s) EXPECT_FALSE(frameAt(kActorHammer, 1, s).attack.empty()) << "hammer 1 step " << s;
 }
 
 TEST_F(AnimationDataTest, BoxBreaksAndShowsEachItem) {
-    ASSERT_EQ(error(25), "");
-    ASSERT_GE(phone(25).actions.size(), 9u);
-    EXPECT_GE(steps(25, 1), 6u);  // bursts at step 5
-    for (int item = 0; item <= 8; ++item) {
-        ASSERT_GE(steps(25, item), 1u) << "action " << item;
-        EXPECT_FALSE(frameAt(25, item, 0).parts.empty()) << "action " << item;
+    ASSERT_EQ(error(kActorBox), "");
+    ASSERT_EQ(static_cast<int>(phone(kActorBox).actions.size()), BoxAction::Count);
+    EXPECT_GE(steps(kActorBox, BoxAction::Breaking), 6u);  // bursts at step 5
+    for (int action = BoxAction::Standing; action <= BoxAction::LastItem; ++action) {
+        ASSERT_GE(steps(kActorBox, action), 1u) << "action " << action;
+        EXPECT_FALSE(frameAt(kActorBox, action, 0).parts.empty()) << "action " << action;
     }
 }

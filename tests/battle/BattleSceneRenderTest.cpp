@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ActorCatalog.h"
 #include "EngineFixture.h"
 #include "GameBgLayer.h"
 #include "GameFrontLayer.h"
@@ -110,7 +111,7 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
         ASSERT_TRUE(animation->getLoadError().empty()) << animation->name << ": " << animation->getLoadError();
         actor->initActor(animation, type, game);
         actor->setTicksPerFrame(5);
-        actor->setAction(0);
+        actor->setAction(EnemyAction::Idle);
         actor->setPosition(static_cast<CCString*>(entry->objectAtIndex(1))->floatValue() - bg->cameraX,
                            static_cast<CCString*>(entry->objectAtIndex(2))->floatValue());
         actor->setFlipX(c.level != 7); // facing the hero
@@ -153,7 +154,7 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
         EXPECT_EQ(actor->container->getZOrder(), static_cast<int>(static_cast<float>(H) - actor->y));
         EXPECT_GT(actor->container->getZOrder(), bg->getZOrder());
         EXPECT_LT(actor->container->getZOrder(), front->getZOrder());
-        EXPECT_EQ(actor->action, 0);
+        EXPECT_EQ(actor->action, EnemyAction::Idle);
         int visible = 0;
         for (CCObject* sprite : *actor->spritePool)
             visible += static_cast<CCSprite*>(sprite)->isVisible() ? 1 : 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ActorCatalog.h"
 #include "BattleTestSupport.h"
 #include "GBox1.h"
 #include "GameBgLayer.h"
@@ -269,7 +270,7 @@ TEST_F(GameBgLayerTest, GoneBoxIsRemovedAndItsSuccessorSteppedTheSameTick)
     for (int i = 0; i < 3; ++i) {
         boxes[i] = GBox1::create(animation, 25, scene);
         boxes[i]->setDropItem(2);
-        boxes[i]->setAction(0);
+        boxes[i]->setAction(BoxAction::Standing);
         bg->boxes->addObject(boxes[i]);
     }
     boxes[0]->setDropItem(-1);

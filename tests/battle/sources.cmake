@@ -1,13 +1,22 @@
 ft_add_test_suite(battle_tests
     ${CMAKE_CURRENT_LIST_DIR}/BattleSceneRenderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BattlefieldTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BattleTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControlsTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayerAnimationCacheTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GBox1Test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GEnemyTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GPlayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GWeaponTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPActorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationDataTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyButtonTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyJoystickTest.cpp
 )
 # The rendered battle frames are kept here for a human to look at.
 target_compile_definitions(battle_tests PRIVATE FT_BATTLE_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}/battle-renders")
@@ -25,7 +34,9 @@ else()
     find_program(FT_FUZZ_CLANGXX NAMES clang++)
 endif()
 set(FT_FUZZ_WORKS FALSE)
-if(FT_FUZZ_CLANGXX)
+# A second build of the same sources (the Release run of scripts/run-tests.sh) skips it.
+option(FT_BUILD_FUZZER "Build and run the animation reader's libFuzzer target" ON)
+if(FT_FUZZ_CLANGXX AND FT_BUILD_FUZZER)
     # Some clang installs lack the libFuzzer runtime; try it once before promising a target.
     set(_probe ${CMAKE_CURRENT_BINARY_DIR}/fuzz_probe.cpp)
     file(WRITE ${_probe} "#include <cstddef>\n#include <cstdint>\nextern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n")

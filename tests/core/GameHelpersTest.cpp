@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "AppDelegate.h"
@@ -145,6 +146,19 @@ TEST(RandomIntTest, FollowsTheSeededCGenerator) {
     std::srand(42);
     EXPECT_EQ(randomInt(10, 20), 10 + first % 11);
     EXPECT_EQ(randomInt(0, 999), second % 1000);
+}
+
+TEST(RandomIntTest, SeedRandomReplaysTheSameRolls) {
+    seedRandom(2026);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i)
+        first.push_back(randomInt(0, 1000));
+    seedRandom(2026);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(randomInt(0, 1000), first[static_cast<std::size_t>(i)]) << "roll " << i;
+    // It is the C generator's own seed: a replay and the game's plain rand() calls agree.
+    seedRandom(2026);
+    EXPECT_EQ(std::rand() % 1001, first[0]);
 }
 
 TEST(DistanceTest, EuclideanInSinglePrecision) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "ActorCatalog.h"
 #include "Manifest.h"
 
 namespace assetgen {
@@ -143,7 +144,7 @@ const std::map<int, CharacterStyle>& styles() {
 }
 
 // Distances from which enemy blows must land (the approach table's D).
-const int kStandoff[22] = {0, 0, 0, 0, 0, 0, 50, 60, 50, 40, 50, 80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
+const int kStandoff[kActorLastEnemy + 1] = {0, 0, 0, 0, 0, 0, 50, 60, 50, 40, 50, 80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
 
 Box box(double x, double y, double w, double h) {
     return Box{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
@@ -357,51 +358,51 @@ void heroStrike(Script& s, int action, bool thrust, Box reach) {
 
 ActorSpec buildHero(int type) {
     ActorSpec spec;
-    spec.name = animationNames()[type - 1];
+    spec.name = kActorTypes[type - 1].name;
     spec.type = type;
     Script s(spec, ActorScripts::style(type));
     Grip g = s.grip();
-    const bool archer = type == 4;
-    const bool thrust = type == 3;
+    const bool archer = type == Actor::Huangzhong;
+    const bool thrust = type == Actor::Zhaoyun;
     const Rgba aura = hex(kHeroAura[type]);
     // A hero's blows land on an enemy standing 40 to 80 points in front.
     const Box reach = box(8, 4, 72, 54);
 
-    idleAndWalk(s, 0, 1);
+    idleAndWalk(s, HeroAction::Stand, HeroAction::Walk);
 
     // 2 attack (the archer draws and looses one arrow at step 4).
     if (archer) {
-        for (int d : {2, 6, 10, 10}) s.pose(2, aim(d, true));
-        s.pose(2, aim(0, false));
-        s.pose(2, stance(g, 0));
+        for (int d : {2, 6, 10, 10}) s.pose(HeroAction::Attack, aim(d, true));
+        s.pose(HeroAction::Attack, aim(0, false));
+        s.pose(HeroAction::Attack, stance(g, 0));
     } else {
-        heroStrike(s, 2, thrust, reach);
+        heroStrike(s, HeroAction::Attack, thrust, reach);
     }
 
     // 3 combo finisher (the archer looses three arrows, at steps 4, 6 and 9).
     if (archer) {
-        for (int d : {3, 7, 10, 10}) s.pose(3, aim(d, true));
-        s.pose(3, aim(0, false));
-        s.pose(3, aim(8, true));
-        s.pose(3, aim(0, false));
-        for (int d : {5, 10}) s.pose(3, aim(d, true));
-        s.pose(3, aim(0, false));
-        s.pose(3, stance(g, 0));
+        for (int d : {3, 7, 10, 10}) s.pose(HeroAction::Combo, aim(d, true));
+        s.pose(HeroAction::Combo, aim(0, false));
+        s.pose(HeroAction::Combo, aim(8, true));
+        s.pose(HeroAction::Combo, aim(0, false));
+        for (int d : {5, 10}) s.pose(HeroAction::Combo, aim(d, true));
+        s.pose(HeroAction::Combo, aim(0, false));
+        s.pose(HeroAction::Combo, stance(g, 0));
     } else {
         Pose w = strike(g, 0, false);
         w.aura = 1; w.auraColor = aura; w.lean = -10;
-        s.pose(3, w);
+        s.pose(HeroAction::Combo, w);
         Pose up = w; up.lift = 10; up.shF = 175; up.weaponAngle = 100;
-        s.pose(3, up);
+        s.pose(HeroAction::Combo, up);
         Pose slam = lunge(stance(g, 0));
         slam.shF = 70; slam.elF = 5; slam.weaponAngle = -35; slam.trail = 165; slam.mouth = 1; slam.aura = 1; slam.auraColor = aura;
         Box big = box(0, 0, 92, 62);
-        s.pose(3, slam, {big});
+        s.pose(HeroAction::Combo, slam, {big});
         Pose wave = slam; wave.trail = 0; wave.aura = 3;
-        s.pose(3, wave, {big});
-        s.pose(3, wave, {big});
-        s.pose(3, slam, {big});
-        s.pose(3, strike(g, 3, false));
+        s.pose(HeroAction::Combo, wave, {big});
+        s.pose(HeroAction::Combo, wave, {big});
+        s.pose(HeroAction::Combo, slam, {big});
+        s.pose(HeroAction::Combo, strike(g, 3, false));
     }
 
     // 4 hold: the free hand grips the enemy, the weapon stays up.
@@ -410,7 +411,7 @@ ActorSpec buildHero(int type) {
         p.twoHanded = false; p.shB = 84; p.elB = 6; p.lean = 6;
         if (g == Grip::Pole) { p.weaponAngle = 85; p.shF = 30; p.elF = 60; }
         if (archer) { p.weaponAngle = -80; }
-        s.pose(4, p);
+        s.pose(HeroAction::GrabHold, p);
     }
     // 5 grab punch: a knee strike; reaches the held enemy 50 points ahead.
     {
@@ -419,9 +420,9 @@ ActorSpec buildHero(int type) {
         if (g == Grip::Pole) { p.weaponAngle = 85; p.shF = 30; p.elF = 60; }
         Pose knee = p; knee.hipF = 95; knee.kneeF = 100; knee.lean = 12; knee.mouth = 1;
         Pose chamber = p; chamber.hipF = 50; chamber.kneeF = 80;
-        s.pose(5, chamber);
-        s.pose(5, knee, {box(8, 4, 62, 46)});
-        s.pose(5, p);
+        s.pose(HeroAction::GrabPunch, chamber);
+        s.pose(HeroAction::GrabPunch, knee, {box(8, 4, 62, 46)});
+        s.pose(HeroAction::GrabPunch, p);
     }
     // 6 throw.
     {
@@ -431,11 +432,11 @@ ActorSpec buildHero(int type) {
         Pose lift = p; lift.shB = 170; lift.elB = 10; lift.lean = -12; lift.mouth = 1;
         Pose heave = p; heave.shB = 100; heave.elB = 0; heave.lean = 20; heave.hipF = 36; heave.kneeF = 30;
         Pose follow = heave; follow.shB = 60; follow.lean = 14;
-        s.pose(6, lift);
-        s.pose(6, lift);
-        s.pose(6, heave);
-        s.pose(6, follow);
-        s.pose(6, stance(g, 0));
+        s.pose(HeroAction::Throw, lift);
+        s.pose(HeroAction::Throw, lift);
+        s.pose(HeroAction::Throw, heave);
+        s.pose(HeroAction::Throw, follow);
+        s.pose(HeroAction::Throw, stance(g, 0));
     }
     // 7 skill 1: a charging flurry (the hero slides forward through steps 0 to 6).
     {
@@ -444,9 +445,9 @@ ActorSpec buildHero(int type) {
             for (int i = 0; i < 8; ++i) {
                 Pose p = aim(i % 2 ? 0 : 10, i % 2 == 0);
                 p.aura = 1; p.auraColor = aura;
-                if (i == 0) s.pose(7, p);
-                else if (i == 7) s.pose(7, stance(g, 0));
-                else s.pose(7, p, {box(10, 10, 140, 40)});
+                if (i == 0) s.pose(HeroAction::Skill1, p);
+                else if (i == 7) s.pose(HeroAction::Skill1, stance(g, 0));
+                else s.pose(HeroAction::Skill1, p, {box(10, 10, 140, 40)});
             }
         } else {
             // Alternating rising and falling cuts, then the crushing last blow.
@@ -458,10 +459,10 @@ ActorSpec buildHero(int type) {
                 p.shF = i == 0 ? 150 : i % 2 ? 100 : 70; p.elF = 8;
                 p.weaponAngle = angles[i]; p.trail = trails[i]; p.aura = 1; p.auraColor = aura; p.mouth = i ? 1 : 0;
                 if (i == 6) { p.lean = 26; p.hipF = 50; p.kneeF = 50; }
-                if (i == 0) s.pose(7, p);
-                else s.pose(7, p, {fan});
+                if (i == 0) s.pose(HeroAction::Skill1, p);
+                else s.pose(HeroAction::Skill1, p, {fan});
             }
-            s.pose(7, strike(g, 3, false));
+            s.pose(HeroAction::Skill1, strike(g, 3, false));
         }
     }
     // 8 skill 2: a rising leap and a crushing landing.
@@ -469,10 +470,10 @@ ActorSpec buildHero(int type) {
         Box high = box(0, 0, 84, 86);
         Pose crouch = stance(g, 0);
         crouch.hipF = 60; crouch.kneeF = 90; crouch.hipB = -10; crouch.kneeB = 80; crouch.lean = 22; crouch.aura = 1; crouch.auraColor = aura;
-        s.pose(8, crouch);
-        s.pose(8, crouch);
+        s.pose(HeroAction::Skill2, crouch);
+        s.pose(HeroAction::Skill2, crouch);
         Pose gather = crouch; gather.shF = 20; gather.weaponAngle = -30;
-        s.pose(8, gather);
+        s.pose(HeroAction::Skill2, gather);
         const double lifts[] = {18, 32, 22, 0};
         for (int i = 0; i < 4; ++i) {
             Pose p = stance(g, 0);
@@ -483,9 +484,9 @@ ActorSpec buildHero(int type) {
             } else if (i < 2) { p.shF = 170; p.elF = 0; p.weaponAngle = 95; p.trail = -140; }
             else { p.shF = 70; p.elF = 5; p.weaponAngle = -55; p.trail = 150; p.lean = 20; }
             if (i == 3) { p.hipF = 45; p.kneeF = 60; p.hipB = -25; p.kneeB = 30; }
-            s.pose(8, p, {archer ? box(10, 0, 130, 50) : high});
+            s.pose(HeroAction::Skill2, p, {archer ? box(10, 0, 130, 50) : high});
         }
-        s.pose(8, strike(g, 3, false));
+        s.pose(HeroAction::Skill2, strike(g, 3, false));
     }
     // 9 jump: the drawing lifts the figure; 10 jump kick follows the same arc, step for step.
     const double jump[] = {0, 14, 26, 32, 26, 14, 0};
@@ -494,7 +495,7 @@ ActorSpec buildHero(int type) {
         p.lift = jump[i];
         if (i == 0 || i == 6) { p.hipF = 50; p.kneeF = 75; p.hipB = -5; p.kneeB = 65; p.lean = 14; }
         else { p.hipF = 55; p.kneeF = 85; p.hipB = 20; p.kneeB = 80; p.lean = 6; }
-        s.pose(9, p);
+        s.pose(HeroAction::Jump, p);
     }
     for (int i = 0; i < 7; ++i) {
         Pose p = stance(g, 0);
@@ -503,21 +504,21 @@ ActorSpec buildHero(int type) {
         if (archer) { p.weaponAngle = -40; }
         else if (i >= 1 && i <= 3) { p.shF = 80; p.elF = 5; p.weaponAngle = -20 - i * 8; p.trail = 70; }
         if (i == 0 || i == 6) { p.hipF = 60; p.kneeF = 40; }
-        s.pose(10, p, {box(4, jump[i], 66, 42)});
+        s.pose(HeroAction::JumpKick, p, {box(4, jump[i], 66, 42)});
     }
     // 11 hurt.
-    s.pose(11, hurt(g, 0));
-    s.pose(11, hurt(g, 1));
-    s.pose(11, hurt(g, 2));
+    s.pose(HeroAction::Hurt, hurt(g, 0));
+    s.pose(HeroAction::Hurt, hurt(g, 1));
+    s.pose(HeroAction::Hurt, hurt(g, 2));
     // 12: never started; a plain stance keeps the number taken.
-    s.pose(12, stance(g, 0));
+    s.pose(HeroAction::Spare12, stance(g, 0));
     // 13 knock-down: thrown back, lying from step 2, still lying at step 10 (where it gets up).
-    s.pose(13, fallen(0));
-    s.pose(13, fallen(1));
-    s.lying(13, fallen(2));
-    for (int i = 3; i < 11; ++i) s.lying(13, fallen(3));
+    s.pose(HeroAction::KnockDown, fallen(0));
+    s.pose(HeroAction::KnockDown, fallen(1));
+    s.lying(HeroAction::KnockDown, fallen(2));
+    for (int i = 3; i < 11; ++i) s.lying(HeroAction::KnockDown, fallen(3));
     // 14: never started.
-    s.pose(14, stance(g, 1));
+    s.pose(HeroAction::Spare14, stance(g, 1));
     // 15 victory pose.
     for (int t : {0, 1}) {
         Pose p = stance(g, 0);
@@ -525,7 +526,7 @@ ActorSpec buildHero(int type) {
         if (archer) { p.shF = 170; p.elF = 0; p.weaponAngle = 90; }
         else { p.shF = 168 - t * 4; p.elF = 2; p.weaponAngle = 92 - t * 3; p.twoHanded = false; p.shB = 40; p.elB = 80; }
         p.aura = 1; p.auraColor = hex(0xFFE082);
-        s.pose(15, p);
+        s.pose(HeroAction::Victory, p);
     }
     // 16 pick up an item.
     {
@@ -533,27 +534,27 @@ ActorSpec buildHero(int type) {
         p.twoHanded = false; p.lean = 38; p.hipF = 60; p.kneeF = 90; p.hipB = -15; p.kneeB = 70;
         p.shB = 40; p.elB = 0;
         if (g == Grip::Pole) p.weaponAngle = 80;
-        s.pose(16, p);
+        s.pose(HeroAction::PickUp, p);
         Pose q = p; q.shB = 20; q.lean = 45;
-        s.pose(16, q);
+        s.pose(HeroAction::PickUp, q);
         Pose r = stance(g, 0); r.shB = 150; r.elB = 10; r.twoHanded = false; r.mouth = 1;
         if (g == Grip::Pole) r.weaponAngle = 80;
-        s.pose(16, r);
-        s.pose(16, stance(g, 0));
+        s.pose(HeroAction::PickUp, r);
+        s.pose(HeroAction::PickUp, stance(g, 0));
     }
     // 17 skill 3: a whirlwind that strikes on both sides.
     {
         Box both = box(-62, 0, 142, 64);
         Pose w = strike(g, 0, false); w.aura = 1; w.auraColor = aura;
-        s.pose(17, w);
+        s.pose(HeroAction::Skill3, w);
         for (int i = 0; i < 6; ++i) {
             Pose p = lunge(stance(g, 0));
             p.aura = 2; p.auraColor = aura; p.mouth = 1;
             if (archer) { p = aim(i % 2 ? 10 : 4, true); p.weaponAngle = 20 + i * 25; p.aura = 2; p.auraColor = aura; }
             else { p.shF = 90; p.elF = 0; p.weaponAngle = i % 2 ? 175 : 0; p.trail = 170; p.lean = 10 + (i % 2) * 8; }
-            s.pose(17, p, {both});
+            s.pose(HeroAction::Skill3, p, {both});
         }
-        s.pose(17, strike(g, 3, false));
+        s.pose(HeroAction::Skill3, strike(g, 3, false));
     }
     return spec;
 }
@@ -564,44 +565,46 @@ ActorSpec buildHero(int type) {
 enum class Move { Strike, Thrust, Kick, Shoot, ThrowBomb, ThrowHammers, Charge, LeapSlam, Pound,
                   Spin, Dash, Fire, Tantrum };
 
-struct EnemyAction {
+// How an enemy attack looks; its action number and step count come from the catalogue.
+struct EnemyAttack {
     int action;
     Move move;
-    int steps;
 };
 
 struct EnemyPlan {
     int type;
-    int knockSteps;
-    std::vector<EnemyAction> attacks;
+    std::vector<EnemyAttack> attacks;
 };
+
+constexpr int A1 = EnemyAction::Attack1, A2 = EnemyAction::Attack2, A3 = EnemyAction::Attack3,
+              A4 = EnemyAction::Attack4, A5 = EnemyAction::Attack5, A6 = EnemyAction::Attack6;
 
 const EnemyPlan kEnemyPlans[] = {
-    {6, 17, {{7, Move::Shoot, 7}, {8, Move::Kick, 6}}},
-    {7, 17, {{7, Move::Thrust, 7}, {8, Move::Strike, 7}, {9, Move::Thrust, 8}}},
-    {8, 17, {{7, Move::Thrust, 7}, {8, Move::Strike, 7}, {9, Move::Thrust, 8}}},
-    {9, 25, {{7, Move::Strike, 6}, {8, Move::Dash, 7}, {9, Move::Dash, 7}, {10, Move::LeapSlam, 8}, {11, Move::Spin, 7}}},
-    {10, 17, {{7, Move::Strike, 6}, {8, Move::Charge, 7}, {9, Move::Strike, 7}, {10, Move::Charge, 7}, {11, Move::Charge, 10}}},
-    {11, 17, {{7, Move::Charge, 8}, {8, Move::ThrowBomb, 7}, {9, Move::ThrowHammers, 8}, {10, Move::Dash, 7}, {11, Move::Tantrum, 8}}},
-    {12, 17, {{7, Move::Charge, 14}, {8, Move::Strike, 7}}},
-    {13, 17, {{7, Move::Charge, 14}, {8, Move::Strike, 7}}},
-    {14, 17, {{7, Move::Strike, 7}, {8, Move::Thrust, 7}, {9, Move::Fire, 8}, {10, Move::LeapSlam, 14}, {11, Move::Spin, 8}, {12, Move::ThrowBomb, 7}}},
-    {15, 17, {{7, Move::Charge, 13}, {8, Move::Charge, 14}, {9, Move::Pound, 7}, {10, Move::Strike, 8}}},
-    {16, 17, {{7, Move::Dash, 7}, {8, Move::Strike, 7}, {9, Move::Spin, 7}, {10, Move::Kick, 7}}},
-    {17, 17, {{7, Move::Dash, 7}, {8, Move::Strike, 7}, {9, Move::Spin, 7}, {10, Move::Kick, 7}}},
-    {18, 17, {{7, Move::Dash, 7}, {8, Move::Strike, 7}, {9, Move::Spin, 7}, {10, Move::Kick, 7}}},
-    {19, 17, {{7, Move::Strike, 7}, {8, Move::Dash, 11}}},
-    {20, 17, {{7, Move::Strike, 7}, {8, Move::Charge, 8}}},
-    {21, 17, {{7, Move::Strike, 7}, {8, Move::Dash, 8}, {9, Move::Spin, 8}, {10, Move::Charge, 8}}},
+    {Actor::Shejianbin, {{A1, Move::Shoot}, {A2, Move::Kick}}},
+    {Actor::Chachabin, {{A1, Move::Thrust}, {A2, Move::Strike}, {A3, Move::Thrust}}},
+    {Actor::Changqiangbin, {{A1, Move::Thrust}, {A2, Move::Strike}, {A3, Move::Thrust}}},
+    {Actor::Renzhebin, {{A1, Move::Strike}, {A2, Move::Dash}, {A3, Move::Dash}, {A4, Move::LeapSlam}, {A5, Move::Spin}}},
+    {Actor::Pangzibin, {{A1, Move::Strike}, {A2, Move::Charge}, {A3, Move::Strike}, {A4, Move::Charge}, {A5, Move::Charge}}},
+    {Actor::Feifei, {{A1, Move::Charge}, {A2, Move::ThrowBomb}, {A3, Move::ThrowHammers}, {A4, Move::Dash}, {A5, Move::Tantrum}}},
+    {Actor::Xiahoujie, {{A1, Move::Charge}, {A2, Move::Strike}}},
+    {Actor::Lidian, {{A1, Move::Charge}, {A2, Move::Strike}}},
+    {Actor::Xiahoudun, {{A1, Move::Strike}, {A2, Move::Thrust}, {A3, Move::Fire}, {A4, Move::LeapSlam}, {A5, Move::Spin}, {A6, Move::ThrowBomb}}},
+    {Actor::Xuzhu, {{A1, Move::Charge}, {A2, Move::Charge}, {A3, Move::Pound}, {A4, Move::Strike}}},
+    {Actor::Meimei, {{A1, Move::Dash}, {A2, Move::Strike}, {A3, Move::Spin}, {A4, Move::Kick}}},
+    {Actor::Meiya, {{A1, Move::Dash}, {A2, Move::Strike}, {A3, Move::Spin}, {A4, Move::Kick}}},
+    {Actor::Meiling, {{A1, Move::Dash}, {A2, Move::Strike}, {A3, Move::Spin}, {A4, Move::Kick}}},
+    {Actor::Yanming, {{A1, Move::Strike}, {A2, Move::Dash}}},
+    {Actor::Chunyuqiong, {{A1, Move::Strike}, {A2, Move::Charge}}},
+    {Actor::Caoren, {{A1, Move::Strike}, {A2, Move::Dash}, {A3, Move::Spin}, {A4, Move::Charge}}},
 };
 
-void enemyAttack(Script& s, int type, const EnemyAction& a) {
+void enemyAttack(Script& s, int type, const EnemyAttack& a) {
     Grip g = s.grip();
     const int D = kStandoff[type];
     // The blow covers a hero standing anywhere from close by out to the standoff distance.
     const Box reach = box(6, 4, D + 24, 50);
     const Box wide = box(-D / 2 - 20, 0, D * 3 / 2 + 44, 56);
-    const int n = a.steps;
+    const int n = actorActionSteps(type, a.action);
     auto strikeSeq = [&](bool thrust) {
         // windup for the first steps, the blow in the middle, recovery at the end
         int blow = n / 2;
@@ -743,7 +746,7 @@ void enemyAttack(Script& s, int type, const EnemyAction& a) {
 
 ActorSpec buildEnemy(int type) {
     ActorSpec spec;
-    spec.name = animationNames()[type - 1];
+    spec.name = kActorTypes[type - 1].name;
     spec.type = type;
     Script s(spec, ActorScripts::style(type));
     Grip g = s.grip();
@@ -752,47 +755,47 @@ ActorSpec buildEnemy(int type) {
         if (p.type == type) plan = &p;
     if (!plan) throw std::runtime_error("no plan for enemy type");
 
-    idleAndWalk(s, 0, 1);
-    for (int t = 0; t < 3; ++t) s.pose(2, hurt(g, t));
+    idleAndWalk(s, EnemyAction::Idle, EnemyAction::Walk);
+    for (int t = 0; t < 3; ++t) s.pose(EnemyAction::Hurt, hurt(g, t));
     // 3 knocked down: falls, lies, and gets up through the last steps (bosses see them).
     {
-        int n = plan->knockSteps;
-        s.pose(3, fallen(0));
-        s.pose(3, fallen(1));
-        s.lying(3, fallen(2));
-        for (int i = 3; i < n - 5; ++i) s.lying(3, fallen(i % 4 == 3 ? 2 : 3));
-        s.lying(3, fallen(2));
-        s.pose(3, kneel(g, 0));
-        s.pose(3, kneel(g, 0));
-        s.pose(3, kneel(g, 1));
-        s.pose(3, stance(g, 0));
+        int n = actorActionSteps(type, EnemyAction::KnockDown);
+        s.pose(EnemyAction::KnockDown, fallen(0));
+        s.pose(EnemyAction::KnockDown, fallen(1));
+        s.lying(EnemyAction::KnockDown, fallen(2));
+        for (int i = 3; i < n - 5; ++i) s.lying(EnemyAction::KnockDown, fallen(i % 4 == 3 ? 2 : 3));
+        s.lying(EnemyAction::KnockDown, fallen(2));
+        s.pose(EnemyAction::KnockDown, kneel(g, 0));
+        s.pose(EnemyAction::KnockDown, kneel(g, 0));
+        s.pose(EnemyAction::KnockDown, kneel(g, 1));
+        s.pose(EnemyAction::KnockDown, stance(g, 0));
     }
     // 4 death: falls and blinks out; the battle takes it away at step 11.
-    s.pose(4, fallen(0));
-    s.pose(4, fallen(1));
+    s.pose(EnemyAction::Death, fallen(0));
+    s.pose(EnemyAction::Death, fallen(1));
     for (int i = 2; i < 12; ++i) {
-        if (i >= 5 && i % 2 == 1) s.step(4, -1, {s.lyingBody()});
-        else s.lying(4, fallen(3));
+        if (i >= 5 && i % 2 == 1) s.step(EnemyAction::Death, -1, {s.lyingBody()});
+        else s.lying(EnemyAction::Death, fallen(3));
     }
     // 5 held: dangling and kicking.
     for (int t = 0; t < 2; ++t) {
         Pose p = hurt(g, 0);
         p.lift = 4; p.shF = 130 + t * 20; p.shB = 110 - t * 20; p.hipF = t ? 40 : 5; p.kneeF = t ? 50 : 10; p.hipB = t ? -10 : 25;
-        s.pose(5, p);
+        s.pose(EnemyAction::Held, p);
     }
     // 6 thrown: flies flat, bounces, lies, gets up at the end.
     {
         const double lifts[] = {12, 14, 12, 10, 7, 4};
         Pose first = fallen(1); first.lift = 12;
-        s.pose(6, first);
-        for (int i = 1; i < 6; ++i) { Pose p = fallen(2, lifts[i]); p.mouth = 2; p.eyesClosed = false; s.lying(6, p); }
-        s.lying(6, fallen(2));
-        s.lying(6, fallen(2, 3));
-        for (int i = 8; i < 14; ++i) s.lying(6, fallen(3));
-        s.pose(6, kneel(g, 0));
-        s.pose(6, kneel(g, 1));
+        s.pose(EnemyAction::Thrown, first);
+        for (int i = 1; i < 6; ++i) { Pose p = fallen(2, lifts[i]); p.mouth = 2; p.eyesClosed = false; s.lying(EnemyAction::Thrown, p); }
+        s.lying(EnemyAction::Thrown, fallen(2));
+        s.lying(EnemyAction::Thrown, fallen(2, 3));
+        for (int i = 8; i < 14; ++i) s.lying(EnemyAction::Thrown, fallen(3));
+        s.pose(EnemyAction::Thrown, kneel(g, 0));
+        s.pose(EnemyAction::Thrown, kneel(g, 1));
     }
-    for (const EnemyAction& a : plan->attacks) enemyAttack(s, type, a);
+    for (const EnemyAttack& a : plan->attacks) enemyAttack(s, type, a);
     return spec;
 }
 
@@ -826,11 +829,11 @@ void drawArrow(cairo_t* cr, double ppp) {
 
 ActorSpec buildArrow() {
     ActorSpec spec;
-    spec.name = "jian";
-    spec.type = 22;
+    spec.type = kActorArrow;
+    spec.name = kActorTypes[spec.type - 1].name;
     // Each action waits (nothing shown) until the shot leaves the bow, then flies.
     struct Flight { int steps; int firstFlying; int height; };
-    const Flight flights[] = {{13, 6, 36}, {11, 4, 30}, {15, 9, 42}, {11, 4, 36}};
+    const Flight flights[] = {{ActorSteps::kArrow[0], 6, 36}, {ActorSteps::kArrow[1], 4, 30}, {ActorSteps::kArrow[2], 9, 42}, {ActorSteps::kArrow[3], 4, 36}};
     for (int a = 0; a < 4; ++a) {
         const Flight& f = flights[a];
         int h = f.height;
@@ -908,14 +911,14 @@ void drawBlast(cairo_t* cr, double ppp, double size, double smoke) {
 
 ActorSpec buildBomb() {
     ActorSpec spec;
-    spec.name = "zhadan";
-    spec.type = 23;
+    spec.type = kActorBomb;
+    spec.name = kActorTypes[spec.type - 1].name;
     spec.actions.emplace_back();
     auto& steps = spec.actions.back();
     // Steps 0-4: still in the thrower's hand (the thrower draws it); 5-11 the arc; 12 onward the
     // blast on the ground, dangerous for its first steps, then smoke.
     const double arc[] = {40, 54, 60, 58, 48, 32, 12};
-    for (int i = 0; i < 38; ++i) {
+    for (int i = 0; i < ActorSteps::kBomb; ++i) {
         StepSpec st;
         st.body = {box(-8, 0, 16, 16)};
         if (i >= 5 && i <= 11) {
@@ -959,11 +962,11 @@ void drawHammer(cairo_t* cr, double ppp) {
 
 ActorSpec buildHammer() {
     ActorSpec spec;
-    spec.name = "chuizi";
-    spec.type = 24;
+    spec.type = kActorHammer;
+    spec.name = kActorTypes[spec.type - 1].name;
     // One picture turned a quarter at a time through the part's rotation flags.
     struct Throw { int steps; int firstFlying; int height; };
-    const Throw throws[] = {{10, 3, 34}, {13, 6, 46}};
+    const Throw throws[] = {{ActorSteps::kHammer[0], 3, 34}, {ActorSteps::kHammer[1], 6, 46}};
     const int spin[] = {0, 16, 8, 4};
     for (const Throw& t : throws) {
         int h = t.height;
@@ -1097,25 +1100,25 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint) {
 
 ActorSpec buildBox() {
     ActorSpec spec;
-    spec.name = "mutong";
-    spec.type = 25;
+    spec.type = kActorBox;
+    spec.name = kActorTypes[spec.type - 1].name;
     const Box crate = box(-16, 0, 32, 28);
     const Box lyingItem = box(-14, 0, 28, 16);
-    spec.actions.resize(9);
+    spec.actions.resize(BoxAction::Count);
     int intact = spec.addVisual([](cairo_t* cr, double ppp) { drawCrate(cr, ppp, 0, 0); });
-    spec.actions[0] = {StepSpec{intact, 0, {crate}, {}}, StepSpec{intact, 0, {crate}, {}}};
+    spec.actions[BoxAction::Standing] = {StepSpec{intact, 0, {crate}, {}}, StepSpec{intact, 0, {crate}, {}}};
     // 1 breaking: bursts at step 5.
     const double cracks[] = {1, 2};
     for (int i = 0; i < 2; ++i) {
         double c = cracks[i], sh = i ? -1.5 : 1.5;
-        spec.actions[1].push_back(StepSpec{spec.addVisual([c, sh](cairo_t* cr, double ppp) { drawCrate(cr, ppp, c, sh); }), 0, {crate}, {}});
+        spec.actions[BoxAction::Breaking].push_back(StepSpec{spec.addVisual([c, sh](cairo_t* cr, double ppp) { drawCrate(cr, ppp, c, sh); }), 0, {crate}, {}});
     }
     const double spreads[][2] = {{8, 0}, {14, 0.2}, {18, 0.6}, {20, 1.0}};
     for (const auto& sp : spreads) {
         double spread = sp[0], fall = sp[1];
-        spec.actions[1].push_back(StepSpec{spec.addVisual([spread, fall](cairo_t* cr, double ppp) { drawDebris(cr, ppp, spread, fall); }), 0, {crate}, {}});
+        spec.actions[BoxAction::Breaking].push_back(StepSpec{spec.addVisual([spread, fall](cairo_t* cr, double ppp) { drawDebris(cr, ppp, spread, fall); }), 0, {crate}, {}});
     }
-    for (int item = 2; item <= 8; ++item) {
+    for (int item = BoxAction::FirstItem; item <= BoxAction::LastItem; ++item) {
         int a = spec.addVisual([item](cairo_t* cr, double ppp) { drawItem(cr, ppp, item, 0); });
         int b = spec.addVisual([item](cairo_t* cr, double ppp) { drawItem(cr, ppp, item, 1); });
         spec.actions[item] = {StepSpec{a, 0, {lyingItem}, {}}, StepSpec{a, 0, {lyingItem}, {}},
@@ -1132,18 +1135,39 @@ const CharacterStyle& ActorScripts::style(int type) {
     return it->second;
 }
 
-int ActorScripts::standoff(int type) { return type >= 6 && type <= 21 ? kStandoff[type] : 0; }
+int ActorScripts::standoff(int type) { return type >= kActorFirstEnemy && type <= kActorLastEnemy ? kStandoff[type] : 0; }
 
-ActorSpec ActorScripts::build(int type) {
-    if (type >= 1 && type <= 5) return buildHero(type);
-    if (type >= 6 && type <= 21) return buildEnemy(type);
+namespace {
+
+ActorSpec buildAny(int type) {
+    if (type >= kActorFirstHero && type <= kActorLastHero) return buildHero(type);
+    if (type >= kActorFirstEnemy && type <= kActorLastEnemy) return buildEnemy(type);
     switch (type) {
-    case 22: return buildArrow();
-    case 23: return buildBomb();
-    case 24: return buildHammer();
-    case 25: return buildBox();
+    case kActorArrow: return buildArrow();
+    case kActorBomb: return buildBomb();
+    case kActorHammer: return buildHammer();
+    case kActorBox: return buildBox();
     default: throw std::runtime_error("unknown actor type " + std::to_string(type));
     }
+}
+
+} // namespace
+
+ActorSpec ActorScripts::build(int type) {
+    ActorSpec spec = buildAny(type);
+    // The battle times its events by these step numbers: a drawing with another count would
+    // desynchronise the game rather than merely look different.
+    const int actions = static_cast<int>(spec.actions.size());
+    if (actions != actorActionCount(type))
+        throw std::runtime_error(spec.name + ": " + std::to_string(actions) + " actions, the catalogue has " +
+                                 std::to_string(actorActionCount(type)));
+    for (int a = 0; a < actions; ++a) {
+        const int steps = static_cast<int>(spec.actions[a].size());
+        if (steps != actorActionSteps(type, a))
+            throw std::runtime_error(spec.name + " action " + std::to_string(a) + ": " + std::to_string(steps) +
+                                     " steps, the catalogue has " + std::to_string(actorActionSteps(type, a)));
+    }
+    return spec;
 }
 
 } // namespace assetgen

@@ -1,5 +1,7 @@
 #include "Manifest.h"
 
+#include "ActorCatalog.h"
+
 #include <cstdio>
 #include <map>
 #include <cctype>
@@ -137,13 +139,6 @@ const char* const kOtherFiles[] = {
     "anjian2.plist",
 };
 
-const char* const kAnimationNames[] = {
-    "guanyu", "zhangfei", "zhaoyun", "huangzhong", "weiyan",
-    "shejianbin", "chachabin", "changqiangbin", "renzhebin", "pangzibin", "feifei",
-    "xiahoujie", "lidian", "xiahoudun", "xuzhu", "meimei", "meiya", "meiling",
-    "yanming", "chunyuqiong", "caoren",
-    "jian", "zhadan", "chuizi", "mutong",
-};
 
 const char* const kSoundEffects[] = {
     "attack.mp3", "attack1.mp3", "attackdown.mp3", "break.mp3", "choiced.mp3", "click.mp3",
@@ -230,7 +225,7 @@ Built build() {
     }
     for (const char* ap : {"%s-hd.png", "%s.dat", "%s1.dat"}) {
         NamePattern& p = pattern(ap);
-        for (const char* n : kAnimationNames) p.expansions.push_back(format(ap, std::string(n)));
+        for (const ActorTypeInfo& t : kActorTypes) p.expansions.push_back(format(ap, std::string(t.name)));
     }
 
     // Sizes of the pattern images.
@@ -256,7 +251,11 @@ const Built& built() {
 } // namespace
 
 const std::vector<std::string>& animationNames() {
-    static const std::vector<std::string> names(std::begin(kAnimationNames), std::end(kAnimationNames));
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const ActorTypeInfo& t : kActorTypes) v.push_back(t.name);
+        return v;
+    }();
     return names;
 }
 

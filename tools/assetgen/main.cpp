@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ActorAnimation.h"
+#include "ActorCatalog.h"
 #include "ActorScripts.h"
 #include "AudioArt.h"
 #include "JobRunner.h"
@@ -50,13 +51,13 @@ int main(int argc, char** argv) {
     JobRunner jobs;
     // The actors take longest; queue them first so the threads stay busy to the end.
     std::mutex reportMutex;
-    std::vector<std::string> report(26);
-    for (int type = 1; type <= 25; ++type) {
-        jobs.add(animationNames()[type - 1], [type, &out, &sheetDir, &report, &reportMutex] {
+    std::vector<std::string> report(kActorTypeCount + 1);
+    for (int type = 1; type <= kActorTypeCount; ++type) {
+        jobs.add(kActorTypes[type - 1].name, [type, &out, &sheetDir, &report, &reportMutex] {
             ActorAnimation::Result r = ActorAnimation::build(ActorScripts::build(type), out, sheetDir);
             char line[160];
             std::snprintf(line, sizeof line, "%-14s atlas %4dx%-4d  %3d modules  %3d frames",
-                          animationNames()[type - 1].c_str(), r.atlasWidth, r.atlasHeight, r.modules, r.frames);
+                          kActorTypes[type - 1].name, r.atlasWidth, r.atlasHeight, r.modules, r.frames);
             std::lock_guard<std::mutex> lock(reportMutex);
             report[type] = line;
         });
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     for (const std::string& p : problems) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!errors.empty() || !problems.empty()) return 1;
-    for (int type = 1; type <= 25; ++type) std::printf("  %s\n", report[type].c_str());
+    for (int type = 1; type <= kActorTypeCount; ++type) std::printf("  %s\n", report[type].c_str());
     std::printf("assetgen: %zu files in %s (%.1f s, %d threads)\n", manifestEntries().size(), outDir.c_str(), secs, threads);
     return 0;
 }

@@ -29,7 +29,9 @@ bool CCLabelAtlas::initWithString(const char* string, const char* charMapFile, u
 {
     if (!CCNodeRGBA::init())
         return false;
-    setAnchorPoint(CCPoint(0.5f, 0.5f));
+    // An atlas label stands on its bottom-left corner (the engine family's atlas-node anchor), which
+    // is how the battle places its damage numbers.
+    setAnchorPoint(CCPoint(0.0f, 0.0f));
     // A missing strip is logged by the cache; the label keeps its size and draws nothing.
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(charMapFile);
     if (texture)

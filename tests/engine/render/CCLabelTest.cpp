@@ -115,14 +115,18 @@ TEST_F(CCLabelAtlasTest, CharactersShowTheirCellsLeftToRight)
 {
     // "2", "0", a character outside the strip, "3", "1".
     CCLabelAtlas* label = CCLabelAtlas::create("20x31", strip().c_str(), 10, 12, '0');
-    label->setPosition(240, 160); // centred: cells from x 215, 10 points each
+    EXPECT_EQ(CCPointZero, label->getAnchorPoint());
+    label->setPosition(240, 160); // placed by its bottom-left corner: cells from x 240 up, y 160 to 172
     scene->addChild(label);
     renderFrame();
     const ccColor4B expected[5] = {rgba(0, 0, 255), rgba(255, 0, 0), rgba(0, 0, 0), rgba(255, 255, 255),
                                    rgba(0, 255, 0)};
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(colorNear(atDesign(215.0f + 10 * i + 5, 160), expected[i])) << "cell " << i;
-    EXPECT_TRUE(colorNear(atDesign(215.0f + 10 * 5 + 3, 160), rgba(0, 0, 0)));
+        EXPECT_TRUE(colorNear(atDesign(240.0f + 10 * i + 5, 166), expected[i])) << "cell " << i;
+    EXPECT_TRUE(colorNear(atDesign(240.0f + 10 * 5 + 3, 166), rgba(0, 0, 0)));
+    // Nothing below or left of the corner.
+    EXPECT_TRUE(colorNear(atDesign(240 + 5, 157), rgba(0, 0, 0)));
+    EXPECT_TRUE(colorNear(atDesign(237, 166), rgba(0, 0, 0)));
 }
 
 TEST_F(CCLabelAtlasTest, MissingStripLogsAndDrawsNothing)

@@ -1,0 +1,615 @@
+#include "GEnemy.h"
+
+#include <string>
+
+#include "ActorCatalog.h"
+#include "GEffect.h"
+#include "GPlayer.h"
+#include "GWeapon.h"
+#include "GameBgLayer.h"
+#include "GameHelpers.h"
+#include "GameLayer.h"
+#include "PlayerInfo.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// What an option throws besides starting its action.
+enum class Launch { None, Arrow, Bomb, Hammers };
+// How an option sets the horizontal velocity that lasts through its action.
+enum class Push { None, TowardsHero, Facing };
+
+// One entry of a decision table: taken when the roll S is below `below`. A zeroed entry never
+// holds (S >= 0), so the tables end with their unused zero slots.
+struct Option {
+    int below;
+    int action;
+    Push push;
+    float speed;
+    const char* sound;
+    Launch launch;
+};
+
+// Distances are points and speeds points per tick, both before the pad factor.
+struct Approach {
+    int every;       // approach turn when thinkTicks mod every = 1 ...
+    int chance;      // ... and S < chance
+    float standOff;  // aims this far beside the hero
+    float walkBand;  // walks when dx^2 exceeds this (times pad^2)
+    float vx;
+    float vy;
+};
+
+struct TypeBehaviour {
+    Approach approach;
+    // Close attack when dy^2 <= 100 pad^2 and bandLow < dx^2 < bandHigh (times pad^2); a negative
+    // bandLow means dx^2 <= bandHigh. No close attack when bandHigh is 0.
+    float bandLow;
+    float bandHigh;
+    Option close[4];
+    int actionEvery; // action turn when thinkTicks mod actionEvery = 0
+    Option turn[5];
+};
+
+constexpr Push kDx = Push::TowardsHero;
+constexpr Push kFace = Push::Facing;
+constexpr Push kNo = Push::None;
+constexpr Launch kNone = Launch::None;
+
+constexpr Approach kSoldier16 = {10, 30, 80, 8000, 1.0f, 0.3f};
+constexpr Approach kGeneral19 = {20, 40, 80, 8000, 1.2f, 0.33f};
+constexpr Approach kGeneral12 = {10, 30, 80, 7500, 1.1f, 0.33f};
+
+// Indexed by type - 6.
+const TypeBehaviour kBehaviours[16] = {
+    // 6 shejianbin: shoots an arrow when lined up.
+    {{20, 40, 50, 4000, 0.9f, 0.27f}, -1, 30000,
+     {{25, EnemyAction::Attack1, kNo, 0, nullptr, Launch::Arrow}},
+     50,
+     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
+    // 7 chachabin
+    {{10, 30, 60, 4000, 1.0f, 0.3f}, 0, 0, {},
+     50,
+     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
+      {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
+      {50, EnemyAction::Attack3, kNo, 0, nullptr, kNone}}},
+    // 8 changqiangbin
+    {{30, 30, 50, 3500, 0.8f, 0.2f}, 0, 0, {},
+     100,
+     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
+      {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
+      {45, EnemyAction::Attack3, kNo, 0, nullptr, kNone}}},
+    // 9 renzhebin
+    {{10, 30, 40, 2500, 1.0f, 0.3f}, 0, 0, {},
+     30,
+     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
+      {25, EnemyAction::Attack2, kFace, 2, nullptr, kNone},
+      {35, EnemyAction::Attack3, kFace, 5, nullptr, kNone},
+      {45, EnemyAction::Attack4, kNo, 0, nullptr, kNone},
+      {55, EnemyAction::Attack5, kNo, 0, nullptr, kNone}}},
+    // 10 pangzibin
+    {{10, 30, 50, 4000, 1.0f, 0.3f}, 30000, 80000,
+     {{30, EnemyAction::Attack4, kDx, 2, nullptr, kNone}},
+     30,
+     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
+      {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
+      {40, EnemyAction::Attack3, kNo, 0, nullptr, kNone},
+      {55, EnemyAction::Attack5, kFace, 3, nullptr, kNone}}},
+    // 11 feifei: runs at the hero, throws bombs and hammers.
+    {{30, 40, 80, 8000, 0.8f, 0.25f}, 15000, 60000,
+     {{8, EnemyAction::Attack1, kDx, 4, "feifeirun.mp3", kNone},
+      {16, EnemyAction::Attack4, kDx, 2.5f, nullptr, kNone},
+      {20, EnemyAction::Attack2, kNo, 0, nullptr, Launch::Bomb},
+      {30, EnemyAction::Attack3, kNo, 0, nullptr, Launch::Hammers}},
+     40,
+     {{25, EnemyAction::Attack5, kNo, 0, nullptr, kNone},
+      {35, EnemyAction::Attack1, kFace, 4, "feifeirun.mp3", kNone},
+      {45, EnemyAction::Attack4, kFace, 2.5f, nullptr, kNone},
+      {48, EnemyAction::Attack2, kNo, 0, nullptr, Launch::Bomb}}},
+    // 12 xiahoujie
+    {kGeneral12, 20000, 80000,
+     {{20, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}},
+     30,
+     {{20, EnemyAction::Attack1, kFace, 3, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}}},
+    // 13 lidian
+    {kGeneral12, 20000, 80000,
+     {{20, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}},
+     30,
+     {{20, EnemyAction::Attack1, kFace, 3, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}}},
+    // 14 xiahoudun: throws a bomb, breathes fire.
+    {{10, 40, 60, 5000, 1.1f, 0.33f}, 10000, 40000,
+     {{10, EnemyAction::Attack6, kNo, 0, nullptr, Launch::Bomb}, {35, EnemyAction::Attack3, kNo, 0, "fire.mp3", kNone}},
+     30,
+     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
+      {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
+      {45, EnemyAction::Attack4, kFace, 3, nullptr, kNone},
+      {55, EnemyAction::Attack5, kNo, 0, nullptr, kNone}}},
+    // 15 xuzhu
+    {{10, 30, 60, 7500, 1.1f, 0.33f}, 15000, 60000,
+     {{20, EnemyAction::Attack2, kDx, 5, nullptr, kNone}, {30, EnemyAction::Attack1, kDx, 3, nullptr, kNone}},
+     30,
+     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone},
+      {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone},
+      {50, EnemyAction::Attack1, kFace, 3, nullptr, kNone}}},
+    // 16 meimei, 17 meiya, 18 meiling
+    {kSoldier16, 15000, 60000,
+     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
+     30,
+     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
+    {kSoldier16, 15000, 60000,
+     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
+     30,
+     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
+    {kSoldier16, 15000, 60000,
+     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
+     30,
+     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
+    // 19 yanming
+    {kGeneral19, 15000, 60000,
+     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
+     20,
+     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
+    // 20 chunyuqiong
+    {kGeneral19, 15000, 60000,
+     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kDx, 3, nullptr, kNone}},
+     25,
+     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {45, EnemyAction::Attack2, kFace, 3, nullptr, kNone}}},
+    // 21 caoren
+    {kGeneral19, 15000, 60000,
+     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
+     30,
+     {{20, EnemyAction::Attack1, kNo, 0, "attack1.mp3", kNone},
+      {40, EnemyAction::Attack4, kFace, 3, nullptr, kNone},
+      {50, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
+};
+
+float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+
+bool sameLane(const PPActor* a, const PPActor* b)
+{
+    const float pad = getPadFactor();
+    const float dy = a->y - b->y;
+    return dy * dy < 256.0f * pad * pad;
+}
+
+bool isWomanType(int type) { return type >= Actor::Meimei && type <= Actor::Meiling; }
+
+// The sound of an enemy taking a blow: the women's cry, a boss's heavier one, or the common one.
+const char* hurtSoundFor(const GEnemy* e)
+{
+    if (isWomanType(e->type))
+        return "mhurt.mp3";
+    return e->boss ? "hurt2.mp3" : "hurt1.mp3";
+}
+
+} // namespace
+
+GEnemy::~GEnemy() { CC_SAFE_RELEASE(projectiles); }
+
+GEnemy* GEnemy::create(PPAnimation* animation, int type, CCNode* parent)
+{
+    GEnemy* enemy = new GEnemy();
+    if (!enemy->init(animation, type, parent)) {
+        delete enemy;
+        return nullptr;
+    }
+    enemy->autorelease();
+    return enemy;
+}
+
+bool GEnemy::init(PPAnimation* animation, int type, CCNode* parent)
+{
+    initActor(animation, type, parent);
+    setTicksPerFrame(5);
+    stagger = 0.0f;
+    deathCounted = false;
+    // Added before any part sprite, so the body is drawn over it.
+    shadow = CCSprite::create(resourceName("shadow-hd.png"));
+    if (shadow) {
+        shadow->setOpacity(80);
+        shadow->setPosition(CCPoint(x, y));
+        container->addChild(shadow);
+    }
+    thinkTicks = 0;
+    boss = false;
+    CC_SAFE_RELEASE(projectiles);
+    projectiles = CCArray::create();
+    projectiles->retain();
+    return true;
+}
+
+bool GEnemy::isLargeShadowType(int t)
+{
+    return t >= kActorFirstHero && t <= kActorTypeCount && kActorTypes[t - 1].largeShadow;
+}
+
+void GEnemy::setHp(float v) { maxHp = hp = shownHp = v * 30.0f; }
+
+void GEnemy::setBoss(bool b)
+{
+    boss = b;
+    if (shadow)
+        shadow->setScale(isLargeShadowType(type) ? 1.0f : 0.65f);
+}
+
+void GEnemy::setStrength(int32_t n)
+{
+    const double f = 1.0 + (n - 1) / 10.0;
+    PPActor::setScale(static_cast<float>(f));
+    if (shadow)
+        shadow->setScale(static_cast<float>(isLargeShadowType(type) ? f : 0.65 * f));
+}
+
+void GEnemy::setPlayers(CCArray* list)
+{
+    players = list;
+    target = (list && list->count() > 0) ? static_cast<GPlayer*>(list->objectAtIndex(0)) : nullptr;
+}
+
+void GEnemy::setPosition(float nx, float ny)
+{
+    if ((x == 0.0f && y == 0.0f) || deathCounted) {
+        PPActor::setPosition(nx, ny);
+        return;
+    }
+    // Once inside the band an enemy may not walk or be pushed off either side of the screen.
+    const float edge = 30.0f * getPadFactor();
+    const float right = static_cast<float>(getWinWidth()) + edge;
+    if (nx < -edge && x >= -edge)
+        nx = -edge;
+    if (nx > right && x <= right)
+        nx = right;
+    PPActor::setPosition(nx, ny);
+}
+
+void GEnemy::moveBy(float dx, float dy) { setPosition(x + dx, y + dy); }
+
+void GEnemy::startOwnAction(int a)
+{
+    setAction(a);
+    setReturnAction(EnemyAction::Idle);
+}
+
+void GEnemy::think()
+{
+    ++thinkTicks;
+    if (action != EnemyAction::Idle)
+        return;
+    vx = vy = 0.0f;
+    const int S = randomInt(0, 99);
+    if (!isEnemyType(type) || !players)
+        return;
+
+    GPlayer* hero = nullptr;
+    float nearest = 1000.0f;
+    for (unsigned i = 0; i < players->count(); ++i) {
+        GPlayer* p = static_cast<GPlayer*>(players->objectAtIndex(i));
+        if (p->dead)
+            continue;
+        const float d = distanceBetween(x, y, p->x, p->y);
+        if (d < nearest) {
+            nearest = d;
+            hero = p;
+        }
+    }
+    if (!hero)
+        return;
+
+    const TypeBehaviour& b = kBehaviours[type - kActorFirstEnemy];
+    const float pad = getPadFactor();
+    const Option* chosen = nullptr;
+    float dx = 0.0f;
+
+    if (thinkTicks % b.approach.every == 1 && S < b.approach.chance) {
+        float aim;
+        if (x > hero->x) {
+            setFlipX(true);
+            aim = hero->x + b.approach.standOff * pad;
+        } else {
+            setFlipX(false);
+            aim = hero->x - b.approach.standOff * pad;
+        }
+        dx = aim - x;
+        float dy = hero->y - y;
+        const float pad2 = pad * pad;
+        if (dx * dx < b.approach.standOff * b.approach.standOff * pad2)
+            dx = 0.0f;
+        if (dy * dy < 30.0f * pad2)
+            dy = 0.0f;
+        const float dx2 = dx * dx;
+        const float dy2 = dy * dy;
+        if (b.bandHigh > 0.0f && dy2 <= 100.0f * pad2) {
+            const bool inBand = b.bandLow < 0.0f ? dx2 <= b.bandHigh * pad2
+                                                 : (dx2 > b.bandLow * pad2 && dx2 < b.bandHigh * pad2);
+            if (inBand) {
+                for (const Option& o : b.close) {
+                    if (S < o.below) {
+                        chosen = &o;
+                        break;
+                    }
+                }
+                if (!chosen)
+                    return;
+            }
+        }
+        if (!chosen) {
+            if (dy2 > 100.0f * pad2 || dx2 > b.approach.walkBand * pad2) {
+                vx = signOf(dx) * b.approach.vx * pad;
+                vy = signOf(dy) * b.approach.vy * pad;
+                startOwnAction(EnemyAction::Walk);
+            }
+            return;
+        }
+    } else if (thinkTicks % b.actionEvery == 0) {
+        for (const Option& o : b.turn) {
+            if (S < o.below) {
+                chosen = &o;
+                break;
+            }
+        }
+        if (!chosen)
+            return;
+    } else {
+        return;
+    }
+
+    if (chosen->push == Push::TowardsHero)
+        vx = signOf(dx) * chosen->speed * pad;
+    else if (chosen->push == Push::Facing)
+        vx = (flipX ? -chosen->speed : chosen->speed) * pad;
+    startOwnAction(chosen->action);
+    if (chosen->sound)
+        playEffect(chosen->sound);
+    switch (chosen->launch) {
+    case Launch::Arrow: launchArrow(hero); break;
+    case Launch::Bomb: launchBomb(hero); break;
+    case Launch::Hammers: launchHammers(hero); break;
+    case Launch::None: break;
+    }
+}
+
+GWeapon* GEnemy::launch(int weaponType, int weaponAction, GPlayer* aim, CCArray* enemyList)
+{
+    GWeapon* w = GWeapon::create(GameLayer::animationForType(weaponType), weaponType, container);
+    if (!w)
+        return nullptr;
+    w->setAction(weaponAction);
+    w->PPActor::setPosition(x, y);
+    w->setFlipX(flipX);
+    w->setPlayer(aim);
+    w->setEnemies(enemyList);
+    projectiles->addObject(w);
+    return w;
+}
+
+void GEnemy::launchArrow(GPlayer* aim)
+{
+    if (GWeapon* w = launch(GWeapon::kArrow, 0, aim, nullptr))
+        w->hitPlayers();
+}
+
+void GEnemy::launchBomb(GPlayer* aim)
+{
+    if (GWeapon* w = launch(GWeapon::kBomb, 0, aim, aim->enemies))
+        w->hitAll();
+}
+
+void GEnemy::launchHammers(GPlayer* aim)
+{
+    if (GWeapon* w = launch(GWeapon::kHammer, 0, aim, nullptr))
+        w->hitPlayers();
+    if (GWeapon* w = launch(GWeapon::kHammer, 1, aim, nullptr))
+        w->hitPlayers();
+}
+
+bool GEnemy::isHeldByAnyHero() const
+{
+    if (!players)
+        return false;
+    for (unsigned i = 0; i < players->count(); ++i) {
+        const GPlayer* p = static_cast<const GPlayer*>(players->objectAtIndex(i));
+        if ((p->action == HeroAction::GrabHold || p->action == HeroAction::GrabPunch) && p->grabbed == this)
+            return true;
+    }
+    return false;
+}
+
+void GEnemy::knockOthersDown()
+{
+    if (!enemies)
+        return;
+    for (unsigned i = 0; i < enemies->count(); ++i) {
+        GEnemy* other = static_cast<GEnemy*>(enemies->objectAtIndex(i));
+        if (other == this || !sameLane(this, other))
+            continue;
+        if (!hitBoxesOverlap(bodyBoxes, flipX, other->bodyBoxes, other->flipX, x, y, scale, other->x, other->y,
+                             other->scale))
+            continue;
+        if (other->action != EnemyAction::Hurt)
+            playEffect(hurtSoundFor(other));
+        other->setAction(EnemyAction::Hurt);
+        other->setReturnAction(EnemyAction::Idle);
+        other->setFlipX(flipX);
+        other->attachEffect(GEffect::kSpark, other->x <= x);
+        other->stagger += 42.0f;
+    }
+}
+
+bool GEnemy::updateState(float)
+{
+    const float pad = getPadFactor();
+    // Slides: a fall or a throw carries the body backwards, some lunges carry it forwards.
+    const float back = flipX ? 1.0f : -1.0f;
+    if (action == EnemyAction::KnockDown && step < (type == Actor::Renzhebin ? 7 : 5))
+        moveBy(4.0f * pad * back, 0.0f);
+    if ((type == Actor::Caoren && action == EnemyAction::Attack2 && step > 2) ||
+        (type == Actor::Yanming && action == EnemyAction::Attack2 && step >= 1 && step <= 8))
+        moveBy(-3.0f * pad * back, 0.0f);
+    if (action == EnemyAction::Thrown && step >= 1 && step <= 5)
+        moveBy(7.0f * pad * back, 0.0f);
+
+    if ((action != EnemyAction::Walk && action < EnemyAction::Attack1) ||
+        (type == Actor::Xiahoudun && action == EnemyAction::Attack4 && step >= 12) ||
+        ((type == Actor::Xiahoujie || type == Actor::Lidian) && action == EnemyAction::Attack1 && step >= 12) ||
+        (type == Actor::Xuzhu && action == EnemyAction::Attack1 && step >= 11) ||
+        (type == Actor::Xuzhu && action == EnemyAction::Attack2 && step >= 12)) {
+        vx = vy = 0.0f;
+    }
+
+    if (bgLayer) {
+        if ((type == Actor::Xiahoudun && action == EnemyAction::Attack4 && step == 11) ||
+            (type == Actor::Xuzhu && action == EnemyAction::Attack1 && step == 10) ||
+            (type == Actor::Xuzhu && action == EnemyAction::Attack3 && step == 3))
+            bgLayer->shakeScreen(10);
+        if (type == Actor::Pangzibin && action == EnemyAction::Attack5 && step == 7)
+            bgLayer->shakeScreen(5);
+    }
+
+    // Held only as long as some hero still has hold of this enemy, whichever hero grabbed it.
+    if (action == EnemyAction::Held && !isHeldByAnyHero()) {
+        setAction(EnemyAction::Idle);
+        vx = vy = 0.0f;
+    }
+    if (target && target->action == HeroAction::KnockDown && action != EnemyAction::KnockDown &&
+        action != EnemyAction::Death && action != EnemyAction::Thrown) {
+        setAction(EnemyAction::Idle);
+        vx = vy = 0.0f;
+    }
+
+    if (action == EnemyAction::Thrown)
+        knockOthersDown();
+
+    if (hp < 0.0f)
+        hp = 0.0f;
+    if (hp < shownHp) {
+        const float d = shownHp - hp;
+        shownHp -= d > 1200.0f ? 1000.0f : d > 120.0f ? 100.0f : d > 12.0f ? 10.0f : 1.0f;
+    }
+
+    if (stagger > 0.0f)
+        stagger -= 1.0f;
+
+    if ((stagger > kStaggerKnockDown || hp <= 0.0f) && action != EnemyAction::KnockDown &&
+        action != EnemyAction::Death && action != EnemyAction::Thrown) {
+        stagger = 0.0f;
+        if (action != EnemyAction::Idle)
+            playEffect("down.mp3");
+        setAction(EnemyAction::KnockDown);
+        return true;
+    }
+
+    const bool upFromFall =
+        action == EnemyAction::KnockDown &&
+        ((step == 11 && type != Actor::Renzhebin && (!boss || isWomanType(type))) ||
+         (step == 24 && type == Actor::Renzhebin) || (step == 16 && boss));
+    if (upFromFall || (action == EnemyAction::Thrown && step == 15)) {
+        if (hp <= 0.0001f)
+            startOwnAction(EnemyAction::Death);
+        else
+            startOwnAction(boss ? EnemyAction::Attack1 : EnemyAction::Idle);
+    }
+
+    if (shadow)
+        shadow->setPosition(CCPoint(x, y));
+
+    if (action == EnemyAction::Death && step == kDeathEndStep)
+        return false;
+
+    stepEffect();
+    checkAttackHits();
+    return true;
+}
+
+void GEnemy::stepEffect()
+{
+    if (!effect)
+        return;
+    if (effect->nextFrame()) {
+        effect->setPosition(CCPoint(x + effectOffsetX, y + effectOffsetY));
+    } else {
+        effect->removeFromParentAndCleanup(true);
+        effect = nullptr;
+    }
+}
+
+void GEnemy::checkAttackHits()
+{
+    if (attackBoxCount <= 0 || !players)
+        return;
+    for (unsigned i = 0; i < players->count(); ++i) {
+        GPlayer* hero = static_cast<GPlayer*>(players->objectAtIndex(i));
+        if (!sameLane(this, hero) ||
+            !hitBoxesOverlap(attackBoxes, flipX, hero->bodyBoxes, hero->flipX, x, y, scale, hero->x, hero->y,
+                             hero->scale))
+            continue;
+        if (hero->action != HeroAction::Hurt)
+            playEffect("hurt2.mp3");
+        hero->setAction(HeroAction::Hurt);
+        hero->setReturnAction(HeroAction::Stand);
+        hero->setFlipX(!flipX);
+        hero->showEffect(type == Actor::Pangzibin ? GEffect::kSpark : GEffect::kBlood, hero->x <= x);
+        if (type == Actor::Xiahoudun && action == EnemyAction::Attack3)
+            hero->startHurtFlash();
+
+        const int r = randomInt(0, 99);
+        const int def = PlayerInfo::getInstance()->getDefence(hero->type - 1);
+        const int dodge = dodgeChance(attack, def);
+        if (tick == 0) {
+            if (r < dodge)
+                hero->hurt(0, true);
+            else
+                hero->hurt(hitDamage(attack, def), false);
+        }
+        if (r >= dodge)
+            hero->hitMeter += 3.0f;
+    }
+}
+
+int GEnemy::dodgeChance(int32_t attackValue, int32_t defence)
+{
+    // No defence (or a broken negative one) means no dodge rather than a division by zero.
+    if (defence <= 0)
+        return 0;
+    return static_cast<int>(100.0 / (attackValue / 5.0 / defence + 1.0));
+}
+
+int GEnemy::hitDamage(int32_t attackValue, int32_t defence)
+{
+    const int divisor = defence + 10 > 0 ? defence + 10 : 1;
+    const int damage = attackValue * 20 / divisor;
+    return damage < 2 ? 2 : damage;
+}
+
+void GEnemy::hurt(int32_t damage, bool critical)
+{
+    hp -= static_cast<float>(damage);
+    if (!parent)
+        return;
+    const std::string text = std::to_string(damage);
+    CCLabelAtlas* label =
+        CCLabelAtlas::create(text.c_str(), resourceName(critical ? "number2-hd.png" : "number1-hd.png"), 17, 24, '0');
+    if (!label)
+        return;
+    const float rise = static_cast<float>(static_cast<int>(50.0f * getPadFactor()));
+    // The number stands on its bottom-left corner.
+    label->setAnchorPoint(CCPoint(0.0f, 0.0f));
+    label->setScale(critical ? 1.5f : 1.1f);
+    label->setPosition(CCPoint(x - (critical ? 12.0f : 9.0f), y + rise));
+    label->runAction(CCSequence::create(CCMoveBy::create(0.3f, CCPoint(0.0f, 30.0f)), CCRemoveSelf::create(), nullptr));
+    parent->addChild(label, getWinHeight());
+}
+
+void GEnemy::attachEffect(int32_t kind, bool mirrored)
+{
+    if (effect)
+        return;
+    effectOffsetX = 0.0f;
+    effectOffsetY = 60.0f * getPadFactor();
+    effect = GEffect::create(kind);
+    if (!effect)
+        return;
+    effect->setPosition(CCPoint(x, y + effectOffsetY));
+    container->addChild(effect, static_cast<int>(static_cast<float>(getWinHeight()) - y + 1.0f));
+    effect->setFlipX(mirrored);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include "PPActor.h"
+
+class GameBgLayer;
+class GEffect;
+class GPlayer;
+class GWeapon;
+
+// An enemy on the battlefield (actor types 6..21): decides by its type's table of distances and
+// chances, steps its slides, knock-downs, getting up and death, lands its attacks on the heroes
+// through its frames' attack boxes and takes the heroes' and projectiles' hits.
+class GEnemy final : public PPActor {
+public:
+    GEnemy() = default;
+    ~GEnemy() override;
+    // Autoreleased enemy bound to its animation; null on failure.
+    static GEnemy* create(PPAnimation* animation, int type, cocos2d::CCNode* parent);
+    virtual bool init(PPAnimation* animation, int type, cocos2d::CCNode* parent);
+
+    // Set-up by the spawner.
+    void setBgLayer(GameBgLayer* bg) { bgLayer = bg; }
+    // Hit points are the spawn value times 30.
+    void setHp(float v);
+    void setAttack(int32_t a) { attack = a; }
+    void setBoss(bool b);
+    // Bosses of boss level 2 or more are drawn larger.
+    void setStrength(int32_t n);
+    // The heroes, main hero first; the main hero is the target of the held/knock-down checks.
+    void setPlayers(cocos2d::CCArray* list);
+    void setEnemyList(cocos2d::CCArray* list) { enemies = list; }
+
+    // Per tick, in this order: think, updateState, then PPActor::update.
+    void think();
+    // False once the death animation has played; the battle then removes the enemy.
+    bool updateState(float dt);
+    // Lands the current frame's attack boxes on the heroes in the lane.
+    void checkAttackHits();
+
+    // Takes hit points and shows the floating damage number.
+    void hurt(int32_t damage, bool critical);
+    // Shows a hit effect (GEffect kind) above the enemy unless one is showing.
+    void attachEffect(int32_t kind, bool mirrored);
+    // Once on screen the enemy stays within 30 x pad of either edge.
+    void setPosition(float nx, float ny);
+    void moveBy(float dx, float dy);
+
+    cocos2d::CCSprite* shadow = nullptr;
+    GameBgLayer* bgLayer = nullptr;
+    cocos2d::CCArray* players = nullptr;
+    GPlayer* target = nullptr;
+    int32_t attack = 0;
+    float shownHp = 0.0f;
+    float hp = 0.0f;
+    float maxHp = 0.0f;
+    float stagger = 0.0f;
+    GEffect* effect = nullptr;
+    float effectOffsetX = 0.0f;
+    float effectOffsetY = 0.0f;
+    int64_t thinkTicks = 0;
+    bool boss = false;
+    bool deathCounted = false;
+    cocos2d::CCArray* enemies = nullptr;
+    // Projectiles launched this tick (owned); the battle loop moves them into its own list.
+    cocos2d::CCArray* projectiles = nullptr;
+
+    // A stagger meter above this knocks the enemy down.
+    static constexpr float kStaggerKnockDown = 40.0f;
+    // Step of the death action at which the enemy is gone.
+    static constexpr int kDeathEndStep = 11;
+    static bool isLargeShadowType(int type);
+    static bool isEnemyType(int type) { return type >= 6 && type <= 21; }
+    // Chance in percent that a hero of this defence dodges a blow of this attack value.
+    static int dodgeChance(int32_t attackValue, int32_t defence);
+    // Hit points a blow that is not dodged takes (at least 2).
+    static int hitDamage(int32_t attackValue, int32_t defence);
+
+private:
+    GWeapon* launch(int weaponType, int weaponAction, GPlayer* aim, cocos2d::CCArray* enemyList);
+    void launchArrow(GPlayer* aim);
+    void launchBomb(GPlayer* aim);
+    void launchHammers(GPlayer* aim);
+    void startOwnAction(int a);
+    // Whether any hero holds this enemy.
+    bool isHeldByAnyHero() const;
+    void knockOthersDown();
+    void stepEffect();
+};

@@ -1,0 +1,785 @@
+#include "GPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ActorCatalog.h"
+#include "GBox1.h"
+#include "GEffect.h"
+#include "GEnemy.h"
+#include "GWeapon.h"
+#include "GameBgLayer.h"
+#include "GameHelpers.h"
+#include "GameLayer.h"
+#include "PPAnimation.h"
+#include "PlayerInfo.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Heroes are numbered 1..5 on the field and indexed 0..4 in the player data; a type outside the
+// range reads every stat as 0 rather than past the player data's arrays.
+int heroStat(int type, int (PlayerInfo::*getter)(int) const)
+{
+    if (type < 1 || type > 5)
+        return 0;
+    return (PlayerInfo::getInstance()->*getter)(type - 1);
+}
+
+// The square of a stat, computed in double precision and truncated.
+int squared(int v)
+{
+    const double d = static_cast<double>(v);
+    return static_cast<int>(d * d);
+}
+
+// Distance the partner keeps from its target, by hero type (index 0 unused).
+const int kStandoff[6] = {50, 50, 50, 60, 120, 60};
+
+// Shadow scales through a jump's steps 0..6: the figure rises, then lands.
+const float kJumpShadowScale[7] = {0.67f, 0.61f, 0.57f, 0.55f, 0.57f, 0.61f, 0.67f};
+const float kShadowScale = 0.75f;
+const float kLandingShadowScale = 0.67f;
+
+bool isEnemyBoss(const GEnemy* e) { return e->boss; }
+
+const char* enemyHurtSound(const GEnemy* e)
+{
+    if (e->type == 16 || e->type == 17 || e->type == 18)
+        return "mhurt.mp3";
+    return isEnemyBoss(e) ? "hurt2.mp3" : "hurt1.mp3";
+}
+
+} // namespace
+
+GPlayer::~GPlayer()
+{
+    // The arrows list is the hero's own; the rest belong to the battle.
+    CC_SAFE_RELEASE(projectiles);
+}
+
+GPlayer* GPlayer::create(PPAnimation* anim, int heroType, CCNode* parentNode)
+{
+    GPlayer* hero = new GPlayer();
+    hero->init(anim, heroType, parentNode);
+    hero->autorelease();
+    return hero;
+}
+
+void GPlayer::init(PPAnimation* anim, int heroType, CCNode* parentNode)
+{
+    initActor(anim, heroType, parentNode);
+    comboHits = 0;
+    setTicksPerFrame(kAnimTicksPerFrame);
+    score = 0;
+
+    shadow = CCSprite::create(resourceName("shadow-hd.png"));
+    if (shadow) {
+        shadow->setOpacity(80);
+        shadow->setScale(kShadowScale);
+        shadow->setPosition(CCPoint(x, y));
+        container->addChild(shadow);
+    }
+    lastShadowScale = kShadowScale;
+
+    CC_SAFE_RELEASE(projectiles);
+    projectiles = CCArray::create();
+    projectiles->retain();
+    hitMeter = 0.0f;
+
+    const double h = static_cast<double>(heroStat(type, &PlayerInfo::getHp));
+    maxHp = static_cast<float>(static_cast<double>(static_cast<long long>(h * h)) * 100.0 + 200.0);
+    hp = maxHp;
+    shownHp = maxHp;
+
+    tickCount = 0;
+    inputLocked = false;
+    dead = false;
+}
+
+void GPlayer::update(float)
+{
+    ++tickCount;
+
+    // A fallen hero lies on the last frame of its fall; a partner vanishes after a while.
+    if (dead && action == HeroAction::KnockDown && step == 10) {
+        if (tickCount >= kDeadHideTicks)
+            hide();
+        return;
+    }
+
+    if (hp < 0.0f)
+        hp = 0.0f;
+    if (shownHp > hp) {
+        const float gap = shownHp - hp;
+        const float stepSize = gap > 1200.0f ? 1000.0f : gap > 120.0f ? 100.0f : gap > 12.0f ? 10.0f : 1.0f;
+        // The last small step stops on hp: the bar never shows less than the hero has.
+        shownHp = std::max(shownHp - stepSize, hp);
+    }
+
+    if (hitMeter > 0.0f)
+        hitMeter -= 1.0f;
+
+    if ((hitMeter > kKnockDownMeter || hp <= 0.0f) && action != HeroAction::KnockDown) {
+        hitMeter = 0.0f;
+        setAction(HeroAction::KnockDown);
+        playEffect("down.mp3");
+        return;
+    }
+
+    if (action == HeroAction::KnockDown && step == 10)
+        setAction(HeroAction::Stand);
+
+    if (action == HeroAction::GrabHold) {
+        --grabTicks;
+        if (grabTicks <= 0) {
+            setAction(HeroAction::Stand);
+            if (grabbed) {
+                grabbed->setAction(EnemyAction::Idle);
+                return;
+            }
+        }
+        if (action == HeroAction::GrabHold && (!grabbed || grabbed->action != EnemyAction::Held))
+            setAction(HeroAction::Stand);
+    }
+    if (action != HeroAction::GrabHold && action != HeroAction::GrabPunch)
+        grabbed = nullptr;
+
+    if (effect) {
+        if (effect->nextFrame()) {
+            effect->setPosition(CCPoint(x + effectOffsetX, y + effectOffsetY));
+        } else {
+            effect->removeFromParentAndCleanup(true);
+            effect = nullptr;
+        }
+    }
+
+    // Skills and the fall carry the hero along for a few steps.
+    const float pad = getPadFactor();
+    float slide = 0.0f;
+    if (action == HeroAction::Skill2 && step <= 6 && (step >= 4 || (type == 3 && step >= 0))) {
+        slide = 4.0f * pad;
+    } else if (action == HeroAction::Skill1 && step >= 0 && step <= 6) {
+        slide = 3.0f * pad;
+        if (type == 1 && step == 6 && bgLayer)
+            bgLayer->shakeScreen(6);
+    } else if (action == HeroAction::KnockDown && step >= 0 && step <= 2) {
+        slide = -4.0f * pad;
+    }
+    if (slide != 0.0f) {
+        const float d = flipX ? -slide : slide;
+        const float cameraBefore = bgLayer ? bgLayer->cameraX : 0.0f;
+        float nx = followCamera(x, d);
+        if (controlled && bgLayer && !inWalkArea(nx + bgLayer->cameraX, y + bgLayer->cameraY)) {
+            nx = x;
+            bgLayer->cameraX = cameraBefore;
+        }
+        scrollOthers((bgLayer ? bgLayer->cameraX : 0.0f) - cameraBefore);
+        setPosition(nx, y);
+    }
+
+    if (action == HeroAction::Jump || action == HeroAction::JumpKick) {
+        if (step >= 0 && step <= 6) {
+            lastShadowScale = kJumpShadowScale[step];
+            if (shadow)
+                shadow->setScale(lastShadowScale);
+        }
+    } else {
+        if (lastShadowScale == kLandingShadowScale)
+            playEffect("jumpdown.mp3");
+        lastShadowScale = kShadowScale;
+        if (shadow)
+            shadow->setScale(kShadowScale);
+    }
+    if (shadow)
+        shadow->setPosition(CCPoint(x, y));
+
+    checkHits();
+    checkGrab();
+
+    const float edge = 5.0f * pad;
+    if (x < edge)
+        x = edge;
+    if (x > static_cast<float>(getWinWidth()) - edge)
+        x = static_cast<float>(getWinWidth()) - edge;
+}
+
+float GPlayer::followCamera(float px, float d)
+{
+    if (!controlled || !bgLayer)
+        return px + d;
+    const float half = static_cast<float>(getWinWidth() / 2);
+    float& camera = bgLayer->cameraX;
+    if (d > 0.0f) {
+        if (px < half || camera > bgLayer->scrollMaxX)
+            return px + d;
+        if (camera + d < bgLayer->scrollMaxX) {
+            camera += d;
+            return px;
+        }
+        const float nx = px + d + camera - bgLayer->scrollMaxX;
+        camera = bgLayer->scrollMaxX;
+        return nx;
+    }
+    if (d < 0.0f) {
+        if (px > half || camera < bgLayer->scrollMinX)
+            return px + d;
+        if (camera + d > bgLayer->scrollMinX) {
+            camera += d;
+            return px;
+        }
+        const float nx = px + d + camera - bgLayer->scrollMinX;
+        camera = bgLayer->scrollMinX;
+        return nx;
+    }
+    return px;
+}
+
+bool GPlayer::inWalkArea(float px, float py) const
+{
+    // Without a battlefield there is nothing to keep the hero out of.
+    return !bgLayer || bgLayer->isInWalkArea(px, py);
+}
+
+void GPlayer::move(float sx, float sy)
+{
+    if (inputLocked || dead)
+        return;
+    if (action != HeroAction::Stand && action != HeroAction::Walk && action != HeroAction::GrabHold &&
+        action != HeroAction::Jump && action != HeroAction::JumpKick)
+        return;
+
+    if (sx * sx <= 0.25f && sy * sy <= 0.25f) {
+        // The gesture survives the dead zone, so down-centre-up still arms skill 1.
+        direction = kDirNone;
+        if (action == HeroAction::Walk)
+            setAction(HeroAction::Stand);
+        return;
+    }
+    if (sy * sy > sx * sx) {
+        if (sy < -0.5f) {
+            direction = kDirDown;
+            gesture = 1;
+        } else if (sy > 0.5f) {
+            direction = kDirUp;
+            gesture = (gesture == 1 || gesture == 2) ? 2 : 0;
+        }
+    } else {
+        if (sx > 0.5f) {
+            direction = kDirRight;
+            gesture = 0;
+        } else if (sx < -0.5f) {
+            direction = kDirLeft;
+            gesture = 0;
+        }
+    }
+
+    sx = std::clamp(2.0f * sx, -3.2f, 3.2f);
+    sy = std::clamp(2.0f * sy, -3.2f, 3.2f);
+
+    // While holding, the stick only aims the throw.
+    if (action == HeroAction::GrabHold)
+        return;
+
+    const double pad = getPadFactor();
+    const float dx = static_cast<float>(sx * 0.7 * pad);
+    const float dy = static_cast<float>(sy * 0.3 * pad);
+    const float cameraBefore = bgLayer ? bgLayer->cameraX : 0.0f;
+    const float oldX = x, oldY = y;
+    float nx = dx != 0.0f ? followCamera(oldX, dx) : oldX;
+    float ny = oldY + dy;
+
+    const float camX = bgLayer ? bgLayer->cameraX : 0.0f;
+    const float camY = bgLayer ? bgLayer->cameraY : 0.0f;
+    if (inWalkArea(nx + camX, ny + camY)) {
+        // both axes free
+    } else if (inWalkArea(nx + camX, oldY + camY)) {
+        ny = oldY;
+    } else {
+        if (!inWalkArea(oldX + camX, ny + camY))
+            ny = oldY;
+        nx = oldX;
+        if (controlled && bgLayer)
+            bgLayer->cameraX = cameraBefore;
+    }
+    scrollOthers((bgLayer ? bgLayer->cameraX : 0.0f) - cameraBefore);
+
+    if (action == HeroAction::Jump || action == HeroAction::JumpKick) {
+        // In the air the hero drifts sideways only.
+        setPosition(nx, oldY);
+        return;
+    }
+    setPosition(nx, ny);
+    setAction(HeroAction::Walk);
+    if (dy * dy < dx * dx) {
+        if (dx > 0.5f)
+            setFlipX(false);
+        else if (dx < -0.5f)
+            setFlipX(true);
+    }
+}
+
+void GPlayer::jump()
+{
+    if (inputLocked || dead)
+        return;
+    if (action == HeroAction::Stand || action == HeroAction::Walk || action == HeroAction::GrabHold) {
+        if (direction == kDirDown) {
+            setAction(HeroAction::Skill2);
+            setReturnAction(HeroAction::Stand);
+            playEffect("playerattack.mp3");
+        } else {
+            setAction(HeroAction::Jump);
+            setReturnAction(HeroAction::Stand);
+        }
+    }
+    gesture = 0;
+}
+
+void GPlayer::throwHeld()
+{
+    setAction(HeroAction::Throw);
+    setReturnAction(HeroAction::Stand);
+    if (grabbed) {
+        grabbed->setAction(EnemyAction::Thrown);
+        grabbed->setReturnAction(EnemyAction::Idle);
+        const int a = squared(heroStat(type, &PlayerInfo::getAttack));
+        grabbed->hurt(randomInt(7 * a, 10 * a) + 100, false);
+    }
+    playEffect("down.mp3");
+    score += 2 * (bgLayer ? bgLayer->level : 0);
+}
+
+void GPlayer::attack()
+{
+    if (inputLocked || dead)
+        return;
+
+    if (action == HeroAction::GrabHold) {
+        if (gesture == 2) {
+            gesture = 0;
+            setAction(HeroAction::Skill1);
+            setReturnAction(HeroAction::Stand);
+            playEffect("playerattack.mp3");
+            return;
+        }
+        ++grabPresses;
+        // A throw in a direction carries the held enemy to the hero's x, facing against the hero.
+        auto placeHeld = [this]() {
+            if (grabbed) {
+                grabbed->setPosition(x, grabbed->y);
+                grabbed->setFlipX(!flipX);
+            }
+        };
+        switch (direction) {
+        case kDirLeft:
+            setFlipX(true);
+            placeHeld();
+            throwHeld();
+            break;
+        case kDirRight:
+            setFlipX(false);
+            placeHeld();
+            throwHeld();
+            break;
+        case kDirDown:
+            placeHeld();
+            throwHeld();
+            break;
+        case kDirUp:
+            setFlipX(!flipX);
+            placeHeld();
+            throwHeld();
+            break;
+        default:
+            if (grabPresses > 3) {
+                throwHeld();
+            } else {
+                grabTicks = kGrabHoldTicks;
+                setAction(HeroAction::GrabPunch);
+                setReturnAction(HeroAction::GrabHold);
+                playEffect(type == 3 || type == 4 ? "cut.mp3" : "attack.mp3");
+            }
+            break;
+        }
+        return;
+    }
+
+    if (action != HeroAction::Stand && action != HeroAction::Walk && action != HeroAction::Jump)
+        return;
+    if (tryPickUp())
+        return;
+
+    if (action == HeroAction::Jump) {
+        // The kick takes over the jump at the same step, so the arc goes on.
+        const int jumpStep = step;
+        setAction(HeroAction::JumpKick);
+        step = jumpStep;
+        frame = animation ? animation->getFrame(action, step) : -1;
+        loadFrameBoxes(frame);
+        setReturnAction(HeroAction::Stand);
+        playEffect("playerkick.mp3");
+    } else if (gesture == 2) {
+        setAction(HeroAction::Skill1);
+        setReturnAction(HeroAction::Stand);
+        playEffect("playerattack.mp3");
+    } else if (comboHits >= kComboFinisherHits) {
+        setAction(HeroAction::Combo);
+        comboHits = 0;
+        if (type == 4) {
+            playEffect("jian3.mp3");
+            shootArrow(0);
+            shootArrow(1);
+            shootArrow(2);
+        } else {
+            playEffect(type == 1 || type == 2 ? "longattack.mp3" : "cut.mp3");
+        }
+        setReturnAction(HeroAction::Stand);
+    } else {
+        setAction(HeroAction::Attack);
+        if (type == 4) {
+            playEffect("jian.mp3");
+            shootArrow(3);
+            comboHits += 5;
+        } else {
+            playEffect("attack.mp3");
+        }
+        setReturnAction(HeroAction::Stand);
+    }
+    gesture = 0;
+}
+
+void GPlayer::shootArrow(int arrowAction)
+{
+    // The new arrow carries its creation reference; the battle loop, which takes it over from
+    // projectiles, releases it when it is spent.
+    GWeapon* arrow = new GWeapon();
+    if (!arrow->init(GameLayer::animationForType(kArrowType), kArrowType, container)) {
+        arrow->release();
+        return;
+    }
+    arrow->setAction(arrowAction);
+    arrow->setPosition(x, y);
+    arrow->setFlipX(flipX);
+    arrow->hitEnemies();
+    arrow->setPlayer(this);
+    arrow->setEnemies(enemies);
+    projectiles->addObject(arrow);
+}
+
+bool GPlayer::startSkill(int skillAction, const char* sound)
+{
+    if (inputLocked || dead)
+        return false;
+    if (action != HeroAction::Stand && action != HeroAction::Walk && action != HeroAction::GrabHold)
+        return false;
+    setAction(skillAction);
+    setReturnAction(HeroAction::Stand);
+    playEffect(sound);
+    return true;
+}
+
+bool GPlayer::useSkill1() { return startSkill(HeroAction::Skill1, "playerattack.mp3"); }
+bool GPlayer::useSkill2() { return startSkill(HeroAction::Skill2, "playerattack.mp3"); }
+bool GPlayer::useSkill3() { return startSkill(HeroAction::Skill3, "playerblood.mp3"); }
+
+void GPlayer::scrollOthers(float dx)
+{
+    if (!controlled || dx == 0.0f)
+        return;
+    if (players) {
+        for (unsigned i = 1; i < players->count(); ++i) {
+            PPActor* other = static_cast<PPActor*>(players->objectAtIndex(i));
+            other->setPosition(other->x - dx, other->y);
+        }
+    }
+    if (enemies) {
+        for (unsigned i = 0; i < enemies->count(); ++i) {
+            GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
+            e->setPosition(e->x - dx, e->y);
+        }
+    }
+    if (weapons) {
+        for (unsigned i = 0; i < weapons->count(); ++i) {
+            PPActor* w = static_cast<PPActor*>(weapons->objectAtIndex(i));
+            w->PPActor::setPosition(w->x - dx, w->y);
+        }
+    }
+    if (bgLayer && bgLayer->boxes) {
+        for (unsigned i = 0; i < bgLayer->boxes->count(); ++i) {
+            PPActor* box = static_cast<PPActor*>(bgLayer->boxes->objectAtIndex(i));
+            box->setPosition(box->x - dx, box->y);
+        }
+    }
+}
+
+void GPlayer::showEffect(int kind, bool mirrored)
+{
+    if (effect || !container)
+        return;
+    effectOffsetX = 0.0f;
+    effectOffsetY = 65.0f * getPadFactor();
+    GEffect* fx = GEffect::create(kind);
+    if (!fx)
+        return;
+    fx->setPosition(CCPoint(x, y + effectOffsetY));
+    container->addChild(fx, static_cast<int>(static_cast<float>(getWinHeight()) - y + 1.0f));
+    if (mirrored)
+        fx->setFlipX(true);
+    effect = fx;
+}
+
+bool GPlayer::sameLane(const PPActor* other) const
+{
+    const float pad = getPadFactor();
+    const float dy = y - other->y;
+    return dy * dy < 256.0f * pad * pad;
+}
+
+bool GPlayer::overlapsBody(CCArray* ownBoxes, const PPActor* other) const
+{
+    return hitBoxesOverlap(ownBoxes, flipX, other->bodyBoxes, other->flipX, x, y, scale, other->x, other->y,
+                           other->scale);
+}
+
+void GPlayer::checkHits()
+{
+    if (attackBoxCount <= 0)
+        return;
+    int pause = 0;
+    bool struck = false;
+    const int level = bgLayer ? bgLayer->level : 0;
+
+    if (enemies) {
+        for (unsigned i = 0; i < enemies->count(); ++i) {
+            GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
+            if (!sameLane(e) || !overlapsBody(attackBoxes, e))
+                continue;
+
+            // Punching the held enemy must not knock it out of the hold.
+            if (!(e->action == EnemyAction::Held && action == HeroAction::GrabPunch)) {
+                if (e->action != EnemyAction::Hurt)
+                    playEffect(enemyHurtSound(e));
+                e->setReturnAction(EnemyAction::Idle);
+                e->setAction(EnemyAction::Hurt);
+            }
+            e->setFlipX(!flipX);
+
+            const bool enemyRight = e->x > x;
+            if (type == 2 && action == HeroAction::GrabPunch)
+                e->attachEffect(GEffect::kBlood, enemyRight);
+            else if (type == 1 || type == 2)
+                e->attachEffect(GEffect::kSpark, !enemyRight);
+            else
+                e->attachEffect(GEffect::kBlood, !enemyRight);
+
+            if (tick == 0) {
+                const int a2 = squared(heroStat(type, &PlayerInfo::getAttack));
+                int base = 1;
+                switch (action) {
+                case HeroAction::Attack:
+                case HeroAction::Combo:
+                case HeroAction::GrabPunch:
+                    base = 2 * a2;
+                    break;
+                case HeroAction::JumpKick:
+                    base = a2;
+                    break;
+                case HeroAction::Skill1:
+                    base = 2 * (a2 / 2 + squared(heroStat(type, &PlayerInfo::getSkill1)));
+                    break;
+                case HeroAction::Skill2:
+                    base = 2 * (a2 / 2 + squared(heroStat(type, &PlayerInfo::getSkill2)));
+                    break;
+                case HeroAction::Skill3:
+                    base = 2 * (a2 / 2 + squared(heroStat(type, &PlayerInfo::getSkill3)));
+                    break;
+                default:
+                    break;
+                }
+                int damage = randomInt(7 * base, 10 * base) + 100;
+                const int critical = heroStat(type, &PlayerInfo::getDouble);
+                const bool isCritical = randomInt(0, 99) < (critical + 10) / 2;
+                if (isCritical)
+                    damage *= 2;
+                e->hurt(damage, isCritical);
+                score += 5 * level;
+            }
+
+            if (controlled && (action == HeroAction::Skill1 || action == HeroAction::Skill2 ||
+                               action == HeroAction::Skill3))
+                pause += isEnemyBoss(e) ? kHitStopBossMicros : kHitStopEnemyMicros;
+
+            e->stagger += 5.0f;
+            struck = true;
+        }
+    }
+
+    if (bgLayer && bgLayer->boxes) {
+        for (unsigned i = 0; i < bgLayer->boxes->count(); ++i) {
+            GBox1* box = static_cast<GBox1*>(bgLayer->boxes->objectAtIndex(i));
+            if (box->action != GBox1::kActionIntact || !sameLane(box) || !overlapsBody(attackBoxes, box))
+                continue;
+            box->hit();
+            playEffect("break.mp3");
+        }
+    }
+
+    comboHits = struck ? comboHits + 1 : 0;
+
+    // The hit-stop freezes the whole game for a moment; through the engine's clock, so a headless
+    // battle only counts the time.
+    if (pause > 0)
+        CCTime::sleepMicros(std::min(pause, kHitStopCapMicros));
+}
+
+void GPlayer::checkGrab()
+{
+    if (action != HeroAction::Stand && action != HeroAction::Walk)
+        return;
+    if (!enemies)
+        return;
+    const float pad = getPadFactor();
+    for (unsigned i = 0; i < enemies->count(); ++i) {
+        GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
+        if (e->action != EnemyAction::Idle && e->action != EnemyAction::Walk)
+            continue;
+        if (!sameLane(e) || !overlapsBody(bodyBoxes, e))
+            continue;
+        e->setAction(EnemyAction::Held);
+        grabbed = e;
+        grabPresses = 0;
+        // One point deeper draws the held enemy just behind the hero.
+        if (flipX) {
+            e->setFlipX(false);
+            e->setPosition(x - 50.0f * pad, y + 1.0f);
+        } else {
+            e->setFlipX(true);
+            e->setPosition(x + 50.0f * pad, y + 1.0f);
+        }
+        setAction(HeroAction::GrabHold);
+        grabTicks = kGrabHoldTicks;
+        return;
+    }
+}
+
+void GPlayer::hurt(int damage, bool dodged)
+{
+    hp -= static_cast<float>(damage);
+
+    CCNode* sign = nullptr;
+    if (dodged) {
+        sign = CCSprite::create(resourceName("miss.png"));
+    } else if (damage > 0) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", damage);
+        CCLabelAtlas* label = CCLabelAtlas::create(text, resourceName("number1-hd.png"), 17, 24, '0');
+        // The number stands on its bottom-left corner.
+        if (label)
+            label->setAnchorPoint(CCPoint(0.0f, 0.0f));
+        sign = label;
+    }
+    if (!sign || !parent)
+        return;
+    sign->setScale(1.1f);
+    sign->setPosition(CCPoint(x - 8.0f, y + static_cast<float>(static_cast<int>(50.0f * getPadFactor()))));
+    parent->addChild(sign, getWinHeight());
+    sign->runAction(CCSequence::create(CCMoveBy::create(0.3f, CCPoint(0.0f, 30.0f)), CCRemoveSelf::create(), nullptr));
+}
+
+bool GPlayer::tryPickUp()
+{
+    if (!bgLayer || !bgLayer->boxes)
+        return false;
+    for (unsigned i = 0; i < bgLayer->boxes->count(); ++i) {
+        GBox1* box = static_cast<GBox1*>(bgLayer->boxes->objectAtIndex(i));
+        if (box->action < 2 || !sameLane(box) || !overlapsBody(bodyBoxes, box))
+            continue;
+        const int item = box->action;
+        float heal = 0.0f;
+        if (item == 2)
+            heal = maxHp / 6.0f;
+        else if (item == 3)
+            heal = maxHp / 3.0f;
+        else if (item == 4)
+            heal = maxHp / 2.0f;
+        else if (item >= 5 && item <= 8)
+            score += 50 * bgLayer->level;
+        if (heal > 0.0f) {
+            hp = std::min(hp + heal, maxHp);
+            shownHp = hp;
+        }
+        setAction(HeroAction::PickUp);
+        setReturnAction(HeroAction::Stand);
+        playEffect("get.mp3");
+        box->setDropItem(-1);
+        return true;
+    }
+    return false;
+}
+
+void GPlayer::autoPlay()
+{
+    if (dead || !enemies || enemies->count() == 0)
+        return;
+
+    GEnemy* target = nullptr;
+    float nearest = 1000.0f;
+    for (unsigned i = 0; i < enemies->count(); ++i) {
+        GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
+        const float d = distanceBetween(x, y, e->x, e->y);
+        if (d < nearest) {
+            nearest = d;
+            target = e;
+        }
+    }
+    if (!target)
+        target = static_cast<GEnemy*>(enemies->objectAtIndex(0));
+
+    const double pad = getPadFactor();
+    const double c = kStandoff[(type >= 1 && type <= 5) ? type : 1];
+    double goalX;
+    if (x > target->x) {
+        goalX = target->x + c * pad;
+        setFlipX(true);
+    } else {
+        goalX = target->x - c * pad;
+        setFlipX(false);
+    }
+    double dx = goalX - x;
+    double dy = static_cast<double>(target->y) - y;
+    if (dx * dx < c * c * pad * pad)
+        dx = 0.0;
+    if (dy * dy < 30.0 * pad * pad)
+        dy = 0.0;
+
+    const int roll = randomInt(0, 99);
+    if (dx == 0.0 && dy == 0.0) {
+        const int64_t t = tickCount % 100;
+        if (t == 0) {
+            if (roll < 40)
+                useSkill1();
+            else if (roll < 70)
+                useSkill2();
+            else
+                useSkill3();
+        } else if (t > 20 && t < 70) {
+            attack();
+        }
+    } else if (action == HeroAction::GrabHold) {
+        direction = kDirUp;
+        attack();
+    } else if (tickCount % 200 == 150) {
+        if (roll < 30)
+            useSkill1();
+        else if (roll < 60)
+            useSkill2();
+        else
+            jump();
+    } else {
+        const float sx = dx > 0.0 ? 1.6f : dx < 0.0 ? -1.6f : 0.0f;
+        const float sy = dy > 0.0 ? 1.6f : dy < 0.0 ? -1.6f : 0.0f;
+        move(sx, sy);
+    }
+}

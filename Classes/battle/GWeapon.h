@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include "PPActor.h"
+
+class GPlayer;
+
+// A projectile (arrow 22, bomb 23, hammer 24) flying along its animation: hits heroes, enemies or
+// boxes through its frames' attack boxes and is spent at its first hit or at the end of its flight.
+class GWeapon final : public PPActor {
+public:
+    enum Mode { kHitsEnemies = 1, kHitsPlayer = 2, kHitsAll = 3 };
+    static constexpr int kArrow = 22;
+    static constexpr int kBomb = 23;
+    static constexpr int kHammer = 24;
+
+    GWeapon() = default;
+    // Autoreleased projectile bound to its animation; null on failure.
+    static GWeapon* create(PPAnimation* animation, int type, cocos2d::CCNode* parent);
+    virtual bool init(PPAnimation* animation, int type, cocos2d::CCNode* parent);
+
+    void hitEnemies() { mode = kHitsEnemies; }
+    void hitPlayers() { mode = kHitsPlayer; }
+    void hitAll() { mode = kHitsAll; }
+    void setPlayer(GPlayer* p) { player = p; }
+    void setEnemies(cocos2d::CCArray* list) { enemies = list; }
+
+    // One tick of flight and hits; false once the projectile is spent.
+    bool advance();
+
+    // Damage of an enemy projectile before its kind's factor, for the battle's level and sub-level.
+    static int32_t enemyProjectileDamage(int level, int subLevel, int defence);
+
+    int32_t mode = 0;
+    cocos2d::CCArray* enemies = nullptr;
+    // Mode 1: the hero that shot it; modes 2 and 3: the hero it is aimed at.
+    GPlayer* player = nullptr;
+
+private:
+    bool flightEnded() const;
+    void fly();
+    bool inLane(float otherY) const;
+    bool overlaps(PPActor* other) const;
+    bool hitPlayer();
+    bool hitEnemiesAndBoxes();
+};

@@ -1,0 +1,171 @@
+#pragma once
+// Helpers shared by the enemy and projectile tests: heroes and enemies set up on a loaded
+// Battlefield as the battle sets them up, frames shown by hand, and seeds that make the next
+// rolls of randomInt come out as a test needs them.
+#include <functional>
+
+#include "ActorCatalog.h"
+#include "Battlefield.h"
+#include "GEnemy.h"
+#include "GPlayer.h"
+#include "GWeapon.h"
+#include "GameHelpers.h"
+#include "GameLayer.h"
+#include "PPAnimation.h"
+#include "PlayerInfo.h"
+#include "SimpleAudioEngine.h"
+
+// Shows the actor's action at that step, on the step's first tick, with its boxes loaded.
+inline void showStep(PPActor* actor, int action, int step)
+{
+    actor->setAction(action);
+    actor->step = step;
+    actor->tick = 0;
+    actor->frame = actor->animation->getFrame(action, step);
+    actor->loadFrameBoxes(actor->frame);
+}
+
+// The first step of the action whose frame has attack boxes (left shown), or -1.
+inline int showFirstAttackStep(PPActor* actor, int action)
+{
+    for (int s = 0; !actor->animation->isActionEnd(s, action); ++s) {
+        showStep(actor, action, s);
+        if (actor->attackBoxCount > 0)
+            return s;
+    }
+    return -1;
+}
+
+// Moves `mover` sideways from `fixed` until its attack boxes reach `fixed`'s body; false if never.
+inline bool placeInReach(PPActor* mover, const PPActor* fixed)
+{
+    for (float off = 0.0f; off < 300.0f; off += 1.0f) {
+        for (float sign : {-1.0f, 1.0f}) {
+            const float mx = fixed->x + sign * off;
+            if (hitBoxesOverlap(mover->attackBoxes, mover->flipX, fixed->bodyBoxes, fixed->flipX, mx, mover->y,
+                                mover->scale, fixed->x, fixed->y, fixed->scale)) {
+                mover->PPActor::setPosition(mx, mover->y);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Moves `target` sideways until `attacker`'s attack boxes reach its body; false if never.
+inline bool bringIntoReach(const PPActor* attacker, PPActor* target)
+{
+    for (float off = 0.0f; off < 300.0f; off += 1.0f) {
+        for (float sign : {-1.0f, 1.0f}) {
+            const float tx = attacker->x + sign * off;
+            if (hitBoxesOverlap(attacker->attackBoxes, attacker->flipX, target->bodyBoxes, target->flipX, attacker->x,
+                                attacker->y, attacker->scale, tx, target->y, target->scale)) {
+                target->PPActor::setPosition(tx, target->y);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A seed after which the next n rolls of randomInt(0, 99) satisfy the predicate (roll index, roll).
+inline unsigned seedFor(int n, const std::function<bool(int, int)>& wanted)
+{
+    for (unsigned seed = 1; seed < 2000000u; ++seed) {
+        seedRandom(seed);
+        bool ok = true;
+        for (int i = 0; i < n && ok; ++i)
+            ok = wanted(i, randomInt(0, 99));
+        if (ok) {
+            seedRandom(seed);
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed gives the wanted rolls";
+    return 0;
+}
+
+// Seeds the generator so that the next roll of randomInt(0, 99) is r.
+inline void nextRollIs(int r)
+{
+    seedFor(1, [r](int, int roll) { return roll == r; });
+}
+
+// Sets a hero's effective stat to v (with hero level 0 the stat level s gives 2s / 3).
+inline void setHeroStat(int32_t* stats, int heroType, int v)
+{
+    PlayerInfo::getInstance()->playerLevel[heroType - 1] = 0;
+    stats[heroType - 1] = (3 * v + 1) / 2;
+}
+
+inline int countEffect(const char* file)
+{
+    int n = 0;
+    for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
+        n += call.op == "playEffect" && call.file == file;
+    return n;
+}
+
+// A Battlefield with helpers that put heroes and enemies on it the way the battle does.
+class ActorField : public Battlefield {
+protected:
+    void TearDown() override
+    {
+        PlayerInfo::resetForTests();
+        Battlefield::TearDown();
+    }
+
+    void load(int level, int subLevel)
+    {
+        PlayerInfo::resetForTests();
+        loadSubLevel(level, subLevel);
+    }
+
+    GPlayer* makeHero(int heroType, float px, float py, bool controlled = true)
+    {
+        GPlayer* h = new GPlayer();
+        h->init(GameLayer::animationForType(heroType), heroType, game);
+        h->setControlled(controlled);
+        h->setBgLayer(bg);
+        h->setPlayers(heroes);
+        h->setEnemies(enemies);
+        h->setWeapons(projectiles);
+        heroes->addObject(h);
+        h->release();
+        h->setPosition(px, py);
+        showStep(h, HeroAction::Stand, 0);
+        return h;
+    }
+
+    // Set up in the spawner's order; hp value 100 (3000 hit points), attack 10.
+    GEnemy* makeEnemy(int type, float px, float py, bool boss = false)
+    {
+        GEnemy* e = new GEnemy();
+        e->setBgLayer(bg);
+        e->setHp(100.0f);
+        e->init(GameLayer::animationForType(type), type, game);
+        e->setPosition(px, py);
+        e->setAttack(10);
+        e->setBoss(boss);
+        e->setFlipX(true);
+        e->PPActor::update();
+        e->setPlayers(heroes);
+        enemies->addObject(e);
+        e->release();
+        e->setEnemyList(enemies);
+        return e;
+    }
+
+    // One battle tick for the enemy, as the loop runs it; false once it has left the field.
+    bool tickEnemy(GEnemy* e)
+    {
+        e->think();
+        if (!e->updateState(1.0f / 60.0f))
+            return false;
+        e->PPActor::update();
+        for (unsigned i = 0; i < e->projectiles->count(); ++i)
+            projectiles->addObject(e->projectiles->objectAtIndex(i));
+        e->projectiles->removeAllObjects();
+        return true;
+    }
+};

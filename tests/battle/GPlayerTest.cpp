@@ -1,0 +1,883 @@
+// The hero on a real loaded sub-level with the generated animations: hit points, the bar, the
+// knock-down meter, walking and the camera, the skill-1 gesture, grabs and throws, blows with their
+// damage, criticals and hit-stop, damage taken, pick-ups and the partner's choices.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ActorCatalog.h"
+#include "Battlefield.h"
+#include "GBox1.h"
+#include "GEffect.h"
+#include "GEnemy.h"
+#include "GPlayer.h"
+#include "GameBgLayer.h"
+#include "GameHelpers.h"
+#include "GameLayer.h"
+#include "PPAnimation.h"
+#include "PlayerInfo.h"
+#include "SimpleAudioEngine.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Level 1's sub-level 2 has boxes; the level's first walk area spans world x 0..1768 and screen
+// y 10..160 on the phone layout.
+constexpr float kLaneY = 80.0f;
+
+// Sets a hero's effective stat to v (with hero level 0 the stat level s gives 2s / 3).
+void setStat(int32_t* stats, int heroType, int v)
+{
+    PlayerInfo::getInstance()->playerLevel[heroType - 1] = 0;
+    stats[heroType - 1] = (3 * v + 1) / 2;
+}
+
+// Shows the actor's action at that step, on the step's first tick, with its boxes loaded.
+void showStep(PPActor* actor, int action, int step)
+{
+    actor->setAction(action);
+    actor->step = step;
+    actor->tick = 0;
+    actor->frame = actor->animation->getFrame(action, step);
+    actor->loadFrameBoxes(actor->frame);
+}
+
+// The first step of the action whose frame has attack boxes, or -1.
+int firstAttackStep(PPActor* actor, int action)
+{
+    for (int s = 0; !actor->animation->isActionEnd(s, action); ++s) {
+        showStep(actor, action, s);
+        if (actor->attackBoxCount > 0)
+            return s;
+    }
+    return -1;
+}
+
+int countEffect(const char* file)
+{
+    int n = 0;
+    for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
+        n += call.op == "playEffect" && call.file == file;
+    return n;
+}
+
+} // namespace
+
+class GPlayerTest : public Battlefield {
+protected:
+    void SetUp() override
+    {
+        Battlefield::SetUp();
+        PlayerInfo::resetForTests();
+        // The hit-stop waits on the engine's clock: a test only counts it.
+        CCTime::setFakeTime(1000, 0);
+        loadSubLevel(1, 2);
+        bg->scrollMinX = 0.0f;
+        bg->scrollMaxX = 670.0f;
+    }
+    void TearDown() override
+    {
+        PlayerInfo::resetForTests();
+        Battlefield::TearDown();
+    }
+
+    GPlayer* makeHero(int heroType, float px, float py, bool controlled = true)
+    {
+        GPlayer* h = new GPlayer();
+        h->init(GameLayer::animationForType(heroType), heroType, game);
+        h->setControlled(controlled);
+        h->setBgLayer(bg);
+        h->setPlayers(heroes);
+        h->setEnemies(enemies);
+        h->setWeapons(projectiles);
+        // The main hero leads the list, as in the battle; heroes of earlier cases follow it.
+        if (controlled)
+            heroes->insertObject(h, 0);
+        else
+            heroes->addObject(h);
+        h->release();
+        h->setPosition(px, py);
+        showStep(h, HeroAction::Stand, 0);
+        return h;
+    }
+
+    GEnemy* makeEnemy(int enemyType, float px, float py, bool boss = false)
+    {
+        GEnemy* e = GEnemy::create(GameLayer::animationForType(enemyType), enemyType, game);
+        e->setHp(1000.0f);
+        e->setBoss(boss);
+        e->PPActor::setPosition(px, py);
+        e->setFlipX(true);
+        showStep(e, EnemyAction::Idle, 0);
+        enemies->addObject(e);
+        return e;
+    }
+
+    // Moves the enemy in front of the hero to where the hero's current attack boxes reach its body.
+    bool placeInReach(GPlayer* h, GEnemy* e, float fromOffset = 0.0f)
+    {
+        for (float off = fromOffset; off < 200.0f; off += 1.0f) {
+            const float ex = h->x + (h->flipX ? -off : off);
+            if (hitBoxesOverlap(h->attackBoxes, h->flipX, e->bodyBoxes, e->flipX, h->x, h->y, h->scale, ex, e->y,
+                                e->scale)) {
+                e->PPActor::setPosition(ex, e->y);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void tickHero(GPlayer* h)
+    {
+        h->update(1.0f / 60.0f);
+        h->PPActor::update();
+    }
+};
+
+TEST_F(GPlayerTest, HitPointsGrowWithTheSquareOfTheStat)
+{
+    struct Case {
+        int stat;
+        float hp;
+    } cases[] = {{1, 300.0f}, {5, 2700.0f}, {10, 10200.0f}};
+    for (const Case& c : cases) {
+        setStat(PlayerInfo::getInstance()->playerHp, 2, c.stat);
+        GPlayer* h = makeHero(2, 200.0f, kLaneY);
+        EXPECT_EQ(h->maxHp, c.hp) << c.stat;
+        EXPECT_EQ(h->hp, c.hp);
+        EXPECT_EQ(h->shownHp, c.hp);
+        EXPECT_EQ(h->ticksPerFrame, 5);
+    }
+}
+
+TEST_F(GPlayerTest, BarStepsDownByThousandsHundredsTensAndOnes)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    h->maxHp = h->hp = h->shownHp = 10000.0f;
+    h->hurt(4000, false);
+    // 4000 -> 3 x 1000 -> 1000; 9 x 100 -> 100; 9 x 10 -> 10; 10 x 1 -> 0.
+    const struct {
+        int afterTicks;
+        float gap;
+    } checkpoints[] = {{1, 3000.0f}, {3, 1000.0f}, {4, 900.0f}, {12, 100.0f}, {13, 90.0f},
+                       {21, 10.0f},  {22, 9.0f},   {30, 1.0f},  {31, 0.0f},   {40, 0.0f}};
+    int done = 0;
+    for (const auto& c : checkpoints) {
+        for (; done < c.afterTicks; ++done)
+            h->update(0.0f);
+        EXPECT_EQ(h->shownHp - h->hp, c.gap) << "after " << c.afterTicks << " ticks";
+    }
+    EXPECT_EQ(h->hp, 6000.0f);
+}
+
+TEST_F(GPlayerTest, HitMeterAboveTwentyAfterItsDrainKnocksTheHeroDown)
+{
+    struct Case {
+        float meter;
+        bool down;
+    } cases[] = {{21.0f, false}, {21.5f, true}, {40.0f, true}, {0.0f, false}};
+    for (const Case& c : cases) {
+        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        h->hitMeter = c.meter;
+        tickHero(h);
+        EXPECT_EQ(h->action == HeroAction::KnockDown, c.down) << c.meter;
+        if (c.down) {
+            EXPECT_EQ(h->hitMeter, 0.0f);
+        }
+    }
+}
+
+TEST_F(GPlayerTest, KnockDownEndsARunningSkillAndTheHeroGetsUpAtStepTen)
+{
+    GPlayer* h = makeHero(3, 200.0f, kLaneY);
+    ASSERT_TRUE(h->useSkill3());
+    tickHero(h);
+    h->hitMeter = 30.0f;
+    tickHero(h);
+    ASSERT_EQ(h->action, HeroAction::KnockDown);
+    EXPECT_EQ(countEffect("down.mp3"), 1);
+    int ticks = 0;
+    while (h->action == HeroAction::KnockDown && ticks < 200) {
+        tickHero(h);
+        ++ticks;
+    }
+    EXPECT_EQ(h->action, HeroAction::Stand);
+    // The fall's own tick and 49 more play steps 0..9; the next update sees step 10 and stands.
+    EXPECT_EQ(ticks, 50);
+}
+
+TEST_F(GPlayerTest, DeadPartnerLyingDownIsHiddenFrom200Ticks)
+{
+    GPlayer* h = makeHero(2, 200.0f, kLaneY, false);
+    showStep(h, HeroAction::KnockDown, 10);
+    h->dead = true;
+    h->tickCount = 0;
+    h->PPActor::update();
+    showStep(h, HeroAction::KnockDown, 10);
+    for (int i = 0; i < 199; ++i)
+        h->update(0.0f);
+    EXPECT_TRUE(h->container->isVisible());
+    EXPECT_EQ(h->action, HeroAction::KnockDown);
+    h->update(0.0f);
+    EXPECT_FALSE(h->container->isVisible());
+    h->update(0.0f);
+    EXPECT_FALSE(h->container->isVisible());
+}
+
+// Camera cases for the controlled hero: dx is the step the stick asks for this tick (at most 2.24
+// on the phone layout).
+TEST_F(GPlayerTest, CameraScrollsInsideTheWaveRangeAndStopsOnItsBounds)
+{
+    const float half = static_cast<float>(getWinWidth() / 2);
+    struct Case {
+        const char* what;
+        float heroX, camera, dx;
+        float wantX, wantCamera;
+    } cases[] = {
+        {"at the middle, one point short of the right bound", half, 669.0f, 2.0f, half + 1.0f, 670.0f},
+        {"at the middle with room: the camera moves", half, 100.0f, 2.0f, half, 102.0f},
+        {"left of the middle walking right: the hero moves", 100.0f, 100.0f, 2.0f, 102.0f, 100.0f},
+        {"camera beyond the right bound: the hero walks", half, 700.0f, 2.0f, half + 2.0f, 700.0f},
+        {"left of the middle walking left with room", 100.0f, 50.0f, -2.0f, 100.0f, 48.0f},
+        {"left bound reached: rest of the step moves the hero", 100.0f, 1.0f, -2.0f, 99.0f, 0.0f},
+        {"camera below the left bound: the hero walks", 100.0f, -5.0f, -2.0f, 98.0f, -5.0f},
+    };
+    for (const Case& c : cases) {
+        GPlayer* h = makeHero(1, c.heroX, kLaneY);
+        bg->cameraX = c.camera;
+        // move doubles the stick and takes 0.7 of it sideways (pad 1 on the phone layout).
+        h->move(c.dx / 1.4f, 0.0f);
+        EXPECT_NEAR(h->x, c.wantX, 1e-3) << c.what;
+        EXPECT_NEAR(bg->cameraX, c.wantCamera, 1e-3) << c.what;
+        EXPECT_EQ(h->action, HeroAction::Walk) << c.what;
+        EXPECT_EQ(h->flipX, c.dx < 0) << c.what;
+    }
+}
+
+TEST_F(GPlayerTest, CameraScrollShiftsTheOtherActorsAndBoxes)
+{
+    GPlayer* h = makeHero(1, 284.0f, kLaneY);
+    GPlayer* partner = makeHero(2, 150.0f, kLaneY, false);
+    GEnemy* e = makeEnemy(6, 400.0f, kLaneY);
+    ASSERT_GT(bg->boxes->count(), 0u);
+    PPActor* box = static_cast<PPActor*>(bg->boxes->objectAtIndex(0));
+    const float boxX = box->x;
+    bg->cameraX = 100.0f;
+    h->move(2.0f / 1.4f, 0.0f);
+    EXPECT_NEAR(bg->cameraX, 102.0f, 1e-3);
+    EXPECT_NEAR(partner->x, 148.0f, 1e-3);
+    EXPECT_NEAR(e->x, 398.0f, 1e-3);
+    EXPECT_NEAR(box->x, boxX - 2.0f, 1e-3);
+    // A partner walking never moves the camera.
+    partner->move(1.6f, 0.0f);
+    EXPECT_NEAR(bg->cameraX, 102.0f, 1e-3);
+    EXPECT_NEAR(partner->x, 148.0f + 2.24f, 1e-3);
+}
+
+TEST_F(GPlayerTest, MainHeroLeftOfTheMiddleWalksToTheScreenEdgeOnceTheCameraIsAtItsLeftBound)
+{
+    GPlayer* h = makeHero(1, 20.0f, kLaneY);
+    bg->cameraX = 4.0f;
+    h->move(-2.0f, 0.0f);
+    EXPECT_NEAR(bg->cameraX, 1.76f, 1e-3);
+    EXPECT_NEAR(h->x, 20.0f, 1e-3);
+    for (int i = 0; i < 20; ++i) {
+        h->move(-2.0f, 0.0f);
+        tickHero(h);
+    }
+    EXPECT_EQ(bg->cameraX, 0.0f);
+    EXPECT_EQ(h->x, 5.0f);
+}
+
+TEST_F(GPlayerTest, WalkAreaKeepsTheAxisThatStaysInside)
+{
+    // Level 1's first area ends at screen y 160 (its top edge measured down from y 320).
+    GPlayer* h = makeHero(1, 100.0f, 159.5f, false);
+    h->move(1.0f, 1.0f);
+    EXPECT_NEAR(h->x, 101.4f, 1e-3);
+    EXPECT_EQ(h->y, 159.5f);
+    // Straight into the edge: neither axis moves.
+    h->move(0.0f, 2.0f);
+    EXPECT_NEAR(h->x, 101.4f, 1e-3);
+    EXPECT_EQ(h->y, 159.5f);
+}
+
+TEST_F(GPlayerTest, JumpMovesOnlySidewaysAndKeepsItsAction)
+{
+    GPlayer* h = makeHero(1, 100.0f, kLaneY);
+    h->jump();
+    ASSERT_EQ(h->action, HeroAction::Jump);
+    h->move(-2.0f, 2.0f);
+    EXPECT_EQ(h->action, HeroAction::Jump);
+    EXPECT_EQ(h->y, kLaneY);
+    EXPECT_NEAR(h->x, 100.0f - 2.24f, 1e-3);
+    EXPECT_FALSE(h->flipX);
+}
+
+TEST_F(GPlayerTest, SkillOneGestureSurvivesTheDeadZoneAndSidewaysPushesClearIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<float, float>> moves;
+        bool jumpBeforeAttack;
+        int wantAction;
+    } cases[] = {
+        {"down, up, attack", {{0, -2}, {0, 2}}, false, HeroAction::Skill1},
+        {"down, dead zone, up, attack", {{0, -2}, {0, 0}, {0, 2}}, false, HeroAction::Skill1},
+        {"down, up, dead zone, attack", {{0, -2}, {0, 2}, {0.2f, 0.2f}}, false, HeroAction::Skill1},
+        {"down, sideways, up", {{0, -2}, {2, 0}, {0, 2}}, false, HeroAction::Attack},
+        {"down, up, sideways", {{0, -2}, {0, 2}, {-2, 0}}, false, HeroAction::Attack},
+        {"up alone", {{0, 2}}, false, HeroAction::Attack},
+        {"down, up, then a jump", {{0, -2}, {0, 2}}, true, HeroAction::JumpKick},
+    };
+    for (const Case& c : cases) {
+        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        for (const auto& m : c.moves)
+            h->move(m.first, m.second);
+        // Back in the dead zone so the walk stops before the press.
+        h->move(0.0f, 0.0f);
+        if (c.jumpBeforeAttack) {
+            h->jump();
+            EXPECT_EQ(h->gesture, 0) << c.what;
+        }
+        h->attack();
+        EXPECT_EQ(h->action, c.wantAction) << c.what;
+        EXPECT_EQ(h->gesture, 0) << c.what;
+    }
+}
+
+TEST_F(GPlayerTest, JumpWithTheStickDownStartsSkillTwo)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    h->move(0.0f, -2.0f);
+    h->jump();
+    EXPECT_EQ(h->action, HeroAction::Skill2);
+    EXPECT_EQ(h->returnAction, HeroAction::Stand);
+    EXPECT_EQ(countEffect("playerattack.mp3"), 1);
+}
+
+TEST_F(GPlayerTest, SkillsStartOnlyFromStandWalkOrHoldAndNotWhenLockedOrDead)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    showStep(h, HeroAction::Attack, 0);
+    EXPECT_FALSE(h->useSkill1());
+    showStep(h, HeroAction::GrabHold, 0);
+    EXPECT_TRUE(h->useSkill2());
+    EXPECT_EQ(h->action, HeroAction::Skill2);
+    showStep(h, HeroAction::Stand, 0);
+    h->inputLocked = true;
+    EXPECT_FALSE(h->useSkill3());
+    h->inputLocked = false;
+    h->dead = true;
+    EXPECT_FALSE(h->useSkill1());
+    h->dead = false;
+    EXPECT_TRUE(h->useSkill3());
+    EXPECT_EQ(h->action, HeroAction::Skill3);
+    EXPECT_EQ(countEffect("playerblood.mp3"), 1);
+}
+
+TEST_F(GPlayerTest, HeroGrabsAnIdleEnemyItWalksIntoAndTheStickAimsTheThrow)
+{
+    setStat(PlayerInfo::getInstance()->playerAttack, 1, 5);
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    h->checkGrab();
+    ASSERT_EQ(h->action, HeroAction::GrabHold);
+    EXPECT_EQ(h->grabbed, e);
+    EXPECT_EQ(h->grabTicks, 150);
+    EXPECT_EQ(e->action, EnemyAction::Held);
+    EXPECT_EQ(e->x, 250.0f);
+    EXPECT_EQ(e->y, kLaneY + 1.0f);
+    EXPECT_TRUE(e->flipX);
+
+    h->move(-2.0f, 0.0f);
+    EXPECT_EQ(h->direction, GPlayer::kDirLeft);
+    EXPECT_EQ(h->x, 200.0f);
+    EXPECT_EQ(h->action, HeroAction::GrabHold);
+    EXPECT_FALSE(h->flipX);
+
+    const float hpBefore = e->hp;
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Throw);
+    EXPECT_TRUE(h->flipX);
+    EXPECT_EQ(e->action, EnemyAction::Thrown);
+    EXPECT_EQ(e->x, 200.0f);
+    EXPECT_FALSE(e->flipX);
+    // a = 25: between 7 x 25 + 100 and 10 x 25 + 100, never doubled.
+    EXPECT_GE(hpBefore - e->hp, 275.0f);
+    EXPECT_LE(hpBefore - e->hp, 350.0f);
+    EXPECT_EQ(h->score, 2);
+    tickHero(h);
+    EXPECT_EQ(h->grabbed, nullptr);
+}
+
+TEST_F(GPlayerTest, GrabPunchesUntilTheFourthPressThrows)
+{
+    GPlayer* h = makeHero(3, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    h->checkGrab();
+    ASSERT_EQ(h->action, HeroAction::GrabHold);
+    for (int press = 1; press <= 3; ++press) {
+        h->grabTicks = 10;
+        h->attack();
+        EXPECT_EQ(h->action, HeroAction::GrabPunch) << press;
+        EXPECT_EQ(h->grabTicks, 150);
+        EXPECT_EQ(h->returnAction, HeroAction::GrabHold);
+        showStep(h, HeroAction::GrabHold, 0);
+    }
+    EXPECT_EQ(countEffect("cut.mp3"), 3);
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Throw);
+    EXPECT_EQ(e->action, EnemyAction::Thrown);
+}
+
+TEST_F(GPlayerTest, HoldEndsAfter150TicksWithoutAPress)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    h->checkGrab();
+    ASSERT_EQ(h->grabbed, e);
+    for (int i = 0; i < 149; ++i)
+        h->update(0.0f);
+    EXPECT_EQ(h->action, HeroAction::GrabHold);
+    h->update(0.0f);
+    EXPECT_EQ(h->action, HeroAction::Stand);
+    EXPECT_EQ(e->action, EnemyAction::Idle);
+}
+
+// Damage and critical rolls at their boundaries. The rolls are read ahead from the seed: the same
+// seed then drives the blow, so the case knows which roll the hero sees.
+TEST_F(GPlayerTest, BlowDamageAndCriticalFollowTheStatsAtTheRollBoundaries)
+{
+    struct Case {
+        const char* what;
+        int heroType;
+        int action;
+        int attack, critical, skill;
+        int base;          // e
+        int criticalBelow; // (C + 10) / 2
+    } cases[] = {
+        {"normal blow, attack 5, critical 1", 1, HeroAction::Attack, 5, 1, 1, 50, 5},
+        {"jump kick, attack 5, critical 10", 2, HeroAction::JumpKick, 5, 10, 1, 25, 10},
+        {"skill 1, attack 5, skill 5, critical 90", 3, HeroAction::Skill1, 5, 90, 5, 74, 50},
+        {"skill 2, attack 4, skill 3", 5, HeroAction::Skill2, 4, 0, 3, 34, 5},
+        {"skill 3, attack 3, skill 2", 1, HeroAction::Skill3, 3, 0, 2, 16, 5},
+    };
+    for (const Case& c : cases) {
+        PlayerInfo* info = PlayerInfo::getInstance();
+        setStat(info->playerAttack, c.heroType, c.attack);
+        setStat(info->playerDouble, c.heroType, c.critical);
+        setStat(info->playerSkill1, c.heroType, c.skill);
+        setStat(info->playerSkill2, c.heroType, c.skill);
+        setStat(info->playerSkill3, c.heroType, c.skill);
+        GPlayer* h = makeHero(c.heroType, 200.0f, kLaneY);
+        GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+        const int attackStep = firstAttackStep(h, c.action);
+        ASSERT_GE(attackStep, 0) << c.what;
+        ASSERT_TRUE(placeInReach(h, e)) << c.what;
+
+        // Find seeds whose critical roll lands just below and exactly on the threshold.
+        for (int wantRoll : {c.criticalBelow - 1, c.criticalBelow}) {
+            unsigned s = 1;
+            int damageRoll = 0, critRoll = -1;
+            for (; s < 100000; ++s) {
+                seedRandom(s);
+                damageRoll = randomInt(7 * c.base, 10 * c.base);
+                critRoll = randomInt(0, 99);
+                if (critRoll == wantRoll)
+                    break;
+            }
+            ASSERT_EQ(critRoll, wantRoll);
+            seedRandom(s);
+            e->hp = 100000.0f;
+            showStep(h, c.action, attackStep);
+            const int scoreBefore = h->score;
+            h->checkHits();
+            const int want = (damageRoll + 100) * (wantRoll < c.criticalBelow ? 2 : 1);
+            EXPECT_EQ(100000.0f - e->hp, static_cast<float>(want)) << c.what << " roll " << wantRoll;
+            EXPECT_EQ(h->score - scoreBefore, 5) << c.what;
+        }
+        enemies->removeAllObjects();
+    }
+}
+
+TEST_F(GPlayerTest, EnemyInReachOfAFiveTickFrameIsDamagedOnceButStunnedOnEveryTick)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    const int attackStep = firstAttackStep(h, HeroAction::Attack);
+    ASSERT_GE(attackStep, 0);
+    ASSERT_TRUE(placeInReach(h, e));
+    const float hpBefore = e->hp;
+    float afterFirst = 0.0f;
+    for (int t = 0; t < 5; ++t) {
+        h->tick = t;
+        e->setFlipX(false);
+        h->checkHits();
+        if (t == 0)
+            afterFirst = e->hp;
+        EXPECT_EQ(e->action, EnemyAction::Hurt) << t;
+        EXPECT_TRUE(e->flipX) << "turned to face the hero on tick " << t;
+    }
+    EXPECT_LT(afterFirst, hpBefore);
+    EXPECT_EQ(e->hp, afterFirst);
+    EXPECT_EQ(e->stagger, 25.0f);
+    EXPECT_EQ(h->comboHits, 5);
+    // The hurt sound plays only when the enemy was not already hurt.
+    EXPECT_EQ(countEffect("hurt1.mp3"), 1);
+}
+
+TEST_F(GPlayerTest, FrameWithoutAttackBoxesLeavesTheComboAloneAndAMissResetsIt)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    showStep(h, HeroAction::Stand, 0);
+    ASSERT_EQ(h->attackBoxCount, 0);
+    h->comboHits = 7;
+    h->checkHits();
+    EXPECT_EQ(h->comboHits, 7);
+    ASSERT_GE(firstAttackStep(h, HeroAction::Attack), 0);
+    e->PPActor::setPosition(500.0f, kLaneY);
+    h->checkHits();
+    EXPECT_EQ(h->comboHits, 0);
+    // Out of the lane (16 points deeper) a blow in reach does not count either.
+    ASSERT_TRUE(placeInReach(h, e));
+    e->PPActor::setPosition(e->x, kLaneY + 16.0f);
+    h->comboHits = 3;
+    h->checkHits();
+    EXPECT_EQ(h->comboHits, 0);
+}
+
+TEST_F(GPlayerTest, TenStruckTicksArmTheFinisher)
+{
+    GPlayer* h = makeHero(2, 200.0f, kLaneY);
+    h->comboHits = 9;
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Attack);
+    showStep(h, HeroAction::Stand, 0);
+    h->comboHits = 10;
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Combo);
+    EXPECT_EQ(h->comboHits, 0);
+    EXPECT_EQ(countEffect("longattack.mp3"), 1);
+}
+
+TEST_F(GPlayerTest, ArcherShootsOneArrowPerBlowAndThreeWithTheFinisher)
+{
+    GPlayer* h = makeHero(4, 200.0f, kLaneY);
+    h->setFlipX(true);
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Attack);
+    ASSERT_EQ(h->projectiles->count(), 1u);
+    PPActor* arrow = static_cast<PPActor*>(h->projectiles->objectAtIndex(0));
+    EXPECT_EQ(arrow->type, GPlayer::kArrowType);
+    EXPECT_EQ(arrow->action, 3);
+    EXPECT_EQ(arrow->x, 200.0f);
+    EXPECT_TRUE(arrow->flipX);
+    EXPECT_EQ(h->comboHits, 5);
+    showStep(h, HeroAction::Stand, 0);
+    h->comboHits = 10;
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Combo);
+    ASSERT_EQ(h->projectiles->count(), 4u);
+    for (unsigned i = 1; i < 4; ++i)
+        EXPECT_EQ(static_cast<PPActor*>(h->projectiles->objectAtIndex(i))->action, static_cast<int>(i - 1));
+    EXPECT_EQ(countEffect("jian.mp3"), 1);
+    EXPECT_EQ(countEffect("jian3.mp3"), 1);
+    // The battle loop takes the arrows over with their creation reference.
+    for (CCObject* object : *h->projectiles)
+        object->release();
+    h->projectiles->removeAllObjects();
+}
+
+TEST_F(GPlayerTest, GrabPunchDamagesTheHeldEnemyWithoutKnockingItOutOfTheHold)
+{
+    GPlayer* h = makeHero(2, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    h->checkGrab();
+    ASSERT_EQ(e->action, EnemyAction::Held);
+    ASSERT_GE(firstAttackStep(h, HeroAction::GrabPunch), 0);
+    if (!hitBoxesOverlap(h->attackBoxes, h->flipX, e->bodyBoxes, e->flipX, h->x, h->y, h->scale, e->x, e->y,
+                         e->scale)) {
+        ASSERT_TRUE(placeInReach(h, e));
+    }
+    const float hpBefore = e->hp;
+    h->checkHits();
+    EXPECT_EQ(e->action, EnemyAction::Held);
+    EXPECT_LT(e->hp, hpBefore);
+    EXPECT_EQ(countEffect("hurt1.mp3"), 0);
+}
+
+TEST_F(GPlayerTest, SkillHitStopSleeps10msPerEnemy20PerBossCappedAt50)
+{
+    struct Case {
+        int ordinary, bosses;
+        bool controlled;
+        long long wantMicros;
+    } cases[] = {{1, 0, true, 10000}, {3, 0, true, 30000}, {4, 1, true, 50000}, {0, 2, true, 40000},
+                 {3, 0, false, 0}};
+    for (const Case& c : cases) {
+        GPlayer* h = makeHero(1, 200.0f, kLaneY, c.controlled);
+        ASSERT_GE(firstAttackStep(h, HeroAction::Skill1), 0);
+        for (int i = 0; i < c.ordinary + c.bosses; ++i) {
+            GEnemy* e = makeEnemy(6, 200.0f, kLaneY, i < c.bosses);
+            ASSERT_TRUE(placeInReach(h, e));
+        }
+        CCTime::setFakeTime(1000, 0);
+        const long long before = CCTime::monotonicMicros();
+        h->checkHits();
+        EXPECT_EQ(CCTime::monotonicMicros() - before, c.wantMicros)
+            << c.ordinary << " enemies, " << c.bosses << " bosses";
+        CCTime::clearFakeTime();
+        enemies->removeAllObjects();
+    }
+}
+
+TEST_F(GPlayerTest, BlowBreaksAnIntactBoxInReach)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    ASSERT_GT(bg->boxes->count(), 0u);
+    GBox1* box = static_cast<GBox1*>(bg->boxes->objectAtIndex(0));
+    showStep(box, GBox1::kActionIntact, 0);
+    ASSERT_GE(firstAttackStep(h, HeroAction::Attack), 0);
+    bool placed = false;
+    for (float off = 0.0f; off < 200.0f && !placed; off += 1.0f) {
+        if (hitBoxesOverlap(h->attackBoxes, false, box->bodyBoxes, box->flipX, h->x, h->y, h->scale, h->x + off,
+                            h->y, box->scale)) {
+            box->setPosition(h->x + off, h->y);
+            placed = true;
+        }
+    }
+    ASSERT_TRUE(placed);
+    h->checkHits();
+    EXPECT_EQ(box->action, GBox1::kActionBreaking);
+    EXPECT_EQ(countEffect("break.mp3"), 1);
+    EXPECT_EQ(h->comboHits, 0);
+}
+
+TEST_F(GPlayerTest, HurtShowsTheNumberOrTheMissSignAboveTheHero)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    const float hp = h->hp;
+    const unsigned before = game->getChildrenCount();
+
+    h->hurt(0, true);
+    EXPECT_EQ(h->hp, hp);
+    ASSERT_EQ(game->getChildrenCount(), before + 1);
+    CCNode* miss = static_cast<CCNode*>(game->getChildren()->lastObject());
+    EXPECT_NE(dynamic_cast<CCSprite*>(miss), nullptr);
+    EXPECT_EQ(miss->getZOrder(), getWinHeight());
+
+    h->hurt(0, false);
+    EXPECT_EQ(game->getChildrenCount(), before + 1);
+
+    h->hurt(123, false);
+    EXPECT_EQ(h->hp, hp - 123.0f);
+    ASSERT_EQ(game->getChildrenCount(), before + 2);
+    CCLabelAtlas* label = dynamic_cast<CCLabelAtlas*>(game->getChildren()->lastObject());
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), "123");
+    EXPECT_EQ(label->getPosition().x, 192.0f);
+    EXPECT_EQ(label->getPosition().y, kLaneY + 50.0f);
+    EXPECT_EQ(label->getAnchorPoint().x, 0.0f);
+    EXPECT_EQ(label->getAnchorPoint().y, 0.0f);
+    // Rises 30 points in 0.3 s and removes itself.
+    stepFrames(10);
+    EXPECT_GT(label->getPosition().y, kLaneY + 50.0f);
+    stepFrames(20);
+    EXPECT_EQ(game->getChildrenCount(), before);
+}
+
+TEST_F(GPlayerTest, PickUpsHealUpToFullAndRaiseTheBarAtOnceOrScore)
+{
+    struct Case {
+        int item;
+        float hpBefore;
+        float wantHp;
+        int wantScore;
+    } cases[] = {
+        {2, 1200.0f, 1200.0f, 0},  // at full: stays at the maximum
+        {2, 120.0f, 320.0f, 0},    // a sixth at 10 %
+        {3, 120.0f, 520.0f, 0},
+        {4, 1000.0f, 1200.0f, 0},  // capped
+        {5, 600.0f, 600.0f, 50},
+        {8, 600.0f, 600.0f, 50},
+    };
+    for (const Case& c : cases) {
+        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        h->maxHp = 1200.0f;
+        h->hp = c.hpBefore;
+        h->shownHp = c.hpBefore;
+        GBox1* box = static_cast<GBox1*>(bg->boxes->objectAtIndex(0));
+        box->setDropItem(c.item);
+        showStep(box, c.item, 0);
+        box->setPosition(h->x, h->y);
+        ASSERT_TRUE(hitBoxesOverlap(h->bodyBoxes, h->flipX, box->bodyBoxes, box->flipX, h->x, h->y, h->scale, box->x,
+                                    box->y, box->scale))
+            << "item " << c.item;
+        h->attack();
+        EXPECT_EQ(h->action, HeroAction::PickUp) << c.item;
+        EXPECT_EQ(h->hp, c.wantHp) << c.item;
+        EXPECT_EQ(h->shownHp, c.wantHp) << c.item;
+        EXPECT_EQ(h->score, c.wantScore) << c.item;
+        EXPECT_EQ(box->dropItem, -1);
+    }
+    EXPECT_EQ(countEffect("get.mp3"), 6);
+}
+
+TEST_F(GPlayerTest, LandingPlaysTheSoundOnlyAfterTheJumpsLastOrFirstStep)
+{
+    struct Case {
+        int cutAtStep;
+        int wantLandings;
+    } cases[] = {{0, 1}, {3, 0}, {5, 0}, {6, 1}};
+    for (const Case& c : cases) {
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
+        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        h->jump();
+        for (int guard = 0; h->step < c.cutAtStep && guard < 100; ++guard)
+            tickHero(h);
+        tickHero(h);
+        ASSERT_EQ(h->step, c.cutAtStep);
+        showStep(h, HeroAction::Hurt, 0);
+        tickHero(h);
+        tickHero(h);
+        EXPECT_EQ(countEffect("jumpdown.mp3"), c.wantLandings) << c.cutAtStep;
+    }
+}
+
+TEST_F(GPlayerTest, PartnerTargetsTheNearestEnemyWithin1000OrElseTheFirst)
+{
+    struct Case {
+        const char* what;
+        std::vector<float> offsets; // enemy x relative to the partner, same depth
+        bool wantFacingLeft;
+    } cases[] = {
+        {"900 right, 300 left, 800 right: the one at 300", {900.0f, -300.0f, 800.0f}, true},
+        {"all beyond 1000: the first", {-1100.0f, 1050.0f, 1200.0f}, true},
+        {"equal distances: the earlier", {400.0f, -400.0f}, false},
+    };
+    for (const Case& c : cases) {
+        GPlayer* p = makeHero(2, 1500.0f, kLaneY, false);
+        p->tickCount = 1;
+        for (float off : c.offsets)
+            makeEnemy(6, 1500.0f + off, kLaneY);
+        p->autoPlay();
+        EXPECT_EQ(p->flipX, c.wantFacingLeft) << c.what;
+        EXPECT_EQ(p->action, HeroAction::Walk) << c.what;
+        enemies->removeAllObjects();
+    }
+}
+
+TEST_F(GPlayerTest, PartnerInPositionAttacksInTicks21To69OfEachHundred)
+{
+    struct Case {
+        int64_t tick;
+        bool attacks;
+    } cases[] = {{20, false}, {21, true}, {50, true}, {69, true}, {70, false}, {99, false}, {121, true}};
+    for (const Case& c : cases) {
+        // Exactly the standoff to the enemy's left, 5 points apart in depth (under the square root of 30).
+        GPlayer* p = makeHero(1, 200.0f, kLaneY, false);
+        makeEnemy(6, 250.0f, kLaneY + 5.0f);
+        p->tickCount = c.tick;
+        p->autoPlay();
+        EXPECT_EQ(p->action == HeroAction::Attack, c.attacks) << c.tick;
+        EXPECT_EQ(p->x, 200.0f) << c.tick;
+        EXPECT_FALSE(p->flipX);
+        enemies->removeAllObjects();
+    }
+}
+
+TEST_F(GPlayerTest, PartnerUsesASkillAtTheStartOfEachHundredTicksByItsRoll)
+{
+    struct Case {
+        int roll;
+        int wantAction;
+    } cases[] = {{39, HeroAction::Skill1}, {40, HeroAction::Skill2}, {69, HeroAction::Skill2}, {70, HeroAction::Skill3}};
+    for (const Case& c : cases) {
+        unsigned s = 1;
+        for (; s < 100000; ++s) {
+            seedRandom(s);
+            if (randomInt(0, 99) == c.roll)
+                break;
+        }
+        seedRandom(s);
+        GPlayer* p = makeHero(5, 200.0f, kLaneY, false);
+        makeEnemy(6, 260.0f, kLaneY);
+        p->tickCount = 300;
+        p->autoPlay();
+        EXPECT_EQ(p->action, c.wantAction) << c.roll;
+        enemies->removeAllObjects();
+    }
+}
+
+TEST_F(GPlayerTest, PartnerHoldingAnEnemyTurnsRoundAndThrows)
+{
+    GPlayer* p = makeHero(1, 200.0f, kLaneY, false);
+    GEnemy* held = makeEnemy(6, 200.0f, kLaneY);
+    p->checkGrab();
+    ASSERT_EQ(p->grabbed, held);
+    // An enemy right on the partner is nearer than the held one, and out of position.
+    makeEnemy(6, 200.0f, kLaneY);
+    p->tickCount = 5;
+    p->autoPlay();
+    EXPECT_EQ(p->action, HeroAction::Throw);
+    EXPECT_TRUE(p->flipX);
+    EXPECT_EQ(held->action, EnemyAction::Thrown);
+}
+
+TEST_F(GPlayerTest, LockedOrDeadHeroIgnoresTheControls)
+{
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    h->inputLocked = true;
+    h->move(2.0f, 0.0f);
+    h->jump();
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Stand);
+    EXPECT_EQ(h->x, 200.0f);
+    h->inputLocked = false;
+    h->dead = true;
+    h->move(2.0f, 0.0f);
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Stand);
+    EXPECT_EQ(h->x, 200.0f);
+    // A dead partner decides nothing.
+    GPlayer* p = makeHero(2, 100.0f, kLaneY, false);
+    p->dead = true;
+    makeEnemy(6, 400.0f, kLaneY);
+    p->autoPlay();
+    EXPECT_EQ(p->action, HeroAction::Stand);
+}
+
+TEST_F(GPlayerTest, HeroDrawsWithItsShadowHitEffectAndRisingNumber)
+{
+    int w = 0, h = 0;
+    const std::vector<unsigned char> before = renderFrame(dataDir() + "/empty.png", &w, &h);
+    ASSERT_EQ(w, 1136);
+    GPlayer* hero = makeHero(1, 200.0f, kLaneY);
+    hero->showEffect(GEffect::kSpark, false);
+    tickHero(hero);
+    hero->hurt(456, false);
+    GPlayer* partner = makeHero(2, 380.0f, kLaneY, false);
+    partner->hurt(0, true);
+    tickHero(partner);
+    stepFrames(3);
+    const std::string path = std::string(FT_BATTLE_RENDER_DIR) + "/hero-hit.png";
+    const std::vector<unsigned char> after = renderFrame(path, &w, &h);
+    ASSERT_EQ(after.size(), before.size());
+    // Pixels changed around each hero's feet (shadow and figure) and above them (effect, number).
+    auto changedIn = [&](float px0, float py0, float px1, float py1) {
+        int changed = 0;
+        for (int py = static_cast<int>((320.0f - py1) * 2); py < static_cast<int>((320.0f - py0) * 2); ++py)
+            for (int px = static_cast<int>(px0 * 2); px < static_cast<int>(px1 * 2); ++px) {
+                const std::size_t i = (static_cast<std::size_t>(py) * w + px) * 4;
+                changed += before[i] != after[i] || before[i + 1] != after[i + 1] || before[i + 2] != after[i + 2];
+            }
+        return changed;
+    };
+    EXPECT_GT(changedIn(180.0f, 70.0f, 220.0f, 90.0f), 50);
+    EXPECT_GT(changedIn(190.0f, 130.0f, 240.0f, 160.0f), 50) << "damage number";
+    EXPECT_GT(changedIn(360.0f, 130.0f, 400.0f, 160.0f), 50) << "miss sign";
+}
