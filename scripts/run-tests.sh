@@ -10,7 +10,7 @@ jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFT_SANITIZE=ON -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=ON
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFT_SANITIZE=ON -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j "$jobs"
 (
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -19,10 +19,11 @@ cmake --build "$build" -j "$jobs"
     ctest --output-on-failure -j "$jobs" --timeout 600
 )
 
-# The Release pass builds only what it tests: no benchmarks and no second fuzzer.
+# The Release pass builds the benchmarks (their figures mean something only without sanitizers)
+# but not a second fuzzer.
 release="$root/build/test-release"
 cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFT_SANITIZE=OFF -DFT_BUILD_TESTS=ON \
-    -DFT_BUILD_BENCHMARKS=OFF -DFT_BUILD_FUZZER=OFF
+    -DFT_BUILD_BENCHMARKS=ON -DFT_BUILD_FUZZER=OFF
 cmake --build "$release" -j "$jobs"
 cd "$release"
 ctest --output-on-failure -j "$jobs" --timeout 600
