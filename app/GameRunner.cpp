@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "KeyboardControls.h"
 #include "LaunchServices.h"
 #include "StorePage.h"
 
@@ -45,7 +46,15 @@ int runGame(const AppOptions& options, const std::string& executableDir) {
     // The title scene is built and set to run before the services start, as on the phone.
     runLaunchServices();
 
+    // One mouse cannot hold the stick and a button at once: on the desktop the keyboard presses the
+    // battle's controls as further fingers.
+    KeyboardControls* keys = KeyboardControls::create();
+    keys->retain();
+    keys->attach(view);
+
     int rc = app.runMainLoop(options.headless ? options.frames : -1);
+    keys->detach();
+    keys->release();
     if (options.headless && !options.screenshot.empty() && !view->saveFrameToPNG(options.screenshot.c_str())) {
         std::fprintf(stderr, "fivetigers: cannot write the screenshot %s\n", options.screenshot.c_str());
         rc = 1;

@@ -6,6 +6,7 @@
 #include "CCScene.h"
 #include "GameSave.h"
 #include "JewelNumber.h"
+#include "PlatformServices.h"
 
 using namespace cocos2d;
 
@@ -21,6 +22,7 @@ void runLaunchServices()
 
     Analytics::startWithAppKey(Analytics::configuredAppKey());
     Analytics::updateOnlineConfig();
+    connectPlatformServices();
 
     JewelNumber::initWall();
     JewelNumber::initNumber();
@@ -28,4 +30,10 @@ void runLaunchServices()
     // Only ever sets the marks, so a launch never closes what is already open.
     GameSave::openLevel(1);
     GameSave::openSubLevel(1, 1);
+}
+
+void connectPlatformServices()
+{
+    PlatformServices::setBigADHandler([] { ADCommon::getInstance()->displayBigAD(); });
+    PlatformServices::setOnlineParameterReader([](const char* key) { return Analytics::getConfigParams(key); });
 }

@@ -2,17 +2,48 @@
 #include <string>
 #include "cocos2d.h"
 
+class GPlayer;
 class PPAnimation;
+struct SpriteNumber;
 
-// The battle scene's layer: prepared by initWithLevel for each battle; owns the process-wide
-// cache of actor animations.
+// The battle scene's layer: created once and prepared by initWithLevel for each battle; holds the
+// battlefield, the actors, the controls, the HUD and the panels, runs the per-tick loop, and owns
+// the process-wide cache of actor animations.
 class GameLayer : public cocos2d::CCLayer {
 public:
     CREATE_FUNC(GameLayer);
+    ~GameLayer() override;
     bool init() override;
     // The battle is prepared by initWithLevel instead.
     virtual void refresh() {}
+    // Sets the cleaned-up layer up for one battle and schedules gameLoop.
     virtual void initWithLevel(int level, int subLevel, int heroId, int partnerId);
+
+    // One tick of the battle.
+    void gameLoop(float dt);
+    // Releases the next wave, if one is left; true when one was.
+    bool spawnNextWave();
+    // Takes the battle down so the layer is ready for the next initWithLevel.
+    void cleanupBattle();
+
+    // Panels.
+    void menuPauseCallback(cocos2d::CCObject* sender);
+    void menuResumeCallback(cocos2d::CCObject* sender);
+    void menuMainCallback(cocos2d::CCObject* sender);
+    void menuNextCallback(cocos2d::CCObject* sender);
+    void menuReviveCallback(cocos2d::CCObject* sender);
+    void menuRateCallback(cocos2d::CCObject* sender);
+    void showResultPanel();
+    void showResultButtons();
+    void showGameOverPanel();
+    void addRateButton();
+
+    // Ingots the next revival costs.
+    int revivePrice() const;
+    // The portrait cell of an actor type; 0 for a type without one.
+    static int portraitIndexForType(int type);
+    // Strength value of an enemy of the type on a level and sub-level, before a boss's doubling.
+    static int enemyValue(int type, int level, int subLevel);
 
     // Loads every actor type's animation once per process.
     void preloadAnimations();
@@ -33,6 +64,98 @@ public:
     static int currentSubLevel;
     static int getCurrentLevel() { return currentLevel; }
     static int getCurrentSubLevel() { return currentSubLevel; }
+
+    // Node tags of the battle scene.
+    enum Tag {
+        kTagBg = 1001,
+        kTagFront = 1002,
+        kTagInput = 1004,
+        kTagHeroHead = 1005,
+        kTagHeroBar = 1006,
+        kTagHeroLoss = 1007,
+        kTagEnemyHead = 1008,
+        kTagEnemyBar = 1009,
+        kTagEnemyLoss = 1010,
+        kTagBoss1Head = 1011,
+        kTagBoss1Bar = 1012,
+        kTagBoss1Loss = 1113,
+        kTagBoss2Head = 1014,
+        kTagBoss2Bar = 1015,
+        kTagBoss2Loss = 1116,
+        kTagBoss3Head = 1017,
+        kTagBoss3Bar = 1018,
+        kTagBoss3Loss = 1119,
+        kTagGoArrow = 1020,
+        kTagResultBg = 1021,
+        kTagResultTitle = 1022,
+        kTagResultKillsCaption = 1023,
+        kTagResultScoreCaption = 1024,
+        kTagResultMenu = 1025,
+        kTagDeadBg = 1026,
+        kTagReviveMenu = 1027,
+        kTagSkipMenu = 1028,
+        kTagDeadRole = 1029,
+        kTagDeadTitle = 1030,
+        kTagPauseButton = 1033,
+        kTagResumeButton = 1034,
+        kTagMainButton = 1035,
+        kTagContinueButton = 1036,
+        kTagPauseBg = 1037,
+        kTagRateMenu = 1040,
+        kTagDiamondIcon = 2001,
+        kTagRevivePrice = 2002,
+    };
+    enum ZOrder {
+        kZBg = -1000,
+        kZFront = 2000,
+        kZHud = 2000,
+        kZGoArrow = 2500,
+        kZInput = 3000,
+        kZResult = 5000,
+        kZPanel = 6000,
+        kZMessage = 10000,
+    };
+
+    int reviveCount = 0;
+    std::string currentMusic;
+    std::string wantedMusic;
+    GPlayer* hero = nullptr;
+    cocos2d::CCArray* players = nullptr;
+    cocos2d::CCArray* enemies = nullptr;
+    int heroId = 0;
+    int heroCell = 0;
+    int partnerId = 0;
+    int goArrowTicks = 0;
+    int enemyBarTicks = 0;
+    cocos2d::CCArray* weapons = nullptr;
+    int victoryTicks = 0;
+    bool won = false;
+    bool bossWave = false;
+    int resultTicks = 0;
+    int kills = 0;
+    int gameOverTicks = 0;
+    SpriteNumber* killsNumber = nullptr;
+    SpriteNumber* resultScoreNumber = nullptr;
+    SpriteNumber* scoreNumber = nullptr;
+    SpriteNumber* diamondNumber = nullptr;
+    bool paused = false;
+
+private:
+    void buildHud();
+    void buildPausePanel();
+    // Shows value of max on the loss overlay of a HUD row.
+    void showBar(int lossTag, float value, float max, float rowX, float barY);
+    // Appends an actor's newly fired projectiles to weapons and empties its list.
+    void moveNewProjectiles(cocos2d::CCArray* fired, bool autoreleased = false);
+    void stepBattle(float dt);
+    void saveProgress();
+    void payRewards();
+    void defeatHandOver();
+    // Stops the loop, takes the battle down and goes to the hub or the level selection.
+    void leaveBattle(bool toLevelSelection);
+    void showFloatingMessage(const std::string& text, float seconds);
+    void setNodeVisible(int tag, bool visible);
+    void removeTagged(int tag, bool cleanup);
 };
 
 // Enemy strength by level: enemy hit points and enemy projectile damage are interpolated from it

@@ -1,6 +1,7 @@
 set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ActorTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GamePanels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GBox1.cpp
@@ -8,7 +9,12 @@ set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GEnemy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GWeapon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InputLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPActor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PPAnimationData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyButton.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyButtonSkinnedBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyJoystick.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SneakyJoystickSkinnedBase.cpp
 )

@@ -7,6 +7,35 @@ namespace cocos2d {
 
 class CCRenderBackend;
 
+// Keys of a desktop keyboard, as the view reports them. Letters are kCCKeyA + (letter − 'a').
+enum CCKeyCode {
+    kCCKeyUnknown = 0,
+    kCCKeyLeft,
+    kCCKeyRight,
+    kCCKeyUp,
+    kCCKeyDown,
+    kCCKeySpace,
+    kCCKeyEscape,
+    kCCKeyA,
+    kCCKeyZ = kCCKeyA + 25,
+};
+
+// The key of a letter 'a'..'z' (either case); kCCKeyUnknown for anything else.
+inline CCKeyCode ccKeyForLetter(char letter)
+{
+    if (letter >= 'A' && letter <= 'Z')
+        letter = static_cast<char>(letter - 'A' + 'a');
+    return letter >= 'a' && letter <= 'z' ? static_cast<CCKeyCode>(kCCKeyA + (letter - 'a')) : kCCKeyUnknown;
+}
+
+// Receives the keyboard's presses and releases (not the repeats of a held key).
+class CCKeyboardDelegate {
+public:
+    virtual ~CCKeyboardDelegate() = default;
+    virtual void keyPressed(CCKeyCode key) = 0;
+    virtual void keyReleased(CCKeyCode key) = 0;
+};
+
 enum ResolutionPolicy {
     kResolutionExactFit, // x and y stretched separately, no borders
     kResolutionNoBorder,
@@ -62,6 +91,15 @@ public:
     // Presses and releases at one point (begin, end).
     void injectTap(const CCPoint& designPoint, int id = 0);
 
+    // Who hears the keyboard (not owned; null for nobody).
+    void setKeyboardDelegate(CCKeyboardDelegate* delegate) { m_keyboardDelegate = delegate; }
+    CCKeyboardDelegate* getKeyboardDelegate() const { return m_keyboardDelegate; }
+    // Key events as the window delivers them; a press of a key already down is a repeat and is
+    // not passed on, nor is the release of a key that is not down.
+    void handleKeyDown(CCKeyCode key);
+    void handleKeyUp(CCKeyCode key);
+    bool isKeyDown(CCKeyCode key) const;
+
     // Draws the running scene now (headless: into the software surface). False without a renderer.
     bool renderFrame();
     // Renders the running scene with the software renderer at the frame size and writes a PNG.
@@ -90,6 +128,7 @@ private:
     std::string m_viewName;
     std::string m_lastOpenedURL;
     void* m_window = nullptr; // platform window handle
+    CCKeyboardDelegate* m_keyboardDelegate = nullptr;
 };
 
 } // namespace cocos2d

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "CCApplication.h"
@@ -21,6 +22,7 @@ CCEGLView* s_sharedView = nullptr;
 // the same id, as delegates compare them), the mouse button, and whether the window is minimised.
 struct ViewInput {
     std::map<int, CCTouch*> touches;
+    std::set<int> keysDown;
     bool mouseDown = false;
     bool minimised = false;
     bool videoStarted = false;
@@ -43,6 +45,23 @@ enum TouchPhase { kPhaseBegan, kPhaseMoved, kPhaseEnded, kPhaseCancelled };
 
 SdlRenderBackend* sdlBackend(CCRenderBackend* backend) { return static_cast<SdlRenderBackend*>(backend); }
 
+// The keys the game knows by their symbol, so the layout of the keyboard decides what a key is.
+CCKeyCode keyCodeOf(SDL_Keycode sym)
+{
+    switch (sym) {
+    case SDLK_LEFT: return kCCKeyLeft;
+    case SDLK_RIGHT: return kCCKeyRight;
+    case SDLK_UP: return kCCKeyUp;
+    case SDLK_DOWN: return kCCKeyDown;
+    case SDLK_SPACE: return kCCKeySpace;
+    case SDLK_ESCAPE: return kCCKeyEscape;
+    default: break;
+    }
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<CCKeyCode>(kCCKeyA + (sym - SDLK_a));
+    return kCCKeyUnknown;
+}
+
 } // namespace
 
 CCEGLView* CCEGLView::sharedOpenGLView()
@@ -62,6 +81,7 @@ CCEGLView::CCEGLView() = default;
 
 CCEGLView::~CCEGLView()
 {
+    viewInput().keysDown.clear();
     viewInput().releaseTouches();
     viewInput().mouseDown = false;
     viewInput().minimised = false;
@@ -118,6 +138,7 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
 
 bool CCEGLView::initHeadless(int frameWidth, int frameHeight)
 {
+    viewInput().keysDown.clear();
     viewInput().releaseTouches();
     viewInput().mouseDown = false;
     m_backend.reset();
@@ -290,6 +311,24 @@ void CCEGLView::injectTap(const CCPoint& designPoint, int id)
     injectTouchEnded(id, designPoint);
 }
 
+void CCEGLView::handleKeyDown(CCKeyCode key)
+{
+    if (key == kCCKeyUnknown || !viewInput().keysDown.insert(key).second)
+        return;
+    if (m_keyboardDelegate)
+        m_keyboardDelegate->keyPressed(key);
+}
+
+void CCEGLView::handleKeyUp(CCKeyCode key)
+{
+    if (viewInput().keysDown.erase(key) == 0)
+        return;
+    if (m_keyboardDelegate)
+        m_keyboardDelegate->keyReleased(key);
+}
+
+bool CCEGLView::isKeyDown(CCKeyCode key) const { return viewInput().keysDown.count(key) != 0; }
+
 bool CCEGLView::pollEvents()
 {
     if (m_closed)
@@ -306,7 +345,14 @@ bool CCEGLView::pollEvents()
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: m_closed = true; break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: CCDirector::sharedDirector()->pause(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: {
+                // Keys let go while another window has the focus would never be seen released.
+                const std::set<int> held = input.keysDown;
+                for (int key : held)
+                    handleKeyUp(static_cast<CCKeyCode>(key));
+                CCDirector::sharedDirector()->pause();
+                break;
+            }
             case SDL_WINDOWEVENT_FOCUS_GAINED: CCDirector::sharedDirector()->resume(); break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!input.minimised) {
@@ -350,6 +396,13 @@ bool CCEGLView::pollEvents()
                 float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
                 handleTouchesEnd(1, &id, &x, &y);
             }
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat)
+                handleKeyDown(keyCodeOf(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            handleKeyUp(keyCodeOf(event.key.keysym.sym));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

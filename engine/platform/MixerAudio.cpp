@@ -35,6 +35,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open()
     std::unique_ptr<MixerAudio> mixer(new MixerAudio());
     const int channels = Mix_AllocateChannels(kEffectChannels);
     mixer->m_channelOwner.assign(static_cast<size_t>(std::max(channels, 0)), 0);
+    mixer->m_channelStarted.assign(mixer->m_channelOwner.size(), 0);
     return mixer;
 }
 
@@ -142,16 +143,45 @@ bool MixerAudio::playEffect(const std::string& fullPath, bool loop, unsigned int
     Mix_Chunk* chunk = chunkFor(fullPath);
     if (!chunk)
         return false;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0)
-        return false; // every channel busy: this effect is dropped
-    if (static_cast<size_t>(channel) >= m_channelOwner.size())
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        // Every channel busy, as in a crowded fight: the newest blow matters more than the tail of
+        // the oldest one, so that one gives way.
+        const int oldest = oldestChannel();
+        if (oldest < 0)
+            return false;
+        Mix_HaltChannel(oldest);
+        channel = Mix_PlayChannel(oldest, chunk, loop ? -1 : 0);
+        if (channel < 0) {
+            cocos2d::CCLog("SimpleAudioEngine: cannot play effect \"%s\" (%s)", fullPath.c_str(), Mix_GetError());
+            if (m_channelOwner[static_cast<size_t>(oldest)] != 0)
+                m_effectChannel.erase(m_channelOwner[static_cast<size_t>(oldest)]);
+            m_channelOwner[static_cast<size_t>(oldest)] = 0;
+            return false;
+        }
+    }
+    if (static_cast<size_t>(channel) >= m_channelOwner.size()) {
         m_channelOwner.resize(static_cast<size_t>(channel) + 1, 0);
+        m_channelStarted.resize(m_channelOwner.size(), 0);
+    }
     if (m_channelOwner[channel] != 0)
         m_effectChannel.erase(m_channelOwner[channel]);
     m_channelOwner[channel] = effectId;
+    m_channelStarted[channel] = ++m_effectsStarted;
     m_effectChannel[effectId] = channel;
     return true;
+}
+
+int MixerAudio::oldestChannel() const
+{
+    int oldest = -1;
+    for (size_t channel = 0; channel < m_channelStarted.size(); ++channel) {
+        if (Mix_Playing(static_cast<int>(channel)) == 0)
+            continue;
+        if (oldest < 0 || m_channelStarted[channel] < m_channelStarted[static_cast<size_t>(oldest)])
+            oldest = static_cast<int>(channel);
+    }
+    return oldest;
 }
 
 int MixerAudio::channelOf(unsigned int effectId) const

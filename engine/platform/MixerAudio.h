@@ -31,7 +31,8 @@ public:
 
     bool preloadEffect(const std::string& fullPath);
     void unloadEffect(const std::string& fullPath);
-    // Plays the chunk under the engine's id; false when it cannot be loaded or no channel is free.
+    // Plays the chunk under the engine's id; false when it cannot be loaded. When every channel is
+    // busy the one whose effect started longest ago is taken over, so the latest sound is heard.
     bool playEffect(const std::string& fullPath, bool loop, unsigned int effectId);
     void pauseEffect(unsigned int effectId);
     void resumeEffect(unsigned int effectId);
@@ -47,11 +48,16 @@ private:
     _Mix_Music* musicFor(const std::string& fullPath);
     // The channel still playing this id, or -1 once the channel went to a later effect.
     int channelOf(unsigned int effectId) const;
+    // The busy channel whose effect started first (-1 when there is none).
+    int oldestChannel() const;
 
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;
     _Mix_Music* m_music = nullptr;
     std::string m_musicPath;
     std::vector<unsigned int> m_channelOwner;
+    // When each channel's effect started, as a running count of started effects.
+    std::vector<unsigned long long> m_channelStarted;
+    unsigned long long m_effectsStarted = 0;
     std::unordered_map<unsigned int, int> m_effectChannel;
 };
 

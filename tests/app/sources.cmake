@@ -5,6 +5,7 @@ ft_add_test_suite(app_tests
     ${CMAKE_CURRENT_LIST_DIR}/JewelNumberTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchServicesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KeyboardControlsTest.cpp
 )
 # The end-to-end test runs the shipped executable as a user would.
 add_dependencies(app_tests fivetigers)

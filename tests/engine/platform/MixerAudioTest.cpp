@@ -110,3 +110,46 @@ TEST_F(MixerAudioTest, GeneratedMp3SoundsDecodeAsEffectAndAsMusic)
     ASSERT_TRUE(m_mixer->playMusic(resources + "/bg1_1.mp3", true));
     EXPECT_TRUE(m_mixer->isMusicPlaying());
 }
+
+TEST_F(MixerAudioTest, NewEffectTakesOverTheOldestStartedChannelWhenAllAreBusy)
+{
+    const int channels = Mix_AllocateChannels(-1);
+    ASSERT_GT(channels, 2);
+    for (int id = 1; id <= channels; ++id)
+        ASSERT_TRUE(m_mixer->playEffect(m_wav, true, static_cast<unsigned>(id)));
+    ASSERT_EQ(channels, Mix_Playing(-1));
+
+    // Two more blows: each is heard, on the channels of the two effects that started first.
+    const unsigned first = static_cast<unsigned>(channels) + 1;
+    ASSERT_TRUE(m_mixer->playEffect(m_wav, true, first));
+    ASSERT_TRUE(m_mixer->playEffect(m_wav, false, first + 1));
+    EXPECT_EQ(channels, Mix_Playing(-1));
+
+    struct Case {
+        unsigned id;
+        int playingAfterStop;
+        const char* what;
+    };
+    const Case cases[] = {
+        {1, channels, "the oldest was taken over: its id no longer reaches a channel"},
+        {2, channels, "so was the second oldest"},
+        {3, channels - 1, "the third still plays its own effect"},
+        {first, channels - 2, "the first newcomer plays"},
+        {first + 1, channels - 3, "and so does the second"},
+    };
+    for (const Case& c : cases) {
+        m_mixer->stopEffect(c.id);
+        EXPECT_EQ(c.playingAfterStop, Mix_Playing(-1)) << c.what;
+    }
+}
+
+TEST_F(MixerAudioTest, FreedChannelIsUsedBeforeAnyIsTakenOver)
+{
+    const int channels = Mix_AllocateChannels(-1);
+    for (int id = 1; id <= channels; ++id)
+        ASSERT_TRUE(m_mixer->playEffect(m_wav, true, static_cast<unsigned>(id)));
+    m_mixer->stopEffect(5);
+    ASSERT_TRUE(m_mixer->playEffect(m_wav, true, 100));
+    m_mixer->stopEffect(1); // still its own: nothing was taken over
+    EXPECT_EQ(channels - 1, Mix_Playing(-1));
+}

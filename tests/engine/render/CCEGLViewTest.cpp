@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "RenderTestSupport.h"
 
@@ -319,6 +320,67 @@ TEST_F(CCEGLViewWindowTest, ResizeChangesTheFrameAndCloseEndsPolling)
     pushWindow(SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(view->pollEvents());
     EXPECT_FALSE(view->pollEvents());
+}
+
+// Records the keys a view reports.
+class RecordingKeys final : public CCKeyboardDelegate {
+public:
+    void keyPressed(CCKeyCode key) override { log += "+" + name(key); }
+    void keyReleased(CCKeyCode key) override { log += "-" + name(key); }
+    std::string log;
+
+private:
+    static std::string name(CCKeyCode key)
+    {
+        switch (key) {
+        case kCCKeyLeft: return "Left";
+        case kCCKeyRight: return "Right";
+        case kCCKeyUp: return "Up";
+        case kCCKeyDown: return "Down";
+        case kCCKeySpace: return "Space";
+        case kCCKeyEscape: return "Esc";
+        default: return std::string(1, static_cast<char>('a' + (key - kCCKeyA)));
+        }
+    }
+};
+
+TEST_F(CCEGLViewWindowTest, KeysReachTheKeyboardDelegateWithoutRepeats)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    RecordingKeys keys;
+    view->setKeyboardDelegate(&keys);
+    auto pushKey = [&](Uint32 type, SDL_Keycode sym, int repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = static_cast<Uint8>(repeat);
+        e.key.keysym.sym = sym;
+        push(e);
+    };
+    pushKey(SDL_KEYDOWN, SDLK_LEFT);
+    pushKey(SDL_KEYDOWN, SDLK_LEFT, 1); // the system's repeat of a held key
+    pushKey(SDL_KEYDOWN, SDLK_j);
+    pushKey(SDL_KEYDOWN, SDLK_F5); // not a key the game knows
+    pushKey(SDL_KEYUP, SDLK_F5);
+    pushKey(SDL_KEYUP, SDLK_LEFT);
+    pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_w); // never pressed
+    EXPECT_TRUE(view->pollEvents());
+    EXPECT_EQ("+Left+j-Left+Space+Esc-Esc", keys.log);
+    EXPECT_TRUE(view->isKeyDown(ccKeyForLetter('j')));
+    EXPECT_FALSE(view->isKeyDown(kCCKeyLeft));
+
+    // Keys held when the window loses the focus are released then: their real release goes elsewhere.
+    keys.log.clear();
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    view->pollEvents();
+    EXPECT_EQ(std::string::npos, keys.log.find('+'));
+    EXPECT_NE(std::string::npos, keys.log.find("-j"));
+    EXPECT_NE(std::string::npos, keys.log.find("-Space"));
+    EXPECT_FALSE(view->isKeyDown(ccKeyForLetter('j')));
+    view->setKeyboardDelegate(nullptr);
 }
 
 TEST_F(CCEGLViewWindowTest, WindowFrameCanBeSavedAsPng)

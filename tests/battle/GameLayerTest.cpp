@@ -1,0 +1,931 @@
+// The battle scene played headless through the scene manager, with the real actors on real
+// sub-levels: set-up and HUD on each layout, waves and bosses, victory, defeat and revival, the
+// panels and the clean-up between battles.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "ADCommon.h"
+#include "Analytics.h"
+#include "CCTime.h"
+#include "GEnemy.h"
+#include "GPlayer.h"
+#include "GWeapon.h"
+#include "GameBgLayer.h"
+#include "GameSave.h"
+#include "GameStartFixture.h"
+#include "LaunchServices.h"
+#include "LevelRecords.h"
+#include "PlatformServices.h"
+#include "PlayerInfo.h"
+#include "SimpleAudioEngine.h"
+#include "SpriteNumber.h"
+#include "StorePage.h"
+
+using namespace cocos2d;
+using CocosDenshion::SimpleAudioEngine;
+
+namespace {
+
+struct Layout {
+    const char* name;
+    int frameW, frameH, designW, designH;
+};
+constexpr Layout kPhone{"phone", 960, 640, 480, 320};
+constexpr Layout kWidePhone{"widephone", 1136, 640, 568, 320};
+constexpr Layout kTablet{"tablet", 1024, 768, 1024, 768};
+
+constexpr int kHudTags[] = {1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1113, 1014, 1015, 1116, 1017, 1018, 1119};
+constexpr int kPauseTags[] = {1033, 1034, 1035, 1036, 1037};
+
+// Sub-level content searched from the tables, so the tests follow the data.
+struct WaveFind {
+    int level = 0, subLevel = 0, wave = -1;
+};
+
+int bossCount(const WaveDef& wave)
+{
+    int n = 0;
+    for (const EnemySpawn& s : wave.spawns)
+        n += s.bossLevel > 0 ? 1 : 0;
+    return n;
+}
+
+// The first wave with one to three bosses that has another wave after it.
+WaveFind findBossWaveWithSuccessor()
+{
+    for (int l = 1; l <= 7; ++l)
+        for (int s = 1; s <= 10; ++s) {
+            const SubLevelDef* def = LevelRecords::subLevelDef(l, s);
+            for (std::size_t w = 0; w + 1 < def->waves.size(); ++w) {
+                const int n = bossCount(def->waves[w]);
+                if (n >= 1 && n <= 3)
+                    return {l, s, static_cast<int>(w)};
+            }
+        }
+    return {};
+}
+
+// The first sub-level whose last wave holds exactly two bosses and whose earlier waves none.
+WaveFind findTwoBossLastWave()
+{
+    for (int l = 1; l <= 7; ++l)
+        for (int s = 1; s <= 10; ++s) {
+            const SubLevelDef* def = LevelRecords::subLevelDef(l, s);
+            if (def->waves.empty())
+                continue;
+            const std::size_t last = def->waves.size() - 1;
+            int earlier = 0;
+            for (std::size_t w = 0; w < last; ++w)
+                earlier += bossCount(def->waves[w]);
+            if (earlier == 0 && bossCount(def->waves[last]) == 2)
+                return {l, s, static_cast<int>(last)};
+        }
+    return {};
+}
+
+class GameLayerTest : public GameStartFixture {
+protected:
+    void SetUp() override
+    {
+        GameStartFixture::SetUp();
+        GameLayer::resetAnimationCacheForTests();
+        PlayerInfo::resetForTests();
+        PlatformServices::resetForTests();
+        Analytics::resetForTests();
+        ADCommon::resetForTests();
+        CCTime::setFakeTime(1000000);
+    }
+    void TearDown() override
+    {
+        SceneManager::resetForTests();
+        GameLayer::resetAnimationCacheForTests();
+        PlatformServices::resetForTests();
+        ADCommon::resetForTests();
+        Analytics::resetForTests();
+        PlayerInfo::resetForTests();
+        for (const std::string& line : logLines)
+            for (const char* bad : {"cannot", "missing", "failed"})
+                EXPECT_EQ(line.find(bad), std::string::npos) << "unexpected log line: " << line;
+        GameStartFixture::TearDown();
+    }
+
+    void useLayout(const Layout& layout)
+    {
+        resetScreenMetricsForTests();
+        useFrame(layout.frameW, layout.frameH, layout.designW, layout.designH);
+    }
+
+    // What the hero choice does: asks the scene manager for the battle and runs it.
+    GameLayer* startBattle(int level, int subLevel, int heroId, int partnerId, unsigned seed = 7)
+    {
+        srand(seed);
+        SceneManager* manager = SceneManager::getInstance();
+        CCScene* scene = manager->getGameScene(level, subLevel, heroId, partnerId);
+        game = SceneManagerTestAccess::gameLayer(manager);
+        CCDirector* director = CCDirector::sharedDirector();
+        if (director->getRunningScene())
+            director->replaceScene(scene);
+        else
+            director->runWithScene(scene);
+        return game;
+    }
+
+    GameBgLayer* bg() const { return static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg)); }
+    GEnemy* enemy(unsigned i) const { return static_cast<GEnemy*>(game->enemies->objectAtIndex(i)); }
+    GPlayer* partner() const { return static_cast<GPlayer*>(game->players->objectAtIndex(1)); }
+    bool visible(int tag) const
+    {
+        CCNode* node = game->getChildByTag(tag);
+        return node && node->isVisible();
+    }
+
+    // Keeps the heroes standing through long runs: the enemies' blows are not what these tests
+    // are about.
+    void keepHeroesAlive()
+    {
+        for (CCObject* object : *game->players) {
+            GPlayer* p = static_cast<GPlayer*>(object);
+            p->hp = p->shownHp = p->maxHp;
+        }
+    }
+
+    // Steps frames until pred holds; false if it never does within limit frames.
+    template <typename Pred>
+    bool stepUntil(Pred pred, int limit, bool immortal = true)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (pred())
+                return true;
+            if (immortal && game->players)
+                keepHeroesAlive();
+            stepFrames(1);
+        }
+        return pred();
+    }
+
+    static void killEnemy(GEnemy* e)
+    {
+        if (e->hp > 0.0f)
+            e->hurt(static_cast<int32_t>(e->hp) + 1, false);
+    }
+    // Fells the bosses, or every enemy that is not one.
+    void killEnemies(bool bosses)
+    {
+        for (CCObject* object : *game->enemies) {
+            GEnemy* e = static_cast<GEnemy*>(object);
+            if (e->boss == bosses)
+                killEnemy(e);
+        }
+    }
+    // Clears waves until the one of that index is on the field (and nothing from before it).
+    bool clearUntilWave(int wave, int limit = 20000)
+    {
+        return stepUntil(
+            [&] {
+                if (bg()->waveIndex > wave + 1)
+                    return false;
+                if (bg()->waveIndex == wave + 1 && game->enemies->count() > 0)
+                    return true;
+                killEnemies(false);
+                return false;
+            },
+            limit);
+    }
+    void killHero()
+    {
+        game->hero->hp = 0.0f;
+        game->hero->shownHp = 0.0f;
+    }
+
+    int count(const std::string& op, const std::string& file) const
+    {
+        int n = 0;
+        for (const auto& call : SimpleAudioEngine::sharedEngine()->recordedCalls())
+            n += (call.op == op && call.file == file) ? 1 : 0;
+        return n;
+    }
+
+    // (tag, z-order) of every tagged child, and how many children there are in all.
+    std::multiset<std::pair<int, int>> taggedChildren() const
+    {
+        std::multiset<std::pair<int, int>> out;
+        for (CCObject* object : *game->getChildren()) {
+            CCNode* node = static_cast<CCNode*>(object);
+            if (node->getTag() != kCCNodeTagInvalid)
+                out.insert({node->getTag(), node->getZOrder()});
+        }
+        return out;
+    }
+
+    void tapPause() { game->menuPauseCallback(game->getChildByTag(GameLayer::kTagPauseButton)); }
+
+    std::string renderTo(const std::string& file)
+    {
+        std::filesystem::create_directories(FT_BATTLE_RENDER_DIR);
+        const std::string path = std::string(FT_BATTLE_RENDER_DIR) + "/" + file;
+        stepFrames(1, 0.0f);
+        EXPECT_TRUE(CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str())) << path;
+        return path;
+    }
+
+    GameLayer* game = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+struct SetUpCase {
+    Layout layout;
+    int level, subLevel, heroId, partnerId;
+};
+
+void PrintTo(const SetUpCase& c, std::ostream* os)
+{
+    *os << "level " << c.level << "-" << c.subLevel << " hero " << c.heroId << " partner " << c.partnerId << " on "
+        << c.layout.name;
+}
+
+class GameLayerSetUpTest : public GameLayerTest, public ::testing::WithParamInterface<SetUpCase> {};
+
+TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
+{
+    const SetUpCase& c = GetParam();
+    useLayout(c.layout);
+    startBattle(c.level, c.subLevel, c.heroId, c.partnerId);
+    stepFrames(1);
+
+    const int W = getWinWidth(), H = getWinHeight();
+    const float k = ::getScaleY(), sx = ::getScaleX();
+    EXPECT_EQ(GameLayer::getCurrentLevel(), c.level);
+    EXPECT_EQ(GameLayer::getCurrentSubLevel(), c.subLevel);
+
+    const std::map<int, int> zOrders = [] {
+        std::map<int, int> z{{1001, -1000}, {1002, 2000}, {1004, 3000}, {1020, 2500}};
+        for (int tag : kHudTags)
+            z[tag] = 2000;
+        for (int tag : kPauseTags)
+            z[tag] = 6000;
+        return z;
+    }();
+    std::multiset<std::pair<int, int>> expected;
+    for (const auto& [tag, z] : zOrders)
+        expected.insert({tag, z});
+    EXPECT_EQ(taggedChildren(), expected);
+
+    // Only the hero's portrait and bar, the pause button, the controls and the battlefield show.
+    const std::set<int> shown{1001, 1002, 1004, 1005, 1006, 1033};
+    for (const auto& [tag, z] : zOrders)
+        EXPECT_EQ(visible(tag), shown.count(tag) == 1) << "tag " << tag;
+
+    // The portrait is the hero's cell of the sheet.
+    const int cells[] = {0, 1, 10, 6, 13, 2};
+    const float hd = getHdFactor();
+    const CCRect rect = static_cast<CCSprite*>(game->getChildByTag(1005))->getTextureRect();
+    EXPECT_FLOAT_EQ(rect.origin.x, cells[c.heroId] % 5 * 85 * hd);
+    EXPECT_FLOAT_EQ(rect.origin.y, cells[c.heroId] / 5 * 34.5f * hd);
+    EXPECT_FLOAT_EQ(game->getChildByTag(1005)->getPositionX(), 50 * sx);
+    EXPECT_FLOAT_EQ(game->getChildByTag(1005)->getPositionY(), H - 23 * k);
+    EXPECT_FLOAT_EQ(game->getChildByTag(1018)->getPositionY(), 80 * k);
+
+    // Heroes, camera and go arrow by level.
+    ASSERT_EQ(game->players->count(), c.partnerId > 0 ? 2u : 1u);
+    EXPECT_EQ(game->players->objectAtIndex(0), game->hero);
+    const bool reversed = c.level == 7;
+    const float cameraX = reversed ? static_cast<float>(5588.5 * k - W) : c.level == 2 ? 5 * k : 0.0f;
+    EXPECT_FLOAT_EQ(bg()->cameraX, cameraX);
+    EXPECT_EQ(game->hero->flipX, reversed);
+    EXPECT_FLOAT_EQ(game->hero->y, 100 * k);
+    if (c.partnerId > 0) {
+        EXPECT_EQ(partner()->type, c.partnerId);
+        EXPECT_EQ(partner()->flipX, reversed);
+        EXPECT_FLOAT_EQ(partner()->y, 60 * k);
+        EXPECT_FALSE(partner()->controlled);
+    }
+    EXPECT_TRUE(game->hero->controlled);
+    CCSprite* arrow = static_cast<CCSprite*>(game->getChildByTag(1020));
+    EXPECT_EQ(arrow->getTexture(),
+              CCTextureCache::sharedTextureCache()->addImage(reversed ? "goLeft-hd.png" : "goRight-hd.png"));
+    EXPECT_FLOAT_EQ(arrow->getPositionX(), reversed ? 60 * k : W - 60 * k);
+
+    // The first wave is out and the level's first-wave music plays.
+    EXPECT_EQ(bg()->waveIndex, 1);
+    EXPECT_GT(game->enemies->count(), 0u);
+    const char* music[] = {"", "bg1_1.mp3", "bg1_1.mp3", "bg3_1.mp3", "bg3_1.mp3", "bg5_1.mp3", "bg6_1.mp3", "bg6_1.mp3"};
+    EXPECT_EQ(game->currentMusic, music[c.level]);
+    EXPECT_EQ(count("playBackgroundMusic", music[c.level]), 1);
+    ASSERT_NE(game->scoreNumber, nullptr);
+    EXPECT_EQ(game->scoreNumber->x, static_cast<int>(W - 100 * sx));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, GameLayerSetUpTest,
+    ::testing::Values(SetUpCase{kPhone, 1, 1, 1, 0}, SetUpCase{kPhone, 2, 3, 2, 4}, SetUpCase{kPhone, 7, 1, 3, 5},
+                      SetUpCase{kTablet, 1, 2, 5, 0}, SetUpCase{kTablet, 2, 1, 4, 1}, SetUpCase{kTablet, 7, 10, 1, 2},
+                      SetUpCase{kWidePhone, 7, 4, 2, 0}),
+    [](const ::testing::TestParamInfo<SetUpCase>& info) {
+        const SetUpCase& c = info.param;
+        return std::string(c.layout.name) + "_level" + std::to_string(c.level) + "_" + std::to_string(c.subLevel) +
+               (c.partnerId ? "_partner" : "_alone");
+    });
+
+TEST_F(GameLayerTest, PortraitCellsAndEnemyStrengthFollowTheTables)
+{
+    const int cells[] = {0, 1, 10, 6, 13, 2, 14, 17, 9, 8, 7, 0, 18, 5, 4, 16, 3, 20, 19, 12, 15, 11, 0, 0};
+    for (int type = 0; type <= 23; ++type)
+        EXPECT_EQ(GameLayer::portraitIndexForType(type), cells[type]) << type;
+    EXPECT_EQ(GameLayer::portraitIndexForType(-3), 0);
+
+    // Worked strength values for a factor-10 type (8), and a factor-20 type (10) doubling it.
+    struct Row {
+        int level, s1, s2, s5, s9, s10;
+    };
+    const Row rows[] = {{1, 15, 38, 107, 200, 223},       {2, 200, 262, 450, 700, 762},
+                        {3, 700, 825, 1200, 1700, 1825},  {4, 1700, 1925, 2600, 3500, 3725},
+                        {5, 3500, 4062, 5750, 8000, 8562}, {6, 8000, 8875, 11500, 15000, 15875},
+                        {7, 15000, 16875, 22500, 30000, 31875}};
+    for (const Row& r : rows) {
+        const int subs[] = {1, 2, 5, 9, 10};
+        const int want[] = {r.s1, r.s2, r.s5, r.s9, r.s10};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(GameLayer::enemyValue(8, r.level, subs[i]), want[i]) << r.level << "-" << subs[i];
+            EXPECT_EQ(GameLayer::enemyValue(10, r.level, subs[i]), 2 * want[i]);
+        }
+    }
+    EXPECT_EQ(GameLayer::enemyValue(6, 1, 1), 18); // 15 x 12 / 10
+    EXPECT_EQ(GameLayer::enemyValue(25, 3, 3), 100);
+}
+
+TEST_F(GameLayerTest, ASecondBattleOnTheReusedLayerShowsOneOfEverything)
+{
+    useLayout(kPhone);
+    startBattle(1, 1, 1, 2);
+    stepFrames(1);
+    const auto firstTags = taggedChildren();
+    const unsigned firstChildren = game->getChildren()->count();
+    ASSERT_TRUE(stepUntil([&] {
+        killEnemies(false);
+        return game->kills >= 2;
+    }, 3000));
+
+    // Leave through the pause panel, as a player would, and come back.
+    tapPause();
+    game->menuMainCallback(game->getChildByTag(GameLayer::kTagMainButton));
+    EXPECT_EQ(game->getChildren() ? game->getChildren()->count() : 0u, 0u);
+    EXPECT_EQ(game->players, nullptr);
+    EXPECT_EQ(game->scoreNumber, nullptr);
+    stepFrames(2);
+    EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), SceneManager::getInstance()->getStartScene());
+    // Leaving by the pause panel counts nothing.
+    EXPECT_EQ(PlayerInfo::getInstance()->playerDead[0], 0);
+    EXPECT_EQ(PlayerInfo::getInstance()->playerKill[0], 0);
+
+    startBattle(1, 1, 1, 2);
+    stepFrames(2); // the scene switch, then the new loop's first (idle) timer tick
+    EXPECT_EQ(taggedChildren(), firstTags);
+    EXPECT_EQ(game->getChildren()->count(), firstChildren);
+    EXPECT_EQ(game->kills, 0);
+    EXPECT_EQ(game->players->count(), 2u);
+    EXPECT_EQ(bg()->waveIndex, 1);
+    EXPECT_FALSE(game->paused);
+    // Exactly one loop runs: a frame counts the arrow down by one.
+    game->goArrowTicks = 120;
+    stepFrames(1);
+    EXPECT_EQ(game->goArrowTicks, 119);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Waves and bosses
+
+TEST_F(GameLayerTest, AFieldOfOnlyBossesReleasesTheNextWaveAtOnce)
+{
+    const WaveFind find = findBossWaveWithSuccessor();
+    ASSERT_GT(find.level, 0) << "no sub-level has a wave with bosses and another wave after it";
+    useLayout(kPhone);
+    startBattle(find.level, find.subLevel, 1, 0);
+    ASSERT_TRUE(clearUntilWave(find.wave));
+    const int goCalls = count("playEffect", "go.mp3");
+    game->goArrowTicks = 0;
+    // Once only the wave's bosses stand, the next wave joins them on that tick, with neither the
+    // arrow nor its call.
+    ASSERT_TRUE(stepUntil([&] {
+        killEnemies(false);
+        return bg()->waveIndex == find.wave + 2;
+    }, 3000));
+    int bosses = 0;
+    for (CCObject* object : *game->enemies)
+        bosses += static_cast<GEnemy*>(object)->boss ? 1 : 0;
+    EXPECT_GE(bosses, 1);
+    EXPECT_GT(static_cast<int>(game->enemies->count()), bosses);
+    EXPECT_EQ(game->goArrowTicks, 0);
+    EXPECT_EQ(count("playEffect", "go.mp3"), goCalls);
+    EXPECT_EQ(game->victoryTicks, 0);
+    // The boss music came with the boss's wave and does not start again with the next one.
+    ASSERT_LE(find.level, 2);
+    EXPECT_EQ(game->currentMusic, "bg1_2.mp3");
+    EXPECT_EQ(count("playBackgroundMusic", "bg1_2.mp3"), 1);
+}
+
+TEST_F(GameLayerTest, TwoBossesInOneWaveWinOnlyWhenTheSecondFalls)
+{
+    const WaveFind find = findTwoBossLastWave();
+    ASSERT_GT(find.level, 0) << "no sub-level ends with a wave of two bosses";
+    useLayout(kPhone);
+    startBattle(find.level, find.subLevel, 2, 0);
+    ASSERT_TRUE(clearUntilWave(find.wave));
+    ASSERT_TRUE(stepUntil([&] { killEnemies(false); return game->enemies->count() == 2; }, 3000));
+
+    GEnemy* first = enemy(0);
+    GEnemy* second = enemy(1);
+    ASSERT_TRUE(first->boss && second->boss);
+    const int deadSounds = count("playEffect", "dead.mp3") + count("playEffect", "mdead.mp3");
+    killEnemy(first);
+    stepFrames(1);
+    EXPECT_TRUE(first->deathCounted);
+    EXPECT_EQ(count("playEffect", "dead.mp3") + count("playEffect", "mdead.mp3"), deadSounds + 1);
+    EXPECT_EQ(game->victoryTicks, 0);
+    stepFrames(20);
+    keepHeroesAlive();
+    EXPECT_EQ(game->victoryTicks, 0);
+
+    killEnemy(second);
+    stepFrames(1);
+    EXPECT_EQ(game->victoryTicks, 100);
+    EXPECT_TRUE(game->hero->inputLocked);
+    EXPECT_EQ(SimpleAudioEngine::sharedEngine()->recordedCalls().back().op, "stopBackgroundMusic");
+}
+
+// Sets a battle up with only the last wave's bosses left and fells them; returns at the tick the
+// victory starts.
+class GameLayerVictoryTest : public GameLayerTest {
+protected:
+    void winBattle(int level, int subLevel, int heroId, int partnerId)
+    {
+        startBattle(level, subLevel, heroId, partnerId);
+        const SubLevelDef* def = LevelRecords::subLevelDef(level, subLevel);
+        ASSERT_TRUE(clearUntilWave(static_cast<int>(def->waves.size()) - 1));
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                killEnemies(false);
+                for (CCObject* object : *game->enemies)
+                    if (!static_cast<GEnemy*>(object)->boss)
+                        return false;
+                return true;
+            },
+            3000));
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                killEnemies(true);
+                return game->victoryTicks == 100;
+            },
+            3000));
+    }
+};
+
+TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
+{
+    useLayout(kPhone);
+    winBattle(3, 10, 1, 0);
+    const long long start = CCTime::monotonicMicros();
+    const int goCalls = count("playEffect", "go.mp3");
+
+    // Slow motion: each tick held 0.1 s on the clock. The field goes empty with no wave left (the
+    // fallen bosses are taken off as the loop takes off a finished enemy, sooner than their fall
+    // would end), and the empty field neither arms the arrow nor calls "go".
+    bool emptied = false;
+    for (int tick = 0; tick < 59; ++tick) {
+        if (tick == 5) {
+            for (CCObject* object : *game->enemies) {
+                static_cast<GEnemy*>(object)->hide();
+                object->release();
+            }
+            game->enemies->removeAllObjects();
+        }
+        stepFrames(1);
+        emptied = emptied || game->enemies->count() == 0;
+        EXPECT_EQ(game->goArrowTicks, 0) << "an empty field with no wave left re-arms the go arrow every tick";
+        if (tick == 10) {
+            tapPause();
+            EXPECT_FALSE(game->paused) << "pause during the victory countdown";
+        }
+    }
+    EXPECT_TRUE(emptied);
+    EXPECT_EQ(CCTime::monotonicMicros() - start, 59 * 100000LL);
+    EXPECT_FALSE(GameSave::isSubLevelPassed(3, 10));
+    stepFrames(1); // pose
+    EXPECT_EQ(game->hero->action, 15);
+    EXPECT_EQ(count("playEffect", "kill.mp3"), 1);
+    // As if a wave had come moments before: its arrow still blinks when the field stops.
+    game->goArrowTicks = 100;
+    stepFrames(1); // saved
+    EXPECT_TRUE(game->won);
+    EXPECT_FALSE(visible(GameLayer::kTagGoArrow)) << "the go arrow stays frozen over the result";
+    EXPECT_TRUE(GameSave::isSubLevelPassed(3, 10));
+    EXPECT_TRUE(GameSave::isLevelOpen(4));
+    EXPECT_TRUE(GameSave::isSubLevelOpen(4, 1));
+    EXPECT_FALSE(GameSave::isSubLevelOpen(3, 11));
+    EXPECT_EQ(CCTime::monotonicMicros() - start, 59 * 100000LL);
+
+    // And after the win.
+    tapPause();
+    EXPECT_FALSE(game->paused);
+    EXPECT_TRUE(visible(GameLayer::kTagPauseButton));
+
+    stepFrames(39);
+    EXPECT_EQ(game->resultTicks, 200);
+    EXPECT_EQ(count("playMusicOnce", "win.mp3") + count("playBackgroundMusic", "win.mp3"), 1);
+    EXPECT_EQ(game->getChildByTag(GameLayer::kTagResultBg), nullptr);
+    stepFrames(50);
+    EXPECT_NE(game->getChildByTag(GameLayer::kTagResultBg), nullptr);
+    EXPECT_EQ(game->getChildByTag(GameLayer::kTagResultMenu), nullptr);
+    stepFrames(150);
+    CCNode* menu = game->getChildByTag(GameLayer::kTagResultMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getChildren()->count(), 2u); // main and next
+    EXPECT_EQ(count("playEffect", "go.mp3"), goCalls);
+    EXPECT_FALSE(visible(GameLayer::kTagGoArrow));
+
+    game->menuNextCallback(menu);
+    stepFrames(1);
+    EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), SceneManager::getInstance()->getLevelScene());
+}
+
+struct RewardCase {
+    int level, subLevel, partnerId, removed;
+};
+
+class GameLayerRewardTest : public GameLayerVictoryTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(GameLayerRewardTest, ResultPanelCreditsKillsScoreAndExperience)
+{
+    const RewardCase& c = GetParam();
+    useLayout(kPhone);
+    winBattle(c.level, c.subLevel, 3, c.partnerId);
+    PlayerInfo* info = PlayerInfo::getInstance();
+    // Pin what the panel reads, so the credits are exact.
+    game->kills = c.removed;
+    game->hero->score = 1234;
+    game->hero->maxHp = 400.0f;
+    const int money = info->money;
+    const int teamExp = info->exp, teamLevel = info->level;
+    const int killsBefore = info->playerKill[2];
+    const int partnerKillsBefore = c.partnerId ? info->playerKill[c.partnerId - 1] : 0;
+    ASSERT_TRUE(stepUntil([&] { return game->resultTicks == 151; }, 200, false));
+    game->hero->hp = game->hero->shownHp = 200.0f; // half health: 500 x L bonus
+    stepFrames(1);
+
+    const int L = c.level;
+    EXPECT_EQ(game->kills, c.removed + 1);
+    ASSERT_NE(game->killsNumber, nullptr);
+    const int score = 1234 + 500 * L;
+    EXPECT_EQ(game->hero->score, score);
+    EXPECT_EQ(info->money, money + score / 100);
+    if (c.partnerId) {
+        EXPECT_EQ(info->playerKill[2], killsBefore + (c.removed + 1) / 2);
+        EXPECT_EQ(info->playerKill[c.partnerId - 1], partnerKillsBefore + (c.removed + 1) / 2);
+    } else {
+        EXPECT_EQ(info->playerKill[2], killsBefore + c.removed + 1);
+    }
+    EXPECT_TRUE(GameSave::isSubLevelPassed(L, c.subLevel));
+    EXPECT_TRUE(GameSave::isSubLevelOpen(L, c.subLevel + 1));
+    EXPECT_FALSE(GameSave::isLevelOpen(L + 1));
+    const int e = (c.subLevel - 1) / 5 + 2 * L + 8;
+    EXPECT_TRUE(info->level > teamLevel || info->exp == teamExp + e);
+
+    // The score rolls up from 0 to the full score over 150 ticks.
+    stepFrames(75);
+    EXPECT_EQ(game->resultTicks, 75);
+    stepFrames(75);
+    ASSERT_NE(game->getChildByTag(GameLayer::kTagResultMenu), nullptr);
+    // Saved: a fresh load sees the money.
+    PlayerInfo::resetForTests();
+    EXPECT_EQ(PlayerInfo::getInstance()->money, money + score / 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Credits, GameLayerRewardTest,
+                         ::testing::Values(RewardCase{1, 4, 0, 5}, RewardCase{2, 9, 4, 7}, RewardCase{2, 9, 4, 8}));
+
+TEST_F(GameLayerVictoryTest, TheLastSubLevelOfTheGameOffersOnlyTheMainButton)
+{
+    useLayout(kPhone);
+    winBattle(7, 10, 4, 0);
+    ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagResultMenu) != nullptr; }, 400, false));
+    CCNode* menu = game->getChildByTag(GameLayer::kTagResultMenu);
+    ASSERT_EQ(menu->getChildren()->count(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<CCNode*>(menu->getChildren()->objectAtIndex(0))->getPositionX(), getWinWidth() / 2);
+    EXPECT_EQ(count("playMusicOnce", "allwin.mp3") + count("playBackgroundMusic", "allwin.mp3"), 1);
+    EXPECT_TRUE(GameSave::isLevelOpen(8));
+}
+
+TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
+{
+    // The first sub-level whose first wave has archers (type 6).
+    int level = 0, subLevel = 0;
+    for (int l = 1; l <= 7 && !level; ++l)
+        for (int s = 1; s <= 10 && !level; ++s)
+            for (const EnemySpawn& spawn : LevelRecords::subLevelDef(l, s)->waves[0].spawns)
+                if (spawn.type == 6) {
+                    level = l;
+                    subLevel = s;
+                    break;
+                }
+    ASSERT_GT(level, 0);
+    useLayout(kPhone);
+    // Huang Zhong shoots arrows of his own.
+    startBattle(level, subLevel, 4, 0);
+    // Spent projectiles show as a drop in the number of each side's projectiles in flight.
+    auto inFlight = [&](bool fromEnemies) {
+        int n = 0;
+        for (CCObject* object : *game->weapons)
+            n += (static_cast<GWeapon*>(object)->mode == GWeapon::kHitsPlayer) == fromEnemies ? 1 : 0;
+        return n;
+    };
+    int heroSpent = 0, enemySpent = 0;
+    int heroBefore = 0, enemyBefore = 0;
+    for (int frame = 0; frame < 4000 && (heroSpent < 2 || enemySpent < 2); ++frame) {
+        keepHeroesAlive();
+        // The archers shoot first; then the hero answers (his arrows may end their wave).
+        if (enemySpent >= 2 && frame % 30 == 0)
+            game->hero->attack();
+        stepFrames(1);
+        const int heroNow = inFlight(false), enemyNow = inFlight(true);
+        heroSpent += heroNow < heroBefore ? 1 : 0;
+        enemySpent += enemyNow < enemyBefore ? 1 : 0;
+        heroBefore = heroNow;
+        enemyBefore = enemyNow;
+    }
+    EXPECT_GE(heroSpent, 2);
+    EXPECT_GE(enemySpent, 2);
+    // Leaving with projectiles in flight frees them with the battle (ASan watches both ends).
+    game->menuMainCallback(nullptr);
+    stepFrames(1);
+    EXPECT_EQ(game->weapons, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Defeat, revival, pause and the rate button
+
+TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
+{
+    useLayout(kPhone);
+    connectPlatformServices();
+    ADCommon::getInstance()->initAD(nullptr);
+    auto* sdk = static_cast<DesktopAdSdk*>(ADCommon::getInstance()->sdk());
+    startBattle(3, 2, 1, 5);
+    stepFrames(30);
+    PlayerInfo* info = PlayerInfo::getInstance();
+
+    for (int revival = 0; revival < 3; ++revival) {
+        const int price = (1 << revival) * 3;
+        const std::size_t adsBefore = sdk->requests().size();
+        killHero();
+        stepFrames(1);
+        EXPECT_TRUE(game->hero->dead);
+        EXPECT_EQ(game->gameOverTicks, 100);
+        stepFrames(99);
+        EXPECT_EQ(game->getChildByTag(GameLayer::kTagDeadBg), nullptr);
+        stepFrames(1);
+        ASSERT_NE(game->getChildByTag(GameLayer::kTagDeadBg), nullptr);
+        EXPECT_EQ(info->playerDead[0], revival + 1);
+        EXPECT_EQ(SimpleAudioEngine::sharedEngine()->currentMusic(), "wait.mp3");
+        EXPECT_GT(sdk->requests().size(), adsBefore);
+        auto* label = static_cast<CCLabelTTF*>(game->getChildByTag(GameLayer::kTagRevivePrice));
+        ASSERT_NE(label, nullptr);
+        EXPECT_STREQ(label->getString(), std::to_string(price).c_str());
+        // Pausing under the panel is refused.
+        tapPause();
+        EXPECT_FALSE(game->paused);
+
+        // One ingot short: refused, the panel stays.
+        info->diamond = price - 1;
+        game->menuReviveCallback(nullptr);
+        EXPECT_EQ(info->diamond, price - 1);
+        EXPECT_NE(game->getChildByTag(GameLayer::kTagDeadBg), nullptr);
+        EXPECT_TRUE(game->hero->dead);
+
+        // The partner, fallen or not, comes back beside the hero.
+        partner()->hp = partner()->shownHp = 0.0f;
+        info->diamond = price;
+        game->menuReviveCallback(nullptr);
+        EXPECT_EQ(info->diamond, 0);
+        EXPECT_EQ(game->reviveCount, revival + 1);
+        EXPECT_FALSE(game->hero->dead);
+        EXPECT_FLOAT_EQ(game->hero->hp, game->hero->maxHp);
+        EXPECT_FLOAT_EQ(partner()->shownHp, partner()->maxHp);
+        EXPECT_FLOAT_EQ(partner()->x, game->hero->x);
+        EXPECT_FLOAT_EQ(partner()->y, game->hero->y);
+        EXPECT_EQ(game->diamondNumber, nullptr);
+        for (int tag : {1026, 1027, 1028, 1029, 1030, 1040, 2001, 2002})
+            EXPECT_EQ(game->getChildByTag(tag), nullptr) << tag;
+        EXPECT_EQ(SimpleAudioEngine::sharedEngine()->currentMusic(), "bg3_1.mp3");
+        PlayerInfo::resetForTests(); // the payment was saved
+        info = PlayerInfo::getInstance();
+        EXPECT_EQ(info->diamond, 0);
+        stepFrames(5);
+        EXPECT_FALSE(game->hero->dead);
+    }
+}
+
+TEST_F(GameLayerTest, GameOverBackgroundFillsTheScreenOnEveryLayout)
+{
+    for (const Layout& layout : {kPhone, kWidePhone, kTablet}) {
+        SCOPED_TRACE(layout.name);
+        SceneManager::resetForTests();
+        GameLayer::resetAnimationCacheForTests();
+        useLayout(layout);
+        startBattle(1, 1, 2, 0);
+        stepFrames(2);
+        killHero();
+        stepFrames(101);
+        CCNode* background = game->getChildByTag(GameLayer::kTagDeadBg);
+        ASSERT_NE(background, nullptr);
+        const CCRect box = background->boundingBox();
+        EXPECT_NEAR(box.size.width, getWinWidth(), 1.0f);
+        EXPECT_NEAR(box.size.height, getWinHeight(), 1.0f);
+    }
+}
+
+TEST_F(GameLayerTest, PauseStopsTheFieldAndResumeRestartsIt)
+{
+    useLayout(kPhone);
+    startBattle(1, 2, 1, 0);
+    stepFrames(10);
+    tapPause();
+    EXPECT_TRUE(game->paused);
+    for (int tag : {1034, 1035, 1036, 1037})
+        EXPECT_TRUE(visible(tag)) << tag;
+    EXPECT_FALSE(visible(1033));
+    game->goArrowTicks = 120;
+    std::vector<float> xs;
+    for (CCObject* object : *game->enemies)
+        xs.push_back(static_cast<GEnemy*>(object)->x);
+    stepFrames(60);
+    EXPECT_EQ(game->goArrowTicks, 120);
+    for (unsigned i = 0; i < xs.size(); ++i)
+        EXPECT_FLOAT_EQ(enemy(i)->x, xs[i]);
+
+    game->menuResumeCallback(game->getChildByTag(GameLayer::kTagContinueButton));
+    EXPECT_FALSE(game->paused);
+    EXPECT_TRUE(visible(1033));
+    for (int tag : {1034, 1035, 1036, 1037})
+        EXPECT_FALSE(visible(tag)) << tag;
+    stepFrames(1);
+    EXPECT_EQ(game->goArrowTicks, 119);
+}
+
+// Taps where the button of that menu is drawn, as a player would.
+void tapMenu(GameLayer* game, int tag, int item = 0)
+{
+    CCNode* menu = game->getChildByTag(tag);
+    ASSERT_NE(menu, nullptr) << tag;
+    CCNode* button = static_cast<CCNode*>(menu->getChildren()->objectAtIndex(static_cast<unsigned>(item)));
+    const CCSize size = button->getContentSize();
+    CCEGLView::sharedOpenGLView()->injectTap(button->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+}
+
+TEST_F(GameLayerTest, PanelButtonsAnswerTapsWhereTheyAreDrawn)
+{
+    for (const Layout& layout : {kWidePhone, kTablet}) {
+        SCOPED_TRACE(layout.name);
+        SceneManager::resetForTests();
+        GameLayer::resetAnimationCacheForTests();
+        useLayout(layout);
+        startBattle(2, 1, 3, 0);
+        stepFrames(2);
+        const int falls = PlayerInfo::getInstance()->playerDead[2];
+        tapMenu(game, GameLayer::kTagPauseButton);
+        stepFrames(1);
+        EXPECT_TRUE(game->paused);
+        tapMenu(game, GameLayer::kTagResumeButton);
+        stepFrames(1);
+        EXPECT_FALSE(game->paused);
+        tapMenu(game, GameLayer::kTagPauseButton);
+        stepFrames(1);
+        tapMenu(game, GameLayer::kTagContinueButton);
+        stepFrames(1);
+        EXPECT_FALSE(game->paused);
+
+        killHero();
+        stepFrames(101);
+        PlayerInfo::getInstance()->diamond = 2;
+        tapMenu(game, GameLayer::kTagReviveMenu);
+        stepFrames(1);
+        EXPECT_FALSE(game->hero->dead);
+        EXPECT_EQ(PlayerInfo::getInstance()->diamond, 0);
+
+        killHero();
+        stepFrames(101);
+        tapMenu(game, GameLayer::kTagSkipMenu);
+        stepFrames(2);
+        EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), SceneManager::getInstance()->getStartScene());
+        EXPECT_EQ(game->getChildren() ? game->getChildren()->count() : 0u, 0u);
+        EXPECT_EQ(PlayerInfo::getInstance()->playerDead[2], falls + 2);
+    }
+}
+
+TEST_F(GameLayerTest, GoArrowBlinksAndCallsThreeTimesWhenAClearedFieldOpensTheNextWave)
+{
+    useLayout(kPhone);
+    startBattle(1, 1, 1, 0);
+    ASSERT_TRUE(stepUntil([&] {
+        killEnemies(false);
+        return bg()->waveIndex == 2;
+    }, 3000));
+    EXPECT_EQ(game->goArrowTicks, 149);
+    int shownPhases = 0, hiddenPhases = 0;
+    bool last = visible(GameLayer::kTagGoArrow);
+    const int calls = count("playEffect", "go.mp3");
+    for (int i = 0; i < 150; ++i) {
+        keepHeroesAlive();
+        stepFrames(1);
+        const bool now = visible(GameLayer::kTagGoArrow);
+        if (now != last)
+            (now ? shownPhases : hiddenPhases)++;
+        last = now;
+    }
+    EXPECT_GE(shownPhases, 6);
+    EXPECT_GE(hiddenPhases, 6);
+    EXPECT_FALSE(visible(GameLayer::kTagGoArrow));
+    EXPECT_EQ(calls, 1); // at 150, on the tick the wave came
+    EXPECT_EQ(count("playEffect", "go.mp3"), 3);
+}
+
+struct RateCase {
+    const char* parameter;
+    bool rated;
+    bool offered;
+};
+
+class GameLayerRateTest : public GameLayerTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(GameLayerRateTest, RateButtonFollowsTheOnlineParameterAndPaysOnce)
+{
+    const RateCase& c = GetParam();
+    useLayout(kPhone);
+    std::filesystem::create_directories(std::filesystem::path(Analytics::onlineParamsPath()).parent_path());
+    if (c.parameter)
+        std::ofstream(Analytics::onlineParamsPath()) << "rate2=" << c.parameter << "\n";
+    Analytics::startWithAppKey(Analytics::configuredAppKey());
+    Analytics::updateOnlineConfig();
+    connectPlatformServices();
+    if (c.rated)
+        GameSave::setRated();
+    startBattle(1, 1, 1, 0);
+    stepFrames(1);
+    killHero();
+    stepFrames(101);
+    CCNode* rate = game->getChildByTag(GameLayer::kTagRateMenu);
+    ASSERT_EQ(rate != nullptr, c.offered);
+    if (!c.offered)
+        return;
+    EXPECT_FALSE(rate->isVisible());
+    EXPECT_EQ(rate->getZOrder(), 6000);
+    const int diamonds = PlayerInfo::getInstance()->diamond;
+    game->menuRateCallback(rate);
+    EXPECT_EQ(game->getChildByTag(GameLayer::kTagRateMenu), nullptr);
+    EXPECT_TRUE(GameSave::isRated());
+    EXPECT_EQ(PlayerInfo::getInstance()->diamond, diamonds + 10);
+    EXPECT_EQ(CCEGLView::sharedOpenGLView()->getLastOpenedURL(), storePageAddress());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parameters, GameLayerRateTest,
+                         ::testing::Values(RateCase{"1", false, true}, RateCase{"1", true, false},
+                                           RateCase{"0", false, false}, RateCase{nullptr, false, false},
+                                           RateCase{"11", false, false}));
+
+// ---------------------------------------------------------------------------------------------
+// Pictures of the set-up and each panel, kept in the render directory for a human to look at.
+
+TEST_F(GameLayerVictoryTest, PanelsRenderOverTheBattle)
+{
+    for (const Layout& layout : {kPhone, kTablet}) {
+        SCOPED_TRACE(layout.name);
+        SceneManager::resetForTests();
+        GameLayer::resetAnimationCacheForTests();
+        useLayout(layout);
+        const std::string prefix = std::string("panels-") + layout.name + "-";
+        startBattle(1, 1, 1, 2);
+        stepFrames(2);
+        renderTo(prefix + "setup.png");
+        tapPause();
+        renderTo(prefix + "pause.png");
+        game->menuResumeCallback(nullptr);
+        killHero();
+        stepFrames(101);
+        renderTo(prefix + "gameover.png");
+        PlayerInfo::getInstance()->diamond = 100;
+        game->menuReviveCallback(nullptr);
+        const SubLevelDef* def = LevelRecords::subLevelDef(1, 1);
+        ASSERT_TRUE(clearUntilWave(static_cast<int>(def->waves.size()) - 1));
+        ASSERT_TRUE(stepUntil([&] { killEnemies(true); return game->victoryTicks == 100; }, 3000));
+        ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagResultMenu) != nullptr; }, 400, false));
+        renderTo(prefix + "result.png");
+        game->menuMainCallback(nullptr);
+        stepFrames(1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,697 @@
+#include "BattleDriver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define FT_DRIVER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FT_DRIVER_ASAN 1
+#endif
+#endif
+#if defined(FT_DRIVER_ASAN)
+// The sanitizer runtime's own count; not every compiler ships the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+#include "ActorCatalog.h"
+#include "AppDelegate.h"
+#include "AppOptions.h"
+#include "GEnemy.h"
+#include "GPlayer.h"
+#include "GameBgLayer.h"
+#include "GameHelpers.h"
+#include "GameLayer.h"
+#include "KeyboardControls.h"
+#include "LaunchServices.h"
+#include "LevelRecords.h"
+#include "PlayerInfo.h"
+#include "SceneManager.h"
+#include "SimpleAudioEngine.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr float kTickSeconds = 1.0f / 60.0f;
+constexpr long long kTickMicros = 16667;
+// Where the headless fake clock starts: any fixed time, so every run sees the same clock.
+constexpr long kFakeEpochSeconds = 1700000000;
+// Stat and hero level of the strong team: enough for sub-level 10 of level 7 with room to spare.
+constexpr int kStrongLevel = 90;
+// In a window the result panel stays up this many frames before the driver moves on.
+constexpr int kWindowedResultFrames = 180;
+
+bool parseInt(const std::string& text, int low, int high, int& out)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || value < low || value > high)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool parseFrame(const std::string& text, int& w, int& h)
+{
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && parseInt(text.substr(0, x), 320, 8192, w) &&
+           parseInt(text.substr(x + 1), 200, 8192, h);
+}
+
+// Hero choice's price of a sub-level in action value.
+int subLevelCost(int level, int subLevel) { return (level - 1) * 2 + 10 + (subLevel - 1) / 5; }
+
+void makeTeamStrong()
+{
+    PlayerInfo* info = PlayerInfo::getInstance();
+    info->level = kStrongLevel;
+    for (int i = 0; i < kPlayerCount; ++i) {
+        info->playerLevel[i] = kStrongLevel;
+        for (int32_t* stat : {info->playerAttack, info->playerDouble, info->playerDefence, info->playerHp,
+                              info->playerSkill1, info->playerSkill2, info->playerSkill3})
+            stat[i] = kStrongLevel;
+    }
+    info->save();
+}
+
+GameLayer* battleLayerOf(CCScene* scene)
+{
+    if (!scene || !scene->getChildren())
+        return nullptr;
+    for (CCObject* child : *scene->getChildren())
+        if (GameLayer* layer = dynamic_cast<GameLayer*>(child))
+            return layer;
+    return nullptr;
+}
+
+// Lets the main hero fight by itself, pressing what the controls would press: it walks to the
+// nearest enemy still standing, attacks it and uses each skill when its cool-down allows. Enemies
+// already fallen are left alone: a blow on a dying enemy starts its fall again, so a hero who kept
+// hitting one would never see it leave the field. Scheduled after the controls' poll, whose
+// centred stick would otherwise stop each step it takes, and before the battle's tick.
+class AutoPilot final : public CCObject {
+public:
+    GameLayer* game = nullptr;
+
+    void update(float) override
+    {
+        if (!game || !game->hero || !game->enemies || game->won || game->paused)
+            return;
+        GPlayer* hero = game->hero;
+        ++m_ticks;
+        const GEnemy* target = nullptr;
+        float nearest = 0.0f;
+        for (CCObject* object : *game->enemies) {
+            const GEnemy* e = static_cast<const GEnemy*>(object);
+            if (e->hp <= 0.0f)
+                continue;
+            const float d = distanceBetween(hero->x, hero->y, e->x, e->y);
+            if (!target || d < nearest) {
+                target = e;
+                nearest = d;
+            }
+        }
+        if (!target)
+            return; // the fallen finish falling; the next wave comes when the field is clear
+        const float pad = getPadFactor();
+        const float reach = kReach * pad;
+        const float goalX = hero->x > target->x ? target->x + reach : target->x - reach;
+        float dx = goalX - hero->x;
+        float dy = target->y - hero->y;
+        if (dx * dx < reach * reach / 4)
+            dx = 0.0f;
+        if (dy * dy < 30.0f * pad * pad)
+            dy = 0.0f;
+        if (hero->action == HeroAction::GrabHold) {
+            hero->direction = GPlayer::kDirUp;
+            hero->attack();
+        } else if (dx == 0.0f && dy == 0.0f) {
+            hero->setFlipX(target->x < hero->x);
+            if (m_ticks >= m_skillReady && useSkill(hero))
+                m_skillReady = m_ticks + kSkillEveryTicks;
+            else
+                hero->attack();
+        } else if (m_blockedTicks > kBlockedTicks) {
+            // The walkable area keeps it from the enemy's lane: strike from where it stands, and
+            // step back into the field now and then.
+            hero->setFlipX(target->x < hero->x);
+            if (m_ticks >= m_skillReady && useSkill(hero))
+                m_skillReady = m_ticks + kSkillEveryTicks;
+            else
+                hero->attack();
+            if (++m_blockedTicks > 3 * kBlockedTicks)
+                m_blockedTicks = 0;
+        } else {
+            const float beforeX = hero->x, beforeY = hero->y;
+            hero->move(dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f, dy > 0 ? 1.6f : dy < 0 ? -1.6f : 0.0f);
+            const bool stuck = hero->x == beforeX && hero->y == beforeY &&
+                               (hero->action == HeroAction::Stand || hero->action == HeroAction::Walk);
+            m_blockedTicks = stuck ? m_blockedTicks + 1 : 0;
+        }
+    }
+
+private:
+    // The skills in turn, at the controls' cool-down pace (one every 5 s / 3).
+    bool useSkill(GPlayer* hero)
+    {
+        const int which = m_nextSkill;
+        const bool used = which == 0 ? hero->useSkill1() : which == 1 ? hero->useSkill2() : hero->useSkill3();
+        if (used)
+            m_nextSkill = (m_nextSkill + 1) % 3;
+        return used;
+    }
+
+    static constexpr float kReach = 50.0f;
+    static constexpr long kSkillEveryTicks = 100;
+    static constexpr int kBlockedTicks = 20;
+    int m_blockedTicks = 0;
+    long m_ticks = 0;
+    long m_skillReady = 0;
+    int m_nextSkill = 0;
+};
+
+// One battle in progress, as the driver watches it from outside the game.
+class BattleWatch {
+public:
+    BattleWatch(GameLayer* game, int level, int subLevel) : m_game(game)
+    {
+        m_outcome.level = level;
+        m_outcome.subLevel = subLevel;
+        if (const SubLevelDef* def = LevelRecords::subLevelDef(level, subLevel)) {
+            m_outcome.waves = static_cast<int>(def->waves.size());
+            for (const WaveDef& wave : def->waves)
+                for (const EnemySpawn& spawn : wave.spawns)
+                    m_outcome.bosses += spawn.bossLevel > 0 ? 1 : 0;
+        }
+    }
+
+    // After each frame: notes fallen bosses and the moment the battle is decided.
+    void afterTick(int tick)
+    {
+        std::set<const GEnemy*> counted;
+        if (m_game->enemies) {
+            for (CCObject* object : *m_game->enemies) {
+                const GEnemy* e = static_cast<const GEnemy*>(object);
+                if (e->boss && e->deathCounted) {
+                    counted.insert(e);
+                    if (!m_counted.count(e))
+                        ++m_outcome.bossesFelled;
+                }
+            }
+        }
+        m_counted.swap(counted);
+        if (GameBgLayer* bg = static_cast<GameBgLayer*>(m_game->getChildByTag(GameLayer::kTagBg)))
+            m_outcome.wavesReleased = bg->waveIndex;
+        if (m_outcome.result.empty()) {
+            if (m_game->victoryTicks > 0 || m_game->won)
+                m_outcome.result = "won";
+            else if (m_game->hero && m_game->hero->dead)
+                m_outcome.result = "lost";
+            if (!m_outcome.result.empty())
+                m_outcome.ticks = tick;
+        }
+    }
+
+    // Whether the panel the battle ends on has its buttons up.
+    bool panelReady() const
+    {
+        if (m_outcome.result == "won")
+            return m_game->resultTicks == 0 && m_game->getChildByTag(GameLayer::kTagResultMenu);
+        if (m_outcome.result == "lost")
+            return m_game->gameOverTicks == 0 && m_game->getChildByTag(GameLayer::kTagSkipMenu);
+        return false;
+    }
+
+    // Leaves through the panel's buttons: next (main on the game's last sub-level) after a
+    // victory, skip after a defeat, the pause panel's main button when the cap ran out.
+    void leave(int tick)
+    {
+        if (m_outcome.result.empty()) {
+            m_outcome.result = "timeout";
+            m_outcome.ticks = tick;
+        }
+        m_outcome.kills = m_game->kills;
+        m_outcome.score = m_game->hero ? m_game->hero->score : 0;
+        const bool last = m_outcome.level == LevelRecords::kLevelCount && m_outcome.subLevel == LevelRecords::kSubLevelCount;
+        if (m_outcome.result == "won" && !last)
+            m_game->menuNextCallback(nullptr);
+        else
+            m_game->menuMainCallback(nullptr);
+    }
+
+    BattleOutcome& outcome() { return m_outcome; }
+
+private:
+    GameLayer* m_game;
+    BattleOutcome m_outcome;
+    std::set<const GEnemy*> m_counted;
+};
+
+// The engine, the game and the frame loop for one run of the driver.
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options) : m_options(options) {}
+
+    int run(const std::string& executableDir, std::vector<BattleOutcome>& outcomes)
+    {
+        if (!start(executableDir))
+            return 1;
+        if (m_options.strong)
+            makeTeamStrong();
+        std::printf("%-5s %-3s %-7s %7s %6s %5s %7s %8s %10s\n", "level", "sub", "result", "ticks", "waves", "kills",
+                    "bosses", "score", "heap KiB");
+        std::fflush(stdout);
+        bool allWon = true;
+        bool allWaves = true;
+        for (const auto& [level, subLevel] : m_options.battles) {
+            for (int r = 0; r < m_options.repeat && !m_closed; ++r) {
+                BattleOutcome outcome = playBattle(level, subLevel);
+                if (m_closed && outcome.result == "timeout")
+                    break; // the person closed the window mid-battle
+                std::printf("%-5d %-3d %-7s %7d %3d/%-2d %5d %3d/%-3d %8d %10zu\n", outcome.level, outcome.subLevel,
+                            outcome.result.c_str(), outcome.ticks, outcome.wavesReleased, outcome.waves, outcome.kills,
+                            outcome.bossesFelled, outcome.bosses, outcome.score, outcome.heapAfter / 1024);
+                std::fflush(stdout);
+                allWon = allWon && outcome.result == "won";
+                allWaves = allWaves && outcome.wavesReleased == outcome.waves;
+                outcomes.push_back(outcome);
+            }
+        }
+        finish();
+
+        int rc = 0;
+        if (m_options.strong && !allWon) {
+            std::fprintf(stderr, "battledriver: a battle of the strong team did not end in victory\n");
+            rc = 1;
+        }
+        if (m_options.requireAllWaves && !allWaves) {
+            std::fprintf(stderr, "battledriver: a battle ended with waves not released\n");
+            rc = 1;
+        }
+        if (!m_errors.empty()) {
+            for (const std::string& line : m_errors)
+                std::fprintf(stderr, "battledriver: the game logged an error: %s\n", line.c_str());
+            rc = 1;
+        }
+        if (m_options.maxHeapGrowth >= 0.0 && outcomes.size() >= 2) {
+            const double first = static_cast<double>(outcomes.front().heapAfter);
+            const double last = static_cast<double>(outcomes.back().heapAfter);
+            const double growth = first > 0.0 ? (last - first) * 100.0 / first : 0.0;
+            std::printf("heap after battle 1: %.0f KiB, after battle %zu: %.0f KiB (%+.1f %%)\n", first / 1024,
+                        outcomes.size(), last / 1024, growth);
+            if (growth > m_options.maxHeapGrowth) {
+                std::fprintf(stderr, "battledriver: the heap grew by %.1f %% (allowed %.1f %%)\n", growth,
+                             m_options.maxHeapGrowth);
+                rc = 1;
+            }
+        }
+        return rc;
+    }
+
+private:
+    bool start(const std::string& executableDir)
+    {
+        AppOptions paths;
+        paths.resourcesDir = m_options.resourcesDir;
+        CCFileUtils* files = CCFileUtils::sharedFileUtils();
+        files->setResourceDirectory(resolveResourcesDir(paths, std::getenv("FIVETIGERS_RESOURCES"), executableDir));
+        if (m_options.dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "battledriver-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "battledriver: cannot make a temporary data directory\n");
+                return false;
+            }
+            m_tempDataDir = pattern;
+            files->setWritablePath(pattern);
+        } else {
+            std::error_code ec;
+            std::filesystem::create_directories(m_options.dataDir, ec);
+            files->setWritablePath(m_options.dataDir);
+        }
+        if (!m_options.screenshotDir.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(m_options.screenshotDir, ec);
+        }
+
+        CCLogSetSink([this](const std::string& line) {
+            for (const char* bad : {"cannot", "missing", "failed"})
+                if (line.find(bad) != std::string::npos) {
+                    m_errors.push_back(line);
+                    break;
+                }
+        });
+
+        if (!m_options.windowed)
+            CCTime::setFakeTime(kFakeEpochSeconds);
+        m_view = CCEGLView::sharedOpenGLView();
+        const bool ready = m_options.windowed
+                               ? m_view->initWindowed("Five Tigers battle", m_options.frameWidth, m_options.frameHeight)
+                               : m_view->initHeadless(m_options.frameWidth, m_options.frameHeight);
+        if (!ready) {
+            std::fprintf(stderr, "battledriver: cannot open a %dx%d window\n", m_options.frameWidth,
+                         m_options.frameHeight);
+            return false;
+        }
+        m_app = new AppDelegate();
+        CCApplication::sharedApplication()->run();
+        runLaunchServices();
+        // The title scene starts as it does in the game.
+        tick();
+
+        m_pilot = new AutoPilot();
+        const bool personPlays = m_options.windowed && !m_options.autoPlayWindowed;
+        if (personPlays) {
+            m_keys = KeyboardControls::create();
+            m_keys->retain();
+            m_keys->attach(m_view);
+        } else {
+            // The controls poll at priority 0; the battle's tick is a selector, run after updates.
+            CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pilot, 1, false);
+        }
+        return true;
+    }
+
+    void finish()
+    {
+        if (m_keys) {
+            m_keys->detach();
+            m_keys->release();
+            m_keys = nullptr;
+        }
+        if (CCDirector::sharedDirector()->getScheduler())
+            CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(m_pilot);
+        m_pilot->release();
+        m_pilot = nullptr;
+        CCLogSetSink(nullptr);
+        // The screens and the player data live for the process, as in the game; only the files go.
+        delete m_app;
+        m_app = nullptr;
+        if (!m_tempDataDir.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_tempDataDir, ec);
+        }
+    }
+
+    // One frame: at the fixed battle step on the fake clock, or paced by the real clock in a window.
+    void tick()
+    {
+        CCDirector* director = CCDirector::sharedDirector();
+        if (!m_options.windowed) {
+            CCTime::advanceFakeTime(kTickMicros);
+            director->mainLoopWithDelta(kTickSeconds);
+            return;
+        }
+        if (!m_view->pollEvents() || director->isEnding()) {
+            m_closed = true;
+            return;
+        }
+        const long long interval = static_cast<long long>(director->getAnimationInterval() * 1000000.0);
+        if (m_nextFrame == 0)
+            m_nextFrame = CCTime::monotonicMicros();
+        m_nextFrame += interval;
+        director->mainLoop();
+        const long long now = CCTime::monotonicMicros();
+        if (m_nextFrame > now)
+            CCTime::sleepMicros(m_nextFrame - now);
+        else
+            m_nextFrame = now;
+    }
+
+    void screenshot(int level, int subLevel, int tickNo, const char* suffix)
+    {
+        char name[96];
+        std::snprintf(name, sizeof name, "/battle-%d-%02d-%06d%s.png", level, subLevel, tickNo, suffix);
+        const std::string path = m_options.screenshotDir + name;
+        if (!m_view->saveFrameToPNG(path.c_str()))
+            m_errors.push_back("cannot write the screenshot " + path);
+    }
+
+    // Starts the battle as the hero choice does, plays it to its panel and leaves it.
+    BattleOutcome playBattle(int level, int subLevel)
+    {
+        seedRandom(m_options.seed);
+        CCDirector* director = CCDirector::sharedDirector();
+        CCScene* leaving = director->getRunningScene();
+        CCScene* scene = SceneManager::getInstance()->getGameScene(level, subLevel, m_options.heroId, m_options.partnerId);
+        director->replaceScene(scene);
+        // The screen being left clears itself, as the hero choice does after asking for the battle.
+        if (leaving && leaving != scene && leaving->getChildren()) {
+            for (CCObject* child : *leaving->getChildren()) {
+                CCNode* layer = static_cast<CCNode*>(child);
+                layer->removeAllChildrenWithCleanup(true);
+                layer->unscheduleAllSelectors();
+            }
+        }
+        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+        PlayerInfo* info = PlayerInfo::getInstance();
+        info->addUsed(m_options.heroId - 1);
+        if (m_options.partnerId > 0)
+            info->addUsed(m_options.partnerId - 1);
+        info->useActionValue(subLevelCost(level, subLevel));
+        info->save();
+
+        GameLayer* game = battleLayerOf(scene);
+        m_pilot->game = game;
+        BattleWatch watch(game, level, subLevel);
+        const bool shots = !m_options.screenshotDir.empty() && m_options.screenshotEvery > 0;
+        int frame = 0;
+        int panelFrames = 0;
+        for (;;) {
+            tick();
+            if (m_closed)
+                break;
+            ++frame;
+            watch.afterTick(frame);
+            if (shots && frame % m_options.screenshotEvery == 0)
+                screenshot(level, subLevel, frame, "");
+            if (watch.panelReady()) {
+                if (!m_options.windowed || ++panelFrames >= kWindowedResultFrames)
+                    break;
+            } else if (frame >= m_options.tickCap) {
+                break;
+            }
+        }
+        if (shots && !m_closed)
+            screenshot(level, subLevel, frame, "-end");
+        m_pilot->game = nullptr;
+        if (!m_closed) {
+            watch.leave(frame);
+            // The scene switch and the autorelease pool's drain happen on the next frames.
+            tick();
+            tick();
+        } else {
+            watch.outcome().result = watch.outcome().result.empty() ? "timeout" : watch.outcome().result;
+        }
+        // The audio engine keeps a record of every call it was asked for, without bound; that is
+        // not the battle's memory, so it is emptied before the heap is read.
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
+        watch.outcome().heapAfter = heapInUse();
+        return watch.outcome();
+    }
+
+    const DriverOptions& m_options;
+    CCEGLView* m_view = nullptr;
+    AppDelegate* m_app = nullptr;
+    AutoPilot* m_pilot = nullptr;
+    KeyboardControls* m_keys = nullptr;
+    std::string m_tempDataDir;
+    std::vector<std::string> m_errors;
+    long long m_nextFrame = 0;
+    bool m_closed = false;
+};
+
+} // namespace
+
+std::size_t heapInUse()
+{
+#if defined(FT_DRIVER_ASAN)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+bool parseNumberList(const std::string& text, int low, int high, std::vector<int>& out)
+{
+    if (text.empty())
+        return false;
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        const std::size_t dash = item.find('-');
+        int a = 0, b = 0;
+        if (dash == std::string::npos) {
+            if (!parseInt(item, low, high, a))
+                return false;
+            b = a;
+        } else if (!parseInt(item.substr(0, dash), low, high, a) || !parseInt(item.substr(dash + 1), low, high, b) || b < a) {
+            return false;
+        }
+        for (int v = a; v <= b; ++v)
+            out.push_back(v);
+    }
+    return !out.empty() && text.back() != ',';
+}
+
+bool parseDriverOptions(int argc, const char* const argv[], DriverOptions& options, std::string& error)
+{
+    std::vector<int> levels{1}, subLevels{1};
+    bool all = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--all") {
+            all = true;
+        } else if (arg == "--strong") {
+            options.strong = true;
+        } else if (arg == "--require-all-waves") {
+            options.requireAllWaves = true;
+        } else if (arg == "--windowed") {
+            options.windowed = true;
+        } else if (arg == "--auto") {
+            options.autoPlayWindowed = true;
+        } else if (arg == "--level" || arg == "--levels") {
+            levels.clear();
+            if (!value(v) || !parseNumberList(v, 1, LevelRecords::kLevelCount, levels)) {
+                error = error.empty() ? "bad level list: " + v : error;
+                return false;
+            }
+        } else if (arg == "--sub" || arg == "--subs") {
+            subLevels.clear();
+            if (!value(v) || !parseNumberList(v, 1, LevelRecords::kSubLevelCount, subLevels)) {
+                error = error.empty() ? "bad sub-level list: " + v : error;
+                return false;
+            }
+        } else if (arg == "--hero") {
+            if (!value(v) || !parseInt(v, 1, 5, options.heroId)) {
+                error = error.empty() ? "the hero is 1 to 5" : error;
+                return false;
+            }
+        } else if (arg == "--partner") {
+            if (!value(v) || !parseInt(v, 0, 5, options.partnerId)) {
+                error = error.empty() ? "the partner is 0 (none) to 5" : error;
+                return false;
+            }
+        } else if (arg == "--seed") {
+            int seed = 0;
+            if (!value(v) || !parseInt(v, 0, 2147483647, seed)) {
+                error = error.empty() ? "the seed is a number from 0" : error;
+                return false;
+            }
+            options.seed = static_cast<unsigned>(seed);
+        } else if (arg == "--repeat") {
+            if (!value(v) || !parseInt(v, 1, 100000, options.repeat)) {
+                error = error.empty() ? "--repeat takes a count from 1" : error;
+                return false;
+            }
+        } else if (arg == "--tick-cap") {
+            if (!value(v) || !parseInt(v, 1, 100000000, options.tickCap)) {
+                error = error.empty() ? "--tick-cap takes a count from 1" : error;
+                return false;
+            }
+        } else if (arg == "--screenshots") {
+            if (!value(options.screenshotDir))
+                return false;
+        } else if (arg == "--every") {
+            if (!value(v) || !parseInt(v, 1, 100000000, options.screenshotEvery)) {
+                error = error.empty() ? "--every takes a count from 1" : error;
+                return false;
+            }
+        } else if (arg == "--size") {
+            if (!value(v) || !parseFrame(v, options.frameWidth, options.frameHeight)) {
+                error = error.empty() ? "--size takes WxH" : error;
+                return false;
+            }
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir))
+                return false;
+        } else if (arg == "--resources") {
+            if (!value(options.resourcesDir))
+                return false;
+        } else if (arg == "--max-heap-growth") {
+            int percent = 0;
+            if (!value(v) || !parseInt(v, 0, 100000, percent)) {
+                error = error.empty() ? "--max-heap-growth takes a percentage" : error;
+                return false;
+            }
+            options.maxHeapGrowth = percent;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (!options.screenshotDir.empty() && options.screenshotEvery == 0)
+        options.screenshotEvery = 60;
+    if (options.partnerId == options.heroId) {
+        error = "the partner must be another hero than the main one";
+        return false;
+    }
+    if (all) {
+        levels = {1, 2, 3, 4, 5, 6, 7};
+        subLevels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    }
+    options.battles.clear();
+    for (int level : levels)
+        for (int subLevel : subLevels)
+            options.battles.emplace_back(level, subLevel);
+    return true;
+}
+
+std::string driverUsage(const char* program)
+{
+    std::string usage = "usage: ";
+    usage += program;
+    usage += R"( [options]
+Plays battles of Five Tigers and prints one line per battle: won or lost, ticks to the decision,
+waves released, kills, bosses felled, score, heap in use after leaving the battle.
+  --level LIST        levels to play, e.g. 3, 1-7 or 1,4 (default 1)
+  --sub LIST          sub-levels of each level (default 1)
+  --all               all 70 sub-levels
+  --hero N            main hero 1..5 (default 1)
+  --partner N         partner hero 0..5, 0 for none (default 0)
+  --seed N            seed of the game's generator, set before each battle (default 1)
+  --strong            raise every hero's level and stats to 90 first; a battle not won fails the run
+  --require-all-waves fail when a battle ends with waves not released
+  --repeat N          play each battle N times in a row
+  --tick-cap N        frames a battle may last before it is left undecided (default 36000)
+  --screenshots DIR   write PNG screenshots into DIR (with --every, default every 60 frames)
+  --every N           screenshot every N frames
+  --max-heap-growth P fail when the heap after the last battle exceeds that after the first by P %
+  --windowed          play in a window at normal speed with the keyboard
+  --auto              with --windowed: watch the hero play by itself
+  --size WxH          frame size (default 1136x640)
+  --data-dir DIR      keep the saves there (default: a fresh temporary directory, removed at the end)
+  --resources DIR     the game's resources (default: FIVETIGERS_RESOURCES, then Resources beside the program)
+Exit code: 0 when every battle ran (and, with --strong, was won) and no error was logged; 1
+otherwise; 2 for bad options.
+)";
+    return usage;
+}
+
+int runBattles(const DriverOptions& options, const std::string& executableDir, std::vector<BattleOutcome>* outcomes)
+{
+    std::vector<BattleOutcome> local;
+    Driver driver(options);
+    return driver.run(executableDir, outcomes ? *outcomes : local);
+}

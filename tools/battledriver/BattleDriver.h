@@ -1,0 +1,71 @@
+#pragma once
+// Plays battles of the real game from the command line: headless on a fake clock as fast as the
+// machine allows, or in a window for a person with the keyboard.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What the command line asked for.
+struct DriverOptions {
+    // Sub-levels to play, in order, as (level, sub-level) pairs.
+    std::vector<std::pair<int, int>> battles;
+    int heroId = 1;
+    int partnerId = 0;
+    unsigned seed = 1;
+    bool strong = false;
+    // A battle that ends with waves not released fails the run.
+    bool requireAllWaves = false;
+    // Each battle is played this many times in a row (the memory check compares the first with
+    // the last).
+    int repeat = 1;
+    // Battle frames before a battle counts as not decided.
+    int tickCap = 36000;
+    std::string screenshotDir;
+    int screenshotEvery = 0;
+    bool windowed = false;
+    // In a window: the hero plays by itself instead of answering the keyboard.
+    bool autoPlayWindowed = false;
+    int frameWidth = 1136;
+    int frameHeight = 640;
+    // Empty: a fresh temporary directory, removed at the end.
+    std::string dataDir;
+    std::string resourcesDir;
+    // Percent the heap in use after the last battle may exceed that after the first; negative: no
+    // check.
+    double maxHeapGrowth = -1.0;
+    bool help = false;
+};
+
+// Parses "3", "1-7" or "1,4,7" (and mixes) into numbers within [low, high]; false on anything else.
+bool parseNumberList(const std::string& text, int low, int high, std::vector<int>& out);
+
+// Fills options from argv; on a bad option returns false with a one-line reason in error.
+bool parseDriverOptions(int argc, const char* const argv[], DriverOptions& options, std::string& error);
+std::string driverUsage(const char* program);
+
+// How one battle went.
+struct BattleOutcome {
+    int level = 0;
+    int subLevel = 0;
+    // "won", "lost" or "timeout".
+    std::string result;
+    // Battle frames from the start to the moment the battle was decided (last boss fallen, main
+    // hero fallen, or the cap).
+    int ticks = 0;
+    int wavesReleased = 0;
+    int waves = 0;
+    int kills = 0;
+    int bossesFelled = 0;
+    int bosses = 0;
+    int score = 0;
+    // Bytes of heap in use once the battle has been left and its scene replaced.
+    std::size_t heapAfter = 0;
+};
+
+// Bytes the process has allocated and not freed: the sanitizer allocator's count under
+// AddressSanitizer, the C library's otherwise.
+std::size_t heapInUse();
+
+// Runs every battle of the options and prints a table line per battle to stdout. Returns the exit
+// code: 0 when every battle ran (and, with strong, was won) and the heap check held; 1 otherwise.
+int runBattles(const DriverOptions& options, const std::string& executableDir, std::vector<BattleOutcome>* outcomes = nullptr);

@@ -1,0 +1,21 @@
+// Battle driver entry: parses the command line and plays the battles it names.
+#include <cstdio>
+#include <string>
+
+#include "AppOptions.h"
+#include "BattleDriver.h"
+
+int main(int argc, char** argv)
+{
+    DriverOptions options;
+    std::string error;
+    if (!parseDriverOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "battledriver: %s\n%s", error.c_str(), driverUsage(argv[0]).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(driverUsage(argv[0]).c_str(), stdout);
+        return 0;
+    }
+    return runBattles(options, executableDirectory(argv[0]));
+}
