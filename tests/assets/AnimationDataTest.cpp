@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,15 +40,17 @@ protected:
         const AnimationFile& f = phone(type);
         return f.frames.at(f.actions.at(action).at(step));
     }
-    // Body boxes of a type standing idle, mirrored as for an actor facing left.
-    static std::vector<AnimBox> facingLeftBody(int type) {
+    // Body boxes of a type standing idle, mirrored as for an actor facing left unless it faces right.
+    static std::vector<AnimBox> standingBody(int type, bool facingRight = false) {
         std::vector<AnimBox> boxes = frameAt(type, EnemyAction::Idle, 0).body;
-        for (AnimBox& b : boxes) b.x = -(b.x + b.w);
+        if (!facingRight)
+            for (AnimBox& b : boxes) b.x = -(b.x + b.w);
         return boxes;
     }
-    // Whether some step of the action lands on a foe of the given type standing d points ahead.
-    static bool reaches(int type, int action, int foe, float d) {
-        const std::vector<AnimBox> target = facingLeftBody(foe);
+    // Whether some step of the action lands on a foe of the given type standing d points ahead,
+    // facing the attacker or (facesAway) turned away from it.
+    static bool reaches(int type, int action, int foe, float d, bool facesAway = false) {
+        const std::vector<AnimBox> target = standingBody(foe, facesAway);
         for (int frame : phone(type).actions.at(action))
             if (boxesOverlap(phone(type).frames.at(frame).attack, 0, 0, target, d, 0)) return true;
         return false;
@@ -236,22 +240,45 @@ TEST(ActorCatalogTest, EnemyAttacksHaveTheStepsTheEnemyCodeTests) {
     }
 }
 
-TEST_F(AnimationDataTest, EnemyBlowsReachTheHeroFromTheirStandoffDistance) {
+// An idle enemy aims D beside the hero and stops walking once the square of its distance to that
+// aim is at most its walk band, so it stands and strikes anywhere up to D + sqrt(band) from the hero
+// (closer than D it does not back off). Every blow must reach a hero standing still anywhere in
+// that range, facing either way, and none may land two body widths beyond it.
+TEST_F(AnimationDataTest, EnemyBlowsReachAStillHeroWhereverTheEnemyStopsToStrike) {
     using namespace Actor;
-    const std::map<int, float> standoff = {{Shejianbin, 50}, {Chachabin, 60}, {Changqiangbin, 50}, {Renzhebin, 40},
-                                           {Pangzibin, 50}, {Feifei, 80}, {Xiahoujie, 80}, {Lidian, 80},
-                                           {Xiahoudun, 60}, {Xuzhu, 60}, {Meimei, 80}, {Meiya, 80},
-                                           {Meiling, 80}, {Yanming, 80}, {Chunyuqiong, 80}, {Caoren, 80}};
-    for (const auto& [type, d] : standoff) {
+    struct Stop {
+        int type;
+        float standoff;
+        float walkBand;
+    };
+    const Stop stops[] = {{Shejianbin, 50, 4000}, {Chachabin, 60, 4000},   {Changqiangbin, 50, 3500},
+                          {Renzhebin, 40, 2500},  {Pangzibin, 50, 4000},   {Feifei, 80, 8000},
+                          {Xiahoujie, 80, 7500},  {Lidian, 80, 7500},      {Xiahoudun, 60, 5000},
+                          {Xuzhu, 60, 7500},      {Meimei, 80, 8000},      {Meiya, 80, 8000},
+                          {Meiling, 80, 8000},    {Yanming, 80, 8000},     {Chunyuqiong, 80, 8000},
+                          {Caoren, 80, 8000}};
+    ASSERT_EQ(std::size(stops), static_cast<size_t>(kActorLastEnemy - kActorFirstEnemy + 1));
+    for (const Stop& stop : stops) {
+        const int type = stop.type;
+        SCOPED_TRACE(kActorTypes[type - 1].name);
         ASSERT_EQ(error(type), "");
+        const float farthest = stop.standoff + std::sqrt(stop.walkBand);
         int striking = 0;
         for (int action = EnemyAction::Attack1; action < static_cast<int>(phone(type).actions.size()); ++action) {
             if (!hasAttackBoxes(type, action)) continue;  // launches a projectile instead
             ++striking;
             for (int hero = kActorFirstHero; hero <= kActorLastHero; ++hero)
-                EXPECT_TRUE(reaches(type, action, hero, d)) << "enemy " << type << " action " << action << " vs hero " << hero;
+                for (bool heroFacesAway : {false, true}) {
+                    for (float d = 10; d < farthest; d += 10)
+                        EXPECT_TRUE(reaches(type, action, hero, d, heroFacesAway))
+                            << "action " << action << " vs hero " << hero << " at " << d;
+                    EXPECT_TRUE(reaches(type, action, hero, farthest, heroFacesAway))
+                        << "action " << action << " vs hero " << hero << " at the farthest stop " << farthest;
+                    EXPECT_FALSE(reaches(type, action, hero, farthest + 40, heroFacesAway))
+                        << "action " << action << " vs hero " << hero << " at " << farthest + 40;
+                }
         }
-        EXPECT_GT(striking, 0) << "enemy " << type << " has no blow";
+        EXPECT_GT(striking, 0) << "no blow";
     }
 }
 

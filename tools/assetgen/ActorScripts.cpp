@@ -143,8 +143,16 @@ const std::map<int, CharacterStyle>& styles() {
     return m;
 }
 
-// Distances from which enemy blows must land (the approach table's D).
+// An enemy aims this far beside the hero (its approach table's D) ...
 const int kStandoff[kActorLastEnemy + 1] = {0, 0, 0, 0, 0, 0, 50, 60, 50, 40, 50, 80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
+// ... and stops walking once the square of its distance to that aim is at most this, so it comes
+// to rest and strikes anywhere out to D + sqrt(band) from the hero.
+const int kWalkBand[kActorLastEnemy + 1] = {0,    0,    0,    0,    0,    0,    4000, 4000, 3500, 2500, 4000,
+                                            8000, 7500, 7500, 5000, 7500, 8000, 8000, 8000, 8000, 8000, 8000};
+
+int farthestStop(int type) {
+    return kStandoff[type] + static_cast<int>(std::lround(std::sqrt(static_cast<double>(kWalkBand[type]))));
+}
 
 Box box(double x, double y, double w, double h) {
     return Box{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
@@ -601,9 +609,11 @@ const EnemyPlan kEnemyPlans[] = {
 void enemyAttack(Script& s, int type, const EnemyAttack& a) {
     Grip g = s.grip();
     const int D = kStandoff[type];
-    // The blow covers a hero standing anywhere from close by out to the standoff distance.
-    const Box reach = box(6, 4, D + 24, 50);
-    const Box wide = box(-D / 2 - 20, 0, D * 3 / 2 + 44, 56);
+    // The blow covers a hero standing anywhere from close by out to where this enemy may have
+    // stopped, and no farther than about half a hero's body beyond that.
+    const int front = farthestStop(type) + 4;
+    const Box reach = box(6, 4, front - 6, 50);
+    const Box wide = box(-D / 2 - 20, 0, front + D / 2 + 20, 56);
     const int n = actorActionSteps(type, a.action);
     auto strikeSeq = [&](bool thrust) {
         // windup for the first steps, the blow in the middle, recovery at the end
@@ -727,7 +737,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
         for (int i = 0; i < n; ++i) {
             Pose p = stance(g, 0);
             p.lean = -6; p.mouth = 1;
-            if (i >= 2 && i < n - 1) { p.breath = true; s.pose(a.action, p, {box(8, 18, D + 30, 40)}); }
+            if (i >= 2 && i < n - 1) { p.breath = true; s.pose(a.action, p, {box(8, 18, front - 8, 40)}); }
             else s.pose(a.action, p);
         }
         break;
