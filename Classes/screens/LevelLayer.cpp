@@ -1,11 +1,87 @@
 #include "LevelLayer.h"
 
+#include "GameHelpers.h"
+#include "GameSave.h"
+#include "JewelNumber.h"
+#include "PlayerInfo.h"
+#include "SceneManager.h"
+
+using namespace cocos2d;
+
+namespace {
+constexpr int kLevelCount = 7;
+}
+
 bool LevelLayer::init()
 {
-    return cocos2d::CCLayer::init();
+    return CCLayer::init();
 }
 
 void LevelLayer::refresh()
 {
-    // The screen's content arrives with its own issue; until then the layer stays empty.
+    // Normally the leaving handler has emptied the layer; a second hand-out without a leave in
+    // between must not stack a second set of buttons.
+    removeAllChildrenWithCleanup(true);
+    busy = false;
+    JewelNumber::initNumber();
+
+    const int W = getWinWidth();
+    const int H = getWinHeight();
+    const float pad = getPadFactor();
+    const int teamLevel = PlayerInfo::getInstance()->level;
+
+    for (int i = 0; i < kLevelCount; ++i) {
+        const int level = i + 1;
+        CCMenuItemSprite* item = CCMenuItemSprite::create(
+            CCSprite::create(CCString::createWithFormat("level%dButton.png", level)->getCString()),
+            CCSprite::create(CCString::createWithFormat("level%dButtonDown.png", level)->getCString()),
+            CCSprite::create(CCString::createWithFormat("level%dButtonDisable.png", level)->getCString()), this,
+            menu_selector(LevelLayer::menuLevelCallback));
+        item->setScale(1.0f);
+        item->setEnabled(GameSave::isLevelOpen(level) && teamLevel >= requiredTeamLevel(level));
+        // Four in a row at two thirds of the height, three at one third.
+        if (i < 4)
+            item->setPosition(ccp((W * (2 * i + 1)) / 8, (H * 4) / 6));
+        else
+            item->setPosition(ccp((W * (2 * i - 7)) / 6, (H * 2) / 6));
+        item->setTag(i);
+        CCMenu* menu = CCMenu::create(item, nullptr);
+        menu->setPosition(CCPointZero);
+        addChild(menu);
+    }
+
+    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
+        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(LevelLayer::menuBackCallback));
+    back->setScale(1.0f);
+    CCMenu* backMenu = CCMenu::create(back, nullptr);
+    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
+    addChild(backMenu);
+}
+
+void LevelLayer::menuLevelCallback(CCObject* sender)
+{
+    if (busy)
+        return;
+    busy = true;
+    playEffect("click.mp3");
+    const int level = static_cast<CCNode*>(sender)->getTag() + 1;
+    CCScene* scene = SceneManager::getInstance()->getSubLevelScene(level);
+    CCDirector::sharedDirector()->replaceScene(scene);
+    removeAllChildrenWithCleanup(true);
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    unscheduleAllSelectors();
+}
+
+void LevelLayer::menuBackCallback(CCObject* sender)
+{
+    (void)sender;
+    if (busy)
+        return;
+    busy = true;
+    playEffect("click.mp3");
+    removeAllChildrenWithCleanup(true);
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    CCScene* scene = SceneManager::getInstance()->getStartScene();
+    CCDirector::sharedDirector()->replaceScene(scene);
+    unscheduleAllSelectors();
 }

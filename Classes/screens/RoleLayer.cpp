@@ -1,15 +1,242 @@
 #include "RoleLayer.h"
 
+#include "GameHelpers.h"
+#include "JewelNumber.h"
+#include "PlayerInfo.h"
+#include "SceneManager.h"
+#include "SubLevelLayer.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kHeroCount = 5;
+
+const char* const kPickMain = "请选择出战的主将";
+const char* const kPickPartner = "请选择出战的副将";
+const char* const kTapToFight = "点击屏幕出战";
+
+struct HeroButton {
+    const char* normal;
+    const char* selected;
+    const char* disabled; // null: the hero is never locked
+};
+
+const HeroButton kHeroButtons[kHeroCount] = {
+    {"role1Button-hd.png", "role1ButtonDown-hd.png", nullptr},
+    {"role2Button-hd.png", "role2ButtonDown-hd.png", "role2ButtonDisable-hd.png"},
+    {"role3Button-hd.png", "role3ButtonDown-hd.png", "role3ButtonDisable-hd.png"},
+    {"role4Button-hd.png", "role4ButtonDown-hd.png", "role4ButtonDisable-hd.png"},
+    {"role5Button-hd.png", "role5ButtonDown-hd.png", "role5ButtonDisable-hd.png"},
+};
+
+const SEL_MenuHandler kHeroHandlers[kHeroCount] = {
+    menu_selector(RoleLayer::menuHero1Callback), menu_selector(RoleLayer::menuHero2Callback),
+    menu_selector(RoleLayer::menuHero3Callback), menu_selector(RoleLayer::menuHero4Callback),
+    menu_selector(RoleLayer::menuHero5Callback),
+};
+
+} // namespace
+
 bool RoleLayer::init()
 {
-    return cocos2d::CCLayer::init();
+    return CCLayer::init();
+}
+
+CCPoint RoleLayer::heroPosition(int heroId) const
+{
+    const float pad = getPadFactor();
+    return ccp(getWinWidth() / 2 + (heroId - 3) * 80 * pad, getWinHeight() / 2 + 30 * pad);
 }
 
 void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
 {
-    (void)level;
-    (void)subLevel;
-    (void)twoHeroes;
-    (void)heroId;
-    // The screen's content arrives with its own issue; until then the layer stays empty.
+    PlayerInfo* player = PlayerInfo::getInstance();
+    player->updateActionValue();
+    this->twoHeroes = twoHeroes;
+    // A preset outside the five heroes would reach the battle as an unknown actor.
+    mainHero = (heroId >= 1 && heroId <= kHeroCount) ? heroId : 0;
+    partnerHero = 0;
+    this->level = level;
+    this->subLevel = subLevel;
+    busy = false;
+    JewelNumber::initNumber();
+    // Normally the leaving handler has emptied the layer; a second hand-out without a leave in
+    // between must start the choice afresh, not stack a second screen over the first.
+    removeAllChildrenWithCleanup(true);
+    unscheduleAllSelectors();
+
+    const int W = getWinWidth();
+    const int H = getWinHeight();
+    const float pad = getPadFactor();
+
+    CCSprite* title = CCSprite::create("roleName-hd.png");
+    title->setPosition(ccp(W / 2, H / 2 + 105 * pad));
+    title->setScale(1.0f);
+    addChild(title);
+
+    CCMenu* heroes = CCMenu::create();
+    heroes->setPosition(CCPointZero);
+    for (int n = 1; n <= kHeroCount; ++n) {
+        const HeroButton& art = kHeroButtons[n - 1];
+        CCMenuItemSprite* item =
+            CCMenuItemSprite::create(CCSprite::create(art.normal), CCSprite::create(art.selected),
+                                     art.disabled ? CCSprite::create(art.disabled) : nullptr, this, kHeroHandlers[n - 1]);
+        item->setScale(1.0f);
+        item->setPosition(heroPosition(n));
+        heroes->addChild(item);
+    }
+    addChild(heroes);
+    for (int n = 2; n <= kHeroCount; ++n) {
+        if (player->level < requiredTeamLevel(n))
+            static_cast<CCMenuItem*>(heroes->getChildren()->objectAtIndex(n - 1))->setEnabled(false);
+    }
+
+    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
+        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(RoleLayer::menuBackCallback));
+    back->setScale(1.0f);
+    CCMenu* backMenu = CCMenu::create(back, nullptr);
+    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
+    addChild(backMenu);
+
+    CCSprite* bottom = CCSprite::create("roleBottom-hd.png");
+    bottom->setPosition(ccp(W / 2, 150 * pad));
+    addChild(bottom);
+    bottom->setScale(1.0f);
+
+    // Once shown, the fight area lies over everything and takes every tap: its menu is added last
+    // and so is asked first among menus of equal priority.
+    CCMenuItemSprite* fight = CCMenuItemSprite::create(CCSprite::create("fullButton.png"),
+        CCSprite::create("fullButton.png"), CCSprite::create("fullButton.png"), this,
+        menu_selector(RoleLayer::menuFightCallback));
+    fight->setPosition(ccp(W / 2, H / 2));
+    if (isWideScreen()) {
+        fight->setScaleX(1.1833333f);
+        fight->setScaleY(1.0f);
+    } else {
+        fight->setScaleX(getBackgroundScaleX());
+        fight->setScaleY(getBackgroundScaleY());
+    }
+    CCMenu* fightMenu = CCMenu::create(fight, nullptr);
+    fightMenu->setPosition(CCPointZero);
+    addChild(fightMenu, kFightZOrder, kTagFightMenu);
+    fightMenu->setVisible(false);
+
+    CCLabelTTF* prompt = CCLabelTTF::create("", "Verdana-Bold", 15 * pad);
+    prompt->setPosition(ccp(W / 2, H - 20 * pad));
+    addChild(prompt, 0, kTagPrompt);
+
+    if (mainHero > 0) {
+        if (this->twoHeroes) {
+            setPrompt(kPickPartner);
+            addMarker("roleChoice1.png", mainHero);
+        } else {
+            addMarker("roleChoice1.png", mainHero);
+            setPrompt(kTapToFight);
+            showFightArea();
+        }
+    } else {
+        setPrompt(kPickMain);
+    }
+
+    schedule(schedule_selector(RoleLayer::tick), 0.0f);
+}
+
+void RoleLayer::addMarker(const char* image, int heroId)
+{
+    CCSprite* marker = CCSprite::create(image);
+    marker->setPosition(heroPosition(heroId));
+    marker->setScale(1.0f);
+    addChild(marker);
+}
+
+void RoleLayer::setPrompt(const char* text)
+{
+    if (CCLabelTTF* prompt = dynamic_cast<CCLabelTTF*>(getChildByTag(kTagPrompt)))
+        prompt->setString(text);
+}
+
+void RoleLayer::showFightArea()
+{
+    if (CCNode* fightMenu = getChildByTag(kTagFightMenu))
+        fightMenu->setVisible(true);
+}
+
+void RoleLayer::menuHero1Callback(CCObject*) { pickHero(1); }
+void RoleLayer::menuHero2Callback(CCObject*) { pickHero(2); }
+void RoleLayer::menuHero3Callback(CCObject*) { pickHero(3); }
+void RoleLayer::menuHero4Callback(CCObject*) { pickHero(4); }
+void RoleLayer::menuHero5Callback(CCObject*) { pickHero(5); }
+
+void RoleLayer::pickHero(int n)
+{
+    if (busy)
+        return;
+    playEffect("click.mp3");
+    if (twoHeroes) {
+        if (mainHero > 0) {
+            if (mainHero == n)
+                return;
+            partnerHero = n;
+            addMarker("roleChoice2.png", n);
+            setPrompt(kTapToFight);
+            showFightArea();
+        } else {
+            mainHero = n;
+            addMarker("roleChoice1.png", n);
+            setPrompt(kPickPartner);
+        }
+        return;
+    }
+    partnerHero = 0;
+    mainHero = n;
+    addMarker("roleChoice1.png", n);
+    setPrompt(kTapToFight);
+    showFightArea();
+}
+
+void RoleLayer::tick(float dt)
+{
+    (void)dt;
+    ++blinkTicks;
+    CCNode* fightMenu = getChildByTag(kTagFightMenu);
+    CCNode* prompt = getChildByTag(kTagPrompt);
+    if (fightMenu && prompt && fightMenu->isVisible())
+        prompt->setVisible(blinkTicks % 10 >= 5);
+}
+
+void RoleLayer::menuFightCallback(CCObject* sender)
+{
+    (void)sender;
+    // Two touches can reach the fight area before the scene changes; one battle, one charge.
+    if (busy || mainHero <= 0)
+        return;
+    busy = true;
+    playEffect("choiced.mp3");
+    CCScene* scene = SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero);
+    CCDirector::sharedDirector()->replaceScene(scene);
+    removeAllChildrenWithCleanup(true);
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    PlayerInfo* player = PlayerInfo::getInstance();
+    player->addUsed(mainHero - 1);
+    if (partnerHero > 0)
+        player->addUsed(partnerHero - 1);
+    // The sub-level selection tested the value, and it can only have grown since.
+    player->useActionValue(SubLevelLayer::cost(level, subLevel));
+    player->save();
+    unscheduleAllSelectors();
+}
+
+void RoleLayer::menuBackCallback(CCObject* sender)
+{
+    (void)sender;
+    if (busy)
+        return;
+    busy = true;
+    playEffect("click.mp3");
+    removeAllChildrenWithCleanup(true);
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    CCScene* scene = SceneManager::getInstance()->getStartScene();
+    CCDirector::sharedDirector()->replaceScene(scene);
+    unscheduleAllSelectors();
 }

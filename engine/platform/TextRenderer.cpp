@@ -138,22 +138,39 @@ bool TextRenderer::render(const std::string& text, int boxWidth, int boxHeight, 
     }
 
     const int lineSkip = std::max(TTF_FontLineSkip(font), TTF_FontHeight(font));
+    const bool empty = text.empty();
+    // Each line is drawn before the image is sized: a bold face's glyphs may reach past the
+    // advance width the font reports, and the image must hold every pixel of them.
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> drawn(lines.size(), nullptr);
     std::vector<int> lineWidths;
     int widest = 0;
-    for (auto& line : lines) {
-        lineWidths.push_back(textWidth(font, line));
-        widest = std::max(widest, lineWidths.back());
+    int textHeight = empty ? 0 : static_cast<int>(lines.size()) * lineSkip;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        int lineWidth = textWidth(font, lines[li]);
+        if (!lines[li].empty()) {
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines[li].c_str(), white);
+            if (!glyphs) {
+                CCLog("TextRenderer: cannot draw \"%s\": %s", lines[li].c_str(), TTF_GetError());
+            } else {
+                drawn[li] = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(glyphs);
+            }
+            if (drawn[li]) {
+                lineWidth = std::max(lineWidth, drawn[li]->w);
+                textHeight = std::max(textHeight, static_cast<int>(li) * lineSkip + drawn[li]->h);
+            }
+        }
+        lineWidths.push_back(lineWidth);
+        widest = std::max(widest, lineWidth);
     }
-    const bool empty = text.empty();
-    const int textHeight = empty ? 0 : static_cast<int>(lines.size()) * lineSkip;
-    width = boxWidth > 0 ? boxWidth : widest;
-    height = boxHeight > 0 ? boxHeight : textHeight;
+    // A box sets the least size; text that needs more grows the image rather than losing pixels.
+    width = std::max(std::max(boxWidth, 0), widest);
+    height = std::max(std::max(boxHeight, 0), textHeight);
     // Straight alpha: the pixels stay white and only the coverage varies.
     rgba.assign(static_cast<size_t>(width) * height * 4, 0);
     for (size_t i = 0; i < rgba.size(); i += 4)
         rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
-    if (empty || width == 0 || height == 0)
-        return true;
 
     int top = 0;
     if (vAlign == kCCVerticalTextAlignmentCenter)
@@ -161,24 +178,15 @@ bool TextRenderer::render(const std::string& text, int boxWidth, int boxHeight, 
     else if (vAlign == kCCVerticalTextAlignmentBottom)
         top = height - textHeight;
 
-    const SDL_Color white{255, 255, 255, 255};
     for (size_t li = 0; li < lines.size(); ++li) {
-        if (lines[li].empty())
+        SDL_Surface* converted = drawn[li];
+        if (!converted)
             continue;
         int left = 0;
         if (hAlign == kCCTextAlignmentCenter)
             left = (width - lineWidths[li]) / 2;
         else if (hAlign == kCCTextAlignmentRight)
             left = width - lineWidths[li];
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lines[li].c_str(), white);
-        if (!glyphs) {
-            CCLog("TextRenderer: cannot draw \"%s\": %s", lines[li].c_str(), TTF_GetError());
-            continue;
-        }
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(glyphs);
-        if (!converted)
-            continue;
         SDL_LockSurface(converted);
         const auto* src = static_cast<const uint8_t*>(converted->pixels);
         const int lineTop = top + static_cast<int>(li) * lineSkip;

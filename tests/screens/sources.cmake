@@ -1,3 +1,11 @@
 ft_add_test_suite(screens_tests
     ${CMAKE_CURRENT_LIST_DIR}/TopLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StartLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RankLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UpdateLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HubScreensPicturesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SubLevelLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoleLayerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SelectionScreenshotsTest.cpp
 )

@@ -103,9 +103,9 @@ const ManifestEntry kFixedImages[] = {
     // Small icons shown at scale 2.
     {"actionIcon.png", 14, 14},
     {"diamondIcon.png", 16, 16},
-    {"item_action.png", 18, 18},
-    {"item_diamond.png", 18, 18},
-    {"item_gold.png", 18, 18},
+    {"item_action.png", 80, 18},
+    {"item_diamond.png", 80, 18},
+    {"item_gold.png", 80, 18},
     {"item_add.png", 18, 18},
     // Upgrade screen.
     {"update_exp_pro.png", 180, 16},
@@ -236,7 +236,7 @@ Built build() {
             else if (p.pattern == "item%d_%d-hd.png") { w = 320; h = 512; }
             else if (p.pattern.rfind("level%d", 0) == 0) { w = 200; h = 180; }
             else if (p.pattern == "update_role_item%d.png") { w = 200; h = 180; }
-            else if (p.pattern == "jindutiaoranshao%d.png") { w = 64; h = 64; }
+            else if (p.pattern == "jindutiaoranshao%d.png") { w = 36; h = 36; }
             add(b, name, w, h);
         }
     }

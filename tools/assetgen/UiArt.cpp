@@ -376,7 +376,8 @@ void UiArt::panels() {
         const double cx[5] = {-164, -75, 14, 103, 192};
         for (int h = 0; h < 5; ++h) {
             double x = 460 + cx[h] * 2;
-            c.fillRoundRect(x - 84, 24, 168, 470, 12, Rgba{0.95, 0.88, 0.7, 0.12});
+            // 140 wide: the columns are not centred on the frame, and the fifth must stay inside it.
+            c.fillRoundRect(x - 70, 24, 140, 470, 12, Rgba{0.95, 0.88, 0.7, 0.12});
             c.text(kHeroNames[h + 1], x, 60, 30, kGold, TextAnchor::Center, kInk, 2);
         }
         const char* const rows[] = {"出战", "阵亡", "击杀", "纪录", "纪录", "纪录"};
@@ -423,11 +424,13 @@ void UiArt::panels() {
         m_out.savePng("update_info_bg.png", c.surface());
     }
     {
+        // The hero choice draws this stage over the lower edge of the hero cards on phones: only
+        // the lower part of the image is the stage, so the cards stand on it instead of behind it.
         Canvas c(920, 100);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, 40, 10); cairo_line_to(cr, 880, 10); cairo_line_to(cr, 916, 90); cairo_line_to(cr, 4, 90); cairo_close_path(cr);
-        c.fillVertical(10, hex(0x8D6E63), 90, hex(0x3E2723));
-        c.strokeRoundRect(40, 10, 840, 4, 2, kGold, 2);
+        cairo_move_to(cr, 40, 60); cairo_line_to(cr, 880, 60); cairo_line_to(cr, 916, 96); cairo_line_to(cr, 4, 96); cairo_close_path(cr);
+        c.fillVertical(60, hex(0x8D6E63), 96, hex(0x3E2723));
+        c.strokeRoundRect(40, 60, 840, 4, 2, kGold, 2);
         m_out.savePng("roleBottom-hd.png", c.surface());
     }
     saveTitle(m_out, "scoreTitle-hd.png", 320, 80, "大获全胜", kLacquer);
@@ -486,7 +489,7 @@ void UiArt::backgrounds() {
         cairo_rectangle(c.cr(), 0, 0, 960, 640);
         c.setColor(Rgba{0.1, 0.05, 0.02, 0.45});
         cairo_fill(c.cr());
-        ornamentTitle(c, "武将谱", 480, 48, 48);
+        // No title: the roster's frame and the upgrade screen's currency row cover the top on phones.
         m_out.savePng("rankBg-hd.png", c.surface());
     }
     {
@@ -673,6 +676,10 @@ void UiArt::icons() {
         c.setColor(hex(0x6D4C00)); cairo_set_line_width(cr, 1); cairo_stroke(cr);
         c.fillEllipse(cx, cy - 1 * s, 3.5 * s, 2.5 * s, hex(0xFFE082));
     };
+    auto capsule = [](Canvas& c) {
+        c.fillRoundRect(1, 1, 78, 16, 8, Rgba{0, 0, 0, 0.55});
+        c.strokeRoundRect(1, 1, 78, 16, 8, kGold, 1);
+    };
     auto coin = [](Canvas& c, double cx, double cy, double r) {
         c.fillCircle(cx, cy, r, hex(0xD4A017));
         c.strokeCircle(cx, cy, r - 0.5, hex(0x6D4C00), 1);
@@ -697,17 +704,23 @@ void UiArt::icons() {
         m_out.savePng("diamondIcon.png", c.surface());
     }
     {
-        Canvas c(18, 18);
+        // A capsule: the icon at its left end, its number centred a little right of the middle.
+        Canvas c(80, 18);
+        capsule(c);
         bolt(c, 9, 9, 1.15);
         m_out.savePng("item_action.png", c.surface());
     }
     {
-        Canvas c(18, 18);
+        // A capsule: the icon at its left end, its number centred a little right of the middle.
+        Canvas c(80, 18);
+        capsule(c);
         ingot(c, 9, 9, 1.05);
         m_out.savePng("item_diamond.png", c.surface());
     }
     {
-        Canvas c(18, 18);
+        // A capsule: the icon at its left end, its number centred a little right of the middle.
+        Canvas c(80, 18);
+        capsule(c);
         coin(c, 9, 9, 7.5);
         m_out.savePng("item_gold.png", c.surface());
     }
@@ -744,7 +757,6 @@ void UiArt::hubHeader() {
         cairo_translate(c.cr(), 36, 48);
         Figure::drawBust(c.cr(), ActorScripts::style(1), 1.7, 0);
         cairo_restore(c.cr());
-        c.text("战力", 150, 72 - 49, 13, kGold, TextAnchor::Center, kNone, 0);
         c.text("行动", 230, 72 - 52, 11, hex(0x80D8FF), TextAnchor::Center, kNone, 0);
         auto ingotIcon = [&](double x, double y) {
             cairo_t* cr = c.cr();
@@ -752,11 +764,12 @@ void UiArt::hubHeader() {
             cairo_line_to(cr, x + 4, y + 4); cairo_line_to(cr, x - 4, y + 4); cairo_close_path(cr);
             c.setColor(hex(0xFFCA28)); cairo_fill(cr);
         };
-        ingotIcon(312, 72 - 51);
-        c.fillCircle(376, 72 - 51, 6, hex(0xD4A017));
-        c.fillRoundRect(374, 72 - 53, 4, 4, 0.5, hex(0x6D4C00));
-        c.fillRoundRect(78, 72 - 36, 134, 12, 5, Rgba{0, 0, 0, 0.6});
-        c.text("经验", 76, 72 - 14, 11, kWhite, TextAnchor::Left, kNone, 0);
+        // The numbers start at 314 and 379 (left-aligned boxes), so the icons stand just left.
+        ingotIcon(304, 72 - 51);
+        c.fillCircle(369, 72 - 51, 6, hex(0xD4A017));
+        c.fillRoundRect(367, 72 - 53, 4, 4, 0.5, hex(0x6D4C00));
+        // The track of the exp bar (140 wide at 150, 30); the flame above it is the power emblem.
+        c.fillRoundRect(78, 72 - 36, 144, 12, 5, Rgba{0, 0, 0, 0.6});
         m_out.savePng("start_head.png", c.surface());
     }
     {
@@ -767,8 +780,10 @@ void UiArt::hubHeader() {
     }
     // The flame that licks along the exp bar: 26 frames of a flickering fire.
     for (int f = 1; f <= 26; ++f) {
-        Canvas c(64, 64);
+        // 36 pixels: at (145, 54) in the header it reaches the header's top edge on a tablet.
+        Canvas c(36, 36);
         cairo_t* cr = c.cr();
+        cairo_scale(cr, 36.0 / 64.0, 36.0 / 64.0);
         double ph = (f - 1) * 2 * M_PI / 26;
         for (int layer = 0; layer < 3; ++layer) {
             double w = 22 - layer * 6, h = 40 - layer * 10 + 6 * std::sin(ph * 2 + layer);

@@ -176,6 +176,7 @@ void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent* event)
 
 void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent* event)
 {
+    (void)touch;
     (void)event;
     if (m_eState != kCCMenuStateTrackingTouch)
         return;
@@ -188,10 +189,9 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent* event)
     retain();
     item->retain();
     item->unselected();
-    // A finger can lift somewhere else than where it last moved (no move event in between):
-    // only an end on the highlighted item presses it.
-    if (itemForTouch(touch) == item)
-        item->activate();
+    // The item followed through the moves is the one pressed: a button that slides away under a
+    // still finger (an entrance action) must still answer the tap.
+    item->activate();
     item->release();
     release();
 }

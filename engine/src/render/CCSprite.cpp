@@ -146,6 +146,8 @@ void CCSprite::setTexture(CCTexture2D* texture)
     if (m_pobTexture)
         m_pobTexture->release();
     m_pobTexture = shown;
+    // A new texture brings back the normal blend; an effect that wants another sets it again.
+    m_sBlendFunc = ccBlendFunc();
 }
 
 void CCSprite::setTextureRect(const CCRect& rect)

@@ -234,30 +234,52 @@ TEST_F(CCMenuTest, AlignItemsVerticallyStacksThemAroundTheCentre)
     EXPECT_EQ(CCPoint(0, -15), two->getPosition());
 }
 
-TEST_F(CCMenuTest, TouchLiftedOffItsItemWithoutAMoveActivatesNothing)
+TEST_F(CCMenuTest, TouchEndActivatesTheItemTrackedThroughTheLastMove)
 {
     addMenu();
     struct Case {
         const char* what;
         CCPoint end;
-        bool activates;
     };
+    // The end carries a position no move reported; the item tracked so far is the one pressed.
     const Case cases[] = {
-        {"lifted on the item", CCPoint(105, 102), true},
-        {"lifted off every item", CCPoint(200, 200), false},
-        {"lifted on the other item", CCPoint(300, 100), false},
+        {"lifted on the item", CCPoint(105, 102)},
+        {"lifted off every item", CCPoint(200, 200)},
+        {"lifted on the other item", CCPoint(300, 100)},
     };
     int id = 0;
     for (const Case& c : cases) {
         log.clear();
         CCTouch* t = newTouch(100, 100, id++);
         dispatcher()->touchesBegan({t});
-        // The finger's last position arrives with the end itself, as a touchscreen may send it.
         t->setTouchInfo(t->getID(), c.end, CCPoint(c.end.x * 2, 640 - c.end.y * 2));
         dispatcher()->touchesEnded({t});
-        EXPECT_EQ(c.activates ? Log{"one"} : Log{}, log) << c.what;
+        EXPECT_EQ(Log{"one"}, log) << c.what;
         EXPECT_FALSE(one->isSelected()) << c.what;
+        EXPECT_FALSE(two->isSelected()) << c.what;
     }
+}
+
+TEST_F(CCMenuTest, TapOnAButtonThatSlidesAwayUnderAStillFingerIsNotLost)
+{
+    CCMenu* menu = addMenu();
+    CCTouch* t = newTouch(100, 100);
+    dispatcher()->touchesBegan({t});
+    // An entrance action carries the menu away while the finger rests.
+    menu->setPosition(menu->getPosition() + CCPoint(0, 80));
+    dispatcher()->touchesEnded({t});
+    EXPECT_EQ(Log{"one"}, log);
+}
+
+TEST_F(CCMenuTest, ItemDisabledDuringTheTouchIsNotActivated)
+{
+    addMenu();
+    CCTouch* t = newTouch(100, 100);
+    dispatcher()->touchesBegan({t});
+    one->setEnabled(false);
+    dispatcher()->touchesEnded({t});
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(one->isSelected());
 }
 
 TEST_F(CCMenuTest, ScaledItemIsHitOverItsScaledSize)

@@ -140,11 +140,17 @@ TEST_F(CCImageTest, FontSizeIsPixelHeight)
     }
 }
 
-TEST_F(CCImageTest, BoxFixesImageSizeAndEmptyTextIsTransparent)
+TEST_F(CCImageTest, BoxSetsTheLeastImageSizeAndEmptyTextIsTransparent)
 {
+    // A box lower than the text grows to the text's height instead of cutting the glyphs.
     CCImage* boxed = textImage("关羽", 100, 12, kCCTextAlignmentLeft, kCCVerticalTextAlignmentCenter);
+    CCImage* fit = textImage("关羽", 0, 0);
     EXPECT_EQ(100, boxed->getWidth());
-    EXPECT_EQ(12, boxed->getHeight());
+    EXPECT_GT(fit->getHeight(), 12);
+    EXPECT_EQ(fit->getHeight(), boxed->getHeight());
+    EXPECT_EQ(inkOf(*fit).count, inkOf(*boxed).count);
+    CCImage* tall = textImage("关羽", 100, 60);
+    EXPECT_EQ(60, tall->getHeight());
 
     CCImage* emptyBox = textImage("", 100, 12);
     EXPECT_EQ(100, emptyBox->getWidth());

@@ -19,8 +19,35 @@ TEST_F(CCLabelTTFTest, ContentSizeFollowsTextOrBox)
                                            kCCVerticalTextAlignmentCenter);
     EXPECT_EQ(CCSize(100, 12), boxed->getContentSize());
     boxed->setString("Lv12");
-    EXPECT_EQ(CCSize(100, 12), boxed->getContentSize());
+    EXPECT_EQ(100, boxed->getContentSize().width);
+    EXPECT_GE(boxed->getContentSize().height, CCLabelTTF::create("Lv12", "Verdana-Bold", 12)->getContentSize().height);
     EXPECT_STREQ("Lv12", boxed->getString());
+}
+
+TEST_F(CCLabelTTFTest, TextLargerThanItsBoxKeepsEveryGlyphPixel)
+{
+    // The same text drawn freely and in a box too small for it (it wraps into three lines there):
+    // both must light the same pixels.
+    CCLabelTTF* unboxed = CCLabelTTF::create("关羽 Wy", "Verdana-Bold", 30);
+    CCLabelTTF* boxed = CCLabelTTF::create("关羽 Wy", "Verdana-Bold", 30, CCSize(40, 10), kCCTextAlignmentCenter,
+                                           kCCVerticalTextAlignmentCenter);
+    EXPECT_GE(boxed->getContentSize().width, 40);
+    EXPECT_GE(boxed->getContentSize().height, 2 * unboxed->getContentSize().height);
+
+    auto litPixels = [&](CCLabelTTF* label) {
+        scene->removeAllChildrenWithCleanup(true);
+        label->setPosition(240, 160);
+        scene->addChild(label);
+        renderFrame();
+        int lit = 0;
+        for (int y = 0; y < renderedHeight; ++y)
+            for (int x = 0; x < renderedWidth; ++x)
+                lit += atPixel(x, y).r > 128 ? 1 : 0;
+        return lit;
+    };
+    const int freeLit = litPixels(unboxed);
+    EXPECT_GT(freeLit, 500);
+    EXPECT_NEAR(litPixels(boxed), freeLit, freeLit / 50);
 }
 
 TEST_F(CCLabelTTFTest, SetStringRendersOnlyWhenTheTextChanges)

@@ -50,6 +50,26 @@ TEST_F(CCSpriteTest, TextureRectSetsContentSize)
     EXPECT_EQ(CCTexture2D::blankTexture(), empty->getTexture());
 }
 
+TEST_F(CCSpriteTest, FlameLosesItsAdditiveBlendWhenItsNextFrameComesFromAnotherTexture)
+{
+    const std::string first = writeSolidPng("flame1.png", 8, 8, rgba(255, 128, 0));
+    const std::string second = writeSolidPng("flame2.png", 8, 8, rgba(255, 64, 0));
+    CCSprite* flame = CCSprite::create(first.c_str());
+    ccBlendFunc additive;
+    additive.src = GL_ONE;
+    additive.dst = GL_ONE;
+    flame->setBlendFunc(additive);
+
+    // Another rectangle of the same texture keeps the blend the effect asked for.
+    flame->setDisplayFrame(CCSpriteFrame::createWithTexture(flame->getTexture(), CCRect(0, 0, 4, 4)));
+    EXPECT_EQ(GLenum(GL_ONE), flame->getBlendFunc().dst);
+
+    CCTexture2D* other = CCTextureCache::sharedTextureCache()->addImage(second.c_str());
+    flame->setDisplayFrame(CCSpriteFrame::createWithTexture(other, CCRect(0, 0, 8, 8)));
+    EXPECT_EQ(GLenum(GL_ONE), flame->getBlendFunc().src);
+    EXPECT_EQ(GLenum(GL_ONE_MINUS_SRC_ALPHA), flame->getBlendFunc().dst);
+}
+
 TEST_F(CCSpriteTest, ScaleOneShowsHdImageAtHalfItsPixelsOnAPhone)
 {
     // 100 x 50 pixels at scale 1 on a 480 x 320 design: 50 x 25 points, so 100 x 50 frame

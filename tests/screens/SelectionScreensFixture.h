@@ -1,0 +1,160 @@
+#pragma once
+// Shared set-up of the level selection, sub-level selection and hero choice tests: a device of a
+// given size, a fresh player on a frozen clock, taps through the real touch path, and screenshots.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameSave.h"
+#include "GameStartFixture.h"
+#include "PlayerInfo.h"
+#include "SimpleAudioEngine.h"
+#include "SpriteNumber.h"
+
+struct Device {
+    const char* name;
+    int frameW, frameH, designW, designH;
+};
+
+inline const Device kPhone{"480x320", 960, 640, 480, 320};
+inline const Device kWidePhone{"568x320", 1136, 640, 568, 320};
+inline const Device kTablet{"1024x768", 1024, 768, 1024, 768};
+
+class SelectionScreensFixture : public GameStartFixture {
+protected:
+    void SetUp() override
+    {
+        GameStartFixture::SetUp();
+        // Action value regenerates by the wall clock; a frozen one keeps every figure exact.
+        cocos2d::CCTime::setFakeTime(1700000000);
+        PlayerInfo::resetForTests();
+        useDevice(kPhone);
+    }
+
+    void TearDown() override
+    {
+        PlayerInfo::resetForTests();
+        GameStartFixture::TearDown();
+    }
+
+    // Starts the game afresh on another screen: new view, undecided metrics, new screens.
+    void useDevice(const Device& d)
+    {
+        SceneManager::resetForTests();
+        resetScreenMetricsForTests();
+        useFrame(d.frameW, d.frameH, d.designW, d.designH);
+        getScreenType();
+    }
+
+    static PlayerInfo* player() { return PlayerInfo::getInstance(); }
+
+    // Hands the scene to the director as the screen's caller would, lets the change happen, and
+    // returns its layer.
+    template <typename Layer>
+    Layer* show(cocos2d::CCScene* scene)
+    {
+        cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
+        if (!director->getRunningScene()) {
+            director->runWithScene(scene);
+        } else if (director->getRunningScene() != scene) {
+            director->replaceScene(scene);
+            stepFrames(1);
+        }
+        return static_cast<Layer*>(scene->getChildren()->objectAtIndex(0));
+    }
+
+    cocos2d::CCScene* runningScene() const { return cocos2d::CCDirector::sharedDirector()->getRunningScene(); }
+
+    // The world point at the centre of a node.
+    static cocos2d::CCPoint centreOf(cocos2d::CCNode* node)
+    {
+        const cocos2d::CCSize size = node->getContentSize();
+        return node->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
+    }
+
+    static void tap(cocos2d::CCNode* node) { cocos2d::CCEGLView::sharedOpenGLView()->injectTap(centreOf(node)); }
+
+    // Two fingers that touch and lift together: one began event and one ended event carry both.
+    void tapTogether(cocos2d::CCNode* first, cocos2d::CCNode* second)
+    {
+        std::vector<cocos2d::CCTouch*> both;
+        int id = 40;
+        for (cocos2d::CCNode* node : {first, second}) {
+            touches.push_back(std::make_unique<cocos2d::CCTouch>());
+            const cocos2d::CCPoint at = centreOf(node);
+            const float kx = static_cast<float>(frameW) / designW;
+            const float ky = static_cast<float>(frameH) / designH;
+            touches.back()->setTouchInfo(id++, at, cocos2d::CCPoint(at.x * kx, frameH - at.y * ky));
+            both.push_back(touches.back().get());
+        }
+        cocos2d::CCTouchDispatcher* dispatcher = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
+        dispatcher->touchesBegan(both);
+        dispatcher->touchesEnded(both);
+    }
+
+    static int effectsPlayed(const std::string& file)
+    {
+        int n = 0;
+        for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
+            n += (call.op == "playEffect" && call.file == file) ? 1 : 0;
+        return n;
+    }
+
+    // Floating messages on a layer, by text.
+    static std::vector<std::string> messagesOn(cocos2d::CCNode* layer)
+    {
+        std::vector<std::string> texts;
+        if (!layer->getChildren())
+            return texts;
+        for (cocos2d::CCObject* object : *layer->getChildren()) {
+            auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(object);
+            if (label && label->getZOrder() == 20)
+                texts.push_back(label->getString());
+        }
+        return texts;
+    }
+
+    // Children of a layer showing the image file, by their sprite's texture.
+    static int spritesShowing(cocos2d::CCNode* layer, const char* file)
+    {
+        cocos2d::CCTexture2D* texture = cocos2d::CCTextureCache::sharedTextureCache()->addImage(file);
+        int n = 0;
+        for (cocos2d::CCObject* object : *layer->getChildren()) {
+            auto* sprite = dynamic_cast<cocos2d::CCSprite*>(object);
+            n += (sprite && !dynamic_cast<cocos2d::CCLabelTTF*>(object) && sprite->getTexture() == texture) ? 1 : 0;
+        }
+        return n;
+    }
+
+    // The value a digit display shows, read back from its visible digit sprites (units first).
+    static int shownNumber(const SpriteNumber& record, float cellPixels)
+    {
+        if (!record.digits)
+            return -1;
+        int value = 0, scale = 1;
+        for (cocos2d::CCObject* object : *record.digits) {
+            auto* sprite = static_cast<cocos2d::CCSprite*>(object);
+            if (!sprite->isVisible())
+                break;
+            value += scale * static_cast<int>(sprite->getTextureRect().origin.x / cellPixels + 0.5f);
+            scale *= 10;
+        }
+        return value;
+    }
+    static constexpr float kSmallDigitPixels = 17.0f;
+    static constexpr float kLargeDigitPixels = 21.0f;
+
+    // Writes the running scene to FT_SCREENSHOTS_DIR/<name>.png when that variable names a
+    // directory; a person looks at these.
+    void screenshot(const std::string& name)
+    {
+        const char* dir = std::getenv("FT_SCREENSHOTS_DIR");
+        if (!dir || !*dir)
+            return;
+        const std::string path = std::string(dir) + "/" + name + ".png";
+        EXPECT_TRUE(cocos2d::CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str())) << path;
+    }
+
+    std::vector<std::unique_ptr<cocos2d::CCTouch>> touches;
+};
