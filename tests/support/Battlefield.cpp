@@ -93,13 +93,19 @@ namespace {
 const int kStrengthFactor[kActorLastEnemy - kActorFirstEnemy + 1] = {12, 13, 10, 15, 20, 18, 25, 25,
                                                                       25, 25, 20, 20, 20, 25, 25, 25};
 
-// Appends an actor's newly fired projectiles to the battle's list and empties its own.
-void moveProjectiles(CCArray* fired, CCArray* projectiles)
+// Appends an actor's newly fired projectiles to the battle's list and empties its own. A hero's
+// arrows come with their creation reference, which the list takes over; an enemy hands its
+// projectiles over autoreleased.
+void moveProjectiles(CCArray* fired, CCArray* projectiles, bool creationReference)
 {
     if (!fired || fired->count() == 0)
         return;
-    for (unsigned i = 0; i < fired->count(); ++i)
-        projectiles->addObject(fired->objectAtIndex(i));
+    for (unsigned i = 0; i < fired->count(); ++i) {
+        CCObject* projectile = fired->objectAtIndex(i);
+        projectiles->addObject(projectile);
+        if (creationReference)
+            projectile->release();
+    }
     fired->removeAllObjects();
 }
 
@@ -172,6 +178,8 @@ void Battlefield::battleTick(float dt)
     // Heroes: the main hero, then partners, each partner deciding before its own step.
     for (unsigned i = 0; i < heroes->count(); ++i) {
         GPlayer* h = static_cast<GPlayer*>(heroes->objectAtIndex(i));
+        if (aroundStep)
+            aroundStep(h, false);
         if (i > 0) {
             if (h->shownHp <= 0 && !h->dead) {
                 h->dead = true;
@@ -180,28 +188,40 @@ void Battlefield::battleTick(float dt)
             h->autoPlay();
         }
         h->update(dt);
+        if (aroundStep)
+            aroundStep(h, true);
         // A fallen partner stays on the last frame of its fall.
         if (!(i > 0 && h->dead && h->action == HeroAction::KnockDown && h->step == actorLastStep(h->type, HeroAction::KnockDown)))
             h->PPActor::update();
-        moveProjectiles(h->projectiles, projectiles);
+        moveProjectiles(h->projectiles, projectiles, true);
     }
 
     for (unsigned i = 0; i < enemies->count(); ++i) {
         GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
+        if (aroundStep)
+            aroundStep(e, false);
         e->think();
-        if (!e->updateState(dt)) {
+        const bool stays = e->updateState(dt);
+        if (aroundStep)
+            aroundStep(e, true);
+        if (!stays) {
             e->hide();
             enemies->removeObjectAtIndex(i);
             --i;
             continue;
         }
         e->PPActor::update();
-        moveProjectiles(e->projectiles, projectiles);
+        moveProjectiles(e->projectiles, projectiles, false);
     }
 
     for (unsigned i = 0; i < projectiles->count(); ++i) {
         GWeapon* w = static_cast<GWeapon*>(projectiles->objectAtIndex(i));
-        if (!w->advance()) {
+        if (aroundStep)
+            aroundStep(w, false);
+        const bool flies = w->advance();
+        if (aroundStep)
+            aroundStep(w, true);
+        if (!flies) {
             w->hide();
             projectiles->removeObjectAtIndex(i);
             --i;
@@ -251,6 +271,7 @@ void Battlefield::TearDown()
     game = nullptr;
     bg = nullptr;
     onTick = nullptr;
+    aroundStep = nullptr;
     GameLayer::resetAnimationCacheForTests();
     resetScreenMetricsForTests();
     EngineFixture::TearDown();

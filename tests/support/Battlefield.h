@@ -10,6 +10,7 @@ class GameLayer;
 class GEnemy;
 class GPlayer;
 class GWeapon;
+class PPActor;
 
 // A real sub-level loaded headless for battle tests: the generated animations preloaded, a
 // GameLayer as the battle's layer with its background loaded, the hero, enemy and projectile
@@ -48,6 +49,10 @@ protected:
     void step(int n = 1);
     // Called at the start of every tick with the tick's number (0 for the first).
     std::function<void(int tick)> onTick;
+    // Called just before (after = false) and just after (after = true) each actor's own step in a
+    // tick (GPlayer::update with a partner's autoPlay, GEnemy::think with updateState,
+    // GWeapon::advance), before its frame step: a test sees the boxes that step tested hits with.
+    std::function<void(PPActor* actor, bool after)> aroundStep;
     // Battle ticks run so far.
     int ticks = 0;
 
