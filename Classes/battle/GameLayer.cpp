@@ -361,12 +361,17 @@ void GameLayer::showBar(int lossTag, float value, float max, float rowX, float b
     loss->setVisible(true);
 }
 
-void GameLayer::moveNewProjectiles(CCArray* fired)
+void GameLayer::moveNewProjectiles(CCArray* fired, bool autoreleased)
 {
     if (!fired || fired->count() == 0)
         return;
-    for (CCObject* weapon : *fired)
+    for (CCObject* weapon : *fired) {
         weapons->addObject(weapon);
+        // An enemy's projectiles come autoreleased, without the creation reference a hero's arrows
+        // carry; the battle takes one for them so every projectile it tracks is dropped alike.
+        if (autoreleased)
+            weapon->retain();
+    }
     fired->removeAllObjects();
 }
 
@@ -487,6 +492,9 @@ void GameLayer::gameLoop(float dt)
         }
         if (victoryTicks == kVictorySaveTick) {
             won = true;
+            // The field stops here; an arrow still blinking would stay frozen over the result.
+            goArrowTicks = 0;
+            setNodeVisible(kTagGoArrow, false);
             saveProgress();
         }
         if (victoryTicks == 0) {
@@ -566,7 +574,7 @@ void GameLayer::stepBattle(float dt)
             hero->score += 10 * L;
         } else {
             e->update();
-            moveNewProjectiles(e->projectiles);
+            moveNewProjectiles(e->projectiles, true);
         }
     }
 

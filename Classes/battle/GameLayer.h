@@ -145,7 +145,8 @@ private:
     void buildPausePanel();
     // Shows value of max on the loss overlay of a HUD row.
     void showBar(int lossTag, float value, float max, float rowX, float barY);
-    void moveNewProjectiles(cocos2d::CCArray* fired);
+    // Appends an actor's newly fired projectiles to weapons and empties its list.
+    void moveNewProjectiles(cocos2d::CCArray* fired, bool autoreleased = false);
     void stepBattle(float dt);
     void saveProgress();
     void payRewards();

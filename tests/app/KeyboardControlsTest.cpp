@@ -7,6 +7,8 @@
 
 #include "ActorCatalog.h"
 #include "Battlefield.h"
+#include "CCTime.h"
+#include "GameStartFixture.h"
 #include "GPlayer.h"
 #include "GameLayer.h"
 #include "InputLayer.h"
@@ -194,15 +196,30 @@ TEST_F(KeyboardControlsTest, MouseStaysAFingerOfItsOwn)
 
 TEST_F(KeyboardControlsTest, KeysPressNothingOutsideABattleAndCatchUpWhenOneBegins)
 {
+    // Sees every touch first and lets it pass.
+    struct Watcher final : CCTargetedTouchDelegate {
+        bool ccTouchBegan(CCTouch*, CCEvent*) override
+        {
+            ++began;
+            return false;
+        }
+        int began = 0;
+    } watcher;
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(&watcher, -1000, false);
     input->removeFromParentAndCleanup(true);
     input = nullptr;
     keyDown(letter('j'));
+    keyDown(kCCKeyLeft);
     step(1);
+    EXPECT_EQ(0, watcher.began);
+    keyUp(kCCKeyLeft);
     input = addControls();
     step(1); // the keyboard follows the new controls at the next frame
     EXPECT_TRUE(input->attackButton->isActive());
+    EXPECT_EQ(1, watcher.began);
     keyUp(letter('j'));
     EXPECT_FALSE(input->attackButton->isActive());
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(&watcher);
 }
 
 TEST_F(KeyboardControlsTest, EscapeTapsThePauseOrResumeButtonOnScreen)
@@ -260,4 +277,100 @@ TEST_F(KeyboardControlsTest, KeyPushedIntoTheWindowMovesTheHero)
     view->pollEvents();
     step(1);
     EXPECT_EQ(HeroAction::Stand, hero->action);
+}
+
+namespace {
+
+// A real battle from the scene manager, as the hero choice starts it, with the keyboard attached
+// as the desktop shell attaches it.
+class KeyboardBattleTest : public GameStartFixture {
+protected:
+    void SetUp() override
+    {
+        GameStartFixture::SetUp();
+        GameLayer::resetAnimationCacheForTests();
+        PlayerInfo::resetForTests();
+        CCTime::setFakeTime(1000000);
+        resetScreenMetricsForTests();
+        useFrame(1136, 640, 568, 320);
+        srand(7);
+        SceneManager* manager = SceneManager::getInstance();
+        CCDirector::sharedDirector()->runWithScene(manager->getGameScene(1, 1, 1, 0));
+        game = SceneManagerTestAccess::gameLayer(manager);
+        keys = KeyboardControls::create();
+        keys->retain();
+        keys->attach(CCEGLView::sharedOpenGLView());
+        stepFrames(2);
+    }
+    void TearDown() override
+    {
+        keys->detach();
+        keys->release();
+        SceneManager::resetForTests();
+        GameLayer::resetAnimationCacheForTests();
+        PlayerInfo::resetForTests();
+        for (const std::string& line : logLines)
+            for (const char* bad : {"cannot", "missing", "failed"})
+                EXPECT_EQ(line.find(bad), std::string::npos) << "unexpected log line: " << line;
+        GameStartFixture::TearDown();
+    }
+    void tapKey(CCKeyCode key)
+    {
+        CCEGLView::sharedOpenGLView()->handleKeyDown(key);
+        CCEGLView::sharedOpenGLView()->handleKeyUp(key);
+    }
+    // Steps until the hero is back on its feet (or the limit).
+    void untilStanding()
+    {
+        for (int t = 0; t < 300 && game->hero->action != HeroAction::Stand; ++t) {
+            game->hero->hp = game->hero->shownHp = game->hero->maxHp;
+            stepFrames(1);
+        }
+    }
+
+    GameLayer* game = nullptr;
+    KeyboardControls* keys = nullptr;
+};
+
+} // namespace
+
+TEST_F(KeyboardBattleTest, KeysMoveAttackJumpUseASkillAndPauseTheBattle)
+{
+    GPlayer* hero = game->hero;
+    ASSERT_NE(nullptr, hero);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    const float startX = hero->x;
+    view->handleKeyDown(kCCKeyRight);
+    stepFrames(3);
+    EXPECT_EQ(HeroAction::Walk, hero->action);
+    EXPECT_GT(hero->x, startX);
+    view->handleKeyUp(kCCKeyRight);
+    stepFrames(1);
+    untilStanding();
+
+    view->handleKeyDown(ccKeyForLetter('j'));
+    stepFrames(1);
+    EXPECT_EQ(HeroAction::Attack, hero->action);
+    view->handleKeyUp(ccKeyForLetter('j'));
+    untilStanding();
+
+    view->handleKeyDown(ccKeyForLetter('k'));
+    stepFrames(1);
+    EXPECT_EQ(HeroAction::Jump, hero->action);
+    view->handleKeyUp(ccKeyForLetter('k'));
+    untilStanding();
+
+    tapKey(ccKeyForLetter('u'));
+    stepFrames(1);
+    EXPECT_EQ(HeroAction::Skill1, hero->action);
+    auto* input = dynamic_cast<InputLayer*>(game->getChildByTag(KeyboardControls::kInputLayerTag));
+    ASSERT_NE(nullptr, input);
+    EXPECT_FALSE(input->skill1Button->isEnabled());
+
+    tapKey(kCCKeyEscape);
+    EXPECT_TRUE(game->paused);
+    EXPECT_TRUE(game->getChildByTag(KeyboardControls::kResumeButtonTag)->isVisible());
+    tapKey(kCCKeyEscape);
+    EXPECT_FALSE(game->paused);
+    EXPECT_TRUE(game->getChildByTag(KeyboardControls::kPauseButtonTag)->isVisible());
 }

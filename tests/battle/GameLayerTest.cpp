@@ -13,6 +13,7 @@
 #include "CCTime.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
+#include "GWeapon.h"
 #include "GameBgLayer.h"
 #include "GameSave.h"
 #include "GameStartFixture.h"
@@ -422,6 +423,10 @@ TEST_F(GameLayerTest, AFieldOfOnlyBossesReleasesTheNextWaveAtOnce)
     EXPECT_EQ(game->goArrowTicks, 0);
     EXPECT_EQ(count("playEffect", "go.mp3"), goCalls);
     EXPECT_EQ(game->victoryTicks, 0);
+    // The boss music came with the boss's wave and does not start again with the next one.
+    ASSERT_LE(find.level, 2);
+    EXPECT_EQ(game->currentMusic, "bg1_2.mp3");
+    EXPECT_EQ(count("playBackgroundMusic", "bg1_2.mp3"), 1);
 }
 
 TEST_F(GameLayerTest, TwoBossesInOneWaveWinOnlyWhenTheSecondFalls)
@@ -464,6 +469,15 @@ protected:
         ASSERT_TRUE(clearUntilWave(static_cast<int>(def->waves.size()) - 1));
         ASSERT_TRUE(stepUntil(
             [&] {
+                killEnemies(false);
+                for (CCObject* object : *game->enemies)
+                    if (!static_cast<GEnemy*>(object)->boss)
+                        return false;
+                return true;
+            },
+            3000));
+        ASSERT_TRUE(stepUntil(
+            [&] {
                 killEnemies(true);
                 return game->victoryTicks == 100;
             },
@@ -478,21 +492,44 @@ TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
     const long long start = CCTime::monotonicMicros();
     const int goCalls = count("playEffect", "go.mp3");
 
-    stepFrames(59); // slow motion
-    EXPECT_EQ(CCTime::monotonicMicros() - start, 59 * 100000LL + 0); // each tick held 0.1 s on the clock
+    // Slow motion: each tick held 0.1 s on the clock. The field goes empty with no wave left (the
+    // fallen bosses are taken off as the loop takes off a finished enemy, sooner than their fall
+    // would end), and the empty field neither arms the arrow nor calls "go".
+    bool emptied = false;
+    for (int tick = 0; tick < 59; ++tick) {
+        if (tick == 5) {
+            for (CCObject* object : *game->enemies) {
+                static_cast<GEnemy*>(object)->hide();
+                object->release();
+            }
+            game->enemies->removeAllObjects();
+        }
+        stepFrames(1);
+        emptied = emptied || game->enemies->count() == 0;
+        EXPECT_EQ(game->goArrowTicks, 0) << "an empty field with no wave left re-arms the go arrow every tick";
+        if (tick == 10) {
+            tapPause();
+            EXPECT_FALSE(game->paused) << "pause during the victory countdown";
+        }
+    }
+    EXPECT_TRUE(emptied);
+    EXPECT_EQ(CCTime::monotonicMicros() - start, 59 * 100000LL);
     EXPECT_FALSE(GameSave::isSubLevelPassed(3, 10));
     stepFrames(1); // pose
     EXPECT_EQ(game->hero->action, 15);
     EXPECT_EQ(count("playEffect", "kill.mp3"), 1);
+    // As if a wave had come moments before: its arrow still blinks when the field stops.
+    game->goArrowTicks = 100;
     stepFrames(1); // saved
     EXPECT_TRUE(game->won);
+    EXPECT_FALSE(visible(GameLayer::kTagGoArrow)) << "the go arrow stays frozen over the result";
     EXPECT_TRUE(GameSave::isSubLevelPassed(3, 10));
     EXPECT_TRUE(GameSave::isLevelOpen(4));
     EXPECT_TRUE(GameSave::isSubLevelOpen(4, 1));
     EXPECT_FALSE(GameSave::isSubLevelOpen(3, 11));
     EXPECT_EQ(CCTime::monotonicMicros() - start, 59 * 100000LL);
 
-    // Pausing is refused from the first victory tick on.
+    // And after the win.
     tapPause();
     EXPECT_FALSE(game->paused);
     EXPECT_TRUE(visible(GameLayer::kTagPauseButton));
@@ -508,7 +545,6 @@ TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
     CCNode* menu = game->getChildByTag(GameLayer::kTagResultMenu);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getChildren()->count(), 2u); // main and next
-    // A field left empty by the victory stays quiet: no arrow, no call.
     EXPECT_EQ(count("playEffect", "go.mp3"), goCalls);
     EXPECT_FALSE(visible(GameLayer::kTagGoArrow));
 
@@ -553,6 +589,9 @@ TEST_P(GameLayerRewardTest, ResultPanelCreditsKillsScoreAndExperience)
     } else {
         EXPECT_EQ(info->playerKill[2], killsBefore + c.removed + 1);
     }
+    EXPECT_TRUE(GameSave::isSubLevelPassed(L, c.subLevel));
+    EXPECT_TRUE(GameSave::isSubLevelOpen(L, c.subLevel + 1));
+    EXPECT_FALSE(GameSave::isLevelOpen(L + 1));
     const int e = (c.subLevel - 1) / 5 + 2 * L + 8;
     EXPECT_TRUE(info->level > teamLevel || info->exp == teamExp + e);
 
@@ -579,6 +618,51 @@ TEST_F(GameLayerVictoryTest, TheLastSubLevelOfTheGameOffersOnlyTheMainButton)
     EXPECT_FLOAT_EQ(static_cast<CCNode*>(menu->getChildren()->objectAtIndex(0))->getPositionX(), getWinWidth() / 2);
     EXPECT_EQ(count("playMusicOnce", "allwin.mp3") + count("playBackgroundMusic", "allwin.mp3"), 1);
     EXPECT_TRUE(GameSave::isLevelOpen(8));
+}
+
+TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
+{
+    // The first sub-level whose first wave has archers (type 6).
+    int level = 0, subLevel = 0;
+    for (int l = 1; l <= 7 && !level; ++l)
+        for (int s = 1; s <= 10 && !level; ++s)
+            for (const EnemySpawn& spawn : LevelRecords::subLevelDef(l, s)->waves[0].spawns)
+                if (spawn.type == 6) {
+                    level = l;
+                    subLevel = s;
+                    break;
+                }
+    ASSERT_GT(level, 0);
+    useLayout(kPhone);
+    // Huang Zhong shoots arrows of his own.
+    startBattle(level, subLevel, 4, 0);
+    // Spent projectiles show as a drop in the number of each side's projectiles in flight.
+    auto inFlight = [&](bool fromEnemies) {
+        int n = 0;
+        for (CCObject* object : *game->weapons)
+            n += (static_cast<GWeapon*>(object)->mode == GWeapon::kHitsPlayer) == fromEnemies ? 1 : 0;
+        return n;
+    };
+    int heroSpent = 0, enemySpent = 0;
+    int heroBefore = 0, enemyBefore = 0;
+    for (int frame = 0; frame < 4000 && (heroSpent < 2 || enemySpent < 2); ++frame) {
+        keepHeroesAlive();
+        // The archers shoot first; then the hero answers (his arrows may end their wave).
+        if (enemySpent >= 2 && frame % 30 == 0)
+            game->hero->attack();
+        stepFrames(1);
+        const int heroNow = inFlight(false), enemyNow = inFlight(true);
+        heroSpent += heroNow < heroBefore ? 1 : 0;
+        enemySpent += enemyNow < enemyBefore ? 1 : 0;
+        heroBefore = heroNow;
+        enemyBefore = enemyNow;
+    }
+    EXPECT_GE(heroSpent, 2);
+    EXPECT_GE(enemySpent, 2);
+    // Leaving with projectiles in flight frees them with the battle (ASan watches both ends).
+    game->menuMainCallback(nullptr);
+    stepFrames(1);
+    EXPECT_EQ(game->weapons, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -690,6 +774,56 @@ TEST_F(GameLayerTest, PauseStopsTheFieldAndResumeRestartsIt)
         EXPECT_FALSE(visible(tag)) << tag;
     stepFrames(1);
     EXPECT_EQ(game->goArrowTicks, 119);
+}
+
+// Taps where the button of that menu is drawn, as a player would.
+void tapMenu(GameLayer* game, int tag, int item = 0)
+{
+    CCNode* menu = game->getChildByTag(tag);
+    ASSERT_NE(menu, nullptr) << tag;
+    CCNode* button = static_cast<CCNode*>(menu->getChildren()->objectAtIndex(static_cast<unsigned>(item)));
+    const CCSize size = button->getContentSize();
+    CCEGLView::sharedOpenGLView()->injectTap(button->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
+}
+
+TEST_F(GameLayerTest, PanelButtonsAnswerTapsWhereTheyAreDrawn)
+{
+    for (const Layout& layout : {kWidePhone, kTablet}) {
+        SCOPED_TRACE(layout.name);
+        SceneManager::resetForTests();
+        GameLayer::resetAnimationCacheForTests();
+        useLayout(layout);
+        startBattle(2, 1, 3, 0);
+        stepFrames(2);
+        const int falls = PlayerInfo::getInstance()->playerDead[2];
+        tapMenu(game, GameLayer::kTagPauseButton);
+        stepFrames(1);
+        EXPECT_TRUE(game->paused);
+        tapMenu(game, GameLayer::kTagResumeButton);
+        stepFrames(1);
+        EXPECT_FALSE(game->paused);
+        tapMenu(game, GameLayer::kTagPauseButton);
+        stepFrames(1);
+        tapMenu(game, GameLayer::kTagContinueButton);
+        stepFrames(1);
+        EXPECT_FALSE(game->paused);
+
+        killHero();
+        stepFrames(101);
+        PlayerInfo::getInstance()->diamond = 2;
+        tapMenu(game, GameLayer::kTagReviveMenu);
+        stepFrames(1);
+        EXPECT_FALSE(game->hero->dead);
+        EXPECT_EQ(PlayerInfo::getInstance()->diamond, 0);
+
+        killHero();
+        stepFrames(101);
+        tapMenu(game, GameLayer::kTagSkipMenu);
+        stepFrames(2);
+        EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), SceneManager::getInstance()->getStartScene());
+        EXPECT_EQ(game->getChildren() ? game->getChildren()->count() : 0u, 0u);
+        EXPECT_EQ(PlayerInfo::getInstance()->playerDead[2], falls + 2);
+    }
 }
 
 TEST_F(GameLayerTest, GoArrowBlinksAndCallsThreeTimesWhenAClearedFieldOpensTheNextWave)

@@ -3,6 +3,7 @@ ft_add_test_suite(battle_tests
     ${CMAKE_CURRENT_LIST_DIR}/BattlefieldTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BattleTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlsTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DuelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayerAnimationCacheTest.cpp

@@ -33,6 +33,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "LevelRecords.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "SimpleAudioEngine.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -140,8 +141,22 @@ public:
                 m_skillReady = m_ticks + kSkillEveryTicks;
             else
                 hero->attack();
+        } else if (m_blockedTicks > kBlockedTicks) {
+            // The walkable area keeps it from the enemy's lane: strike from where it stands, and
+            // step back into the field now and then.
+            hero->setFlipX(target->x < hero->x);
+            if (m_ticks >= m_skillReady && useSkill(hero))
+                m_skillReady = m_ticks + kSkillEveryTicks;
+            else
+                hero->attack();
+            if (++m_blockedTicks > 3 * kBlockedTicks)
+                m_blockedTicks = 0;
         } else {
+            const float beforeX = hero->x, beforeY = hero->y;
             hero->move(dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f, dy > 0 ? 1.6f : dy < 0 ? -1.6f : 0.0f);
+            const bool stuck = hero->x == beforeX && hero->y == beforeY &&
+                               (hero->action == HeroAction::Stand || hero->action == HeroAction::Walk);
+            m_blockedTicks = stuck ? m_blockedTicks + 1 : 0;
         }
     }
 
@@ -158,6 +173,8 @@ private:
 
     static constexpr float kReach = 50.0f;
     static constexpr long kSkillEveryTicks = 100;
+    static constexpr int kBlockedTicks = 20;
+    int m_blockedTicks = 0;
     long m_ticks = 0;
     long m_skillReady = 0;
     int m_nextSkill = 0;
@@ -475,6 +492,9 @@ private:
         } else {
             watch.outcome().result = watch.outcome().result.empty() ? "timeout" : watch.outcome().result;
         }
+        // The audio engine keeps a record of every call it was asked for, without bound; that is
+        // not the battle's memory, so it is emptied before the heap is read.
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
         watch.outcome().heapAfter = heapInUse();
         return watch.outcome();
     }

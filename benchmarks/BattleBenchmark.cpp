@@ -1,0 +1,246 @@
+// Frame cost of a real battle played headless at 1136 x 640: the tick alone and the tick plus the
+// software render, per frame (median and 99th percentile), draw calls per frame and heap
+// allocations per tick while a wave is on the field. An empty scene's tick runs beside it as the
+// baseline. Set FT_ALLOC_TRACE=N to print the call stacks of the first N allocations made during
+// steady battle ticks.
+#include <benchmark/benchmark.h>
+#include <execinfo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "CCRenderBackend.h"
+#include "GEnemy.h"
+#include "GPlayer.h"
+#include "GameHelpers.h"
+#include "GameLayer.h"
+#include "PlayerInfo.h"
+#include "SceneManager.h"
+#include "cocos2d.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Heap allocations made while counting is on; counted by the replaced operator new below.
+long long g_allocations = 0;
+bool g_counting = false;
+int g_traceLeft = 0;
+
+void noteAllocation()
+{
+    if (!g_counting)
+        return;
+    ++g_allocations;
+    if (g_traceLeft > 0) {
+        --g_traceLeft;
+        g_counting = false; // backtrace itself may allocate
+        void* frames[24];
+        const int n = backtrace(frames, 24);
+        std::fprintf(stderr, "--- allocation during a battle tick:\n");
+        backtrace_symbols_fd(frames, n, 2);
+        g_counting = true;
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    noteAllocation();
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kTick = 1.0f / 60.0f;
+// Frames measured per benchmark run, counted only while a wave is on the field.
+constexpr int kMeasuredFrames = 1500;
+
+// Lets the main hero fight with the partner's logic; runs after the controls' poll.
+class HeroPilot final : public CCObject {
+public:
+    GameLayer* game = nullptr;
+    void update(float) override
+    {
+        if (game && game->hero && game->enemies && !game->won)
+            game->hero->autoPlay();
+    }
+};
+
+// The game started as the desktop shell starts it, on a fake clock and a scratch data directory,
+// with a strong hero and partner; torn down at the end of the benchmark run.
+class BattleBench final {
+public:
+    BattleBench(int level, int subLevel) : m_level(level), m_subLevel(subLevel)
+    {
+        m_dataDir = (std::filesystem::temp_directory_path() / "battlebench-XXXXXX").string();
+        if (!mkdtemp(m_dataDir.data()))
+            m_dataDir.clear();
+        CCFileUtils::sharedFileUtils()->setResourceDirectory(FT_BENCH_RESOURCES_DIR);
+        CCFileUtils::sharedFileUtils()->setWritablePath(m_dataDir);
+        CCTime::setFakeTime(1700000000);
+        m_view = CCEGLView::sharedOpenGLView();
+        m_view->initHeadless(1136, 640);
+        m_app = new AppDelegate();
+        CCApplication::sharedApplication()->run();
+        CCDirector::sharedDirector()->mainLoopWithDelta(kTick);
+
+        PlayerInfo* info = PlayerInfo::getInstance();
+        info->level = 90;
+        for (int i = 0; i < kPlayerCount; ++i) {
+            info->playerLevel[i] = 90;
+            for (int32_t* stat : {info->playerAttack, info->playerDouble, info->playerDefence, info->playerHp,
+                                  info->playerSkill1, info->playerSkill2, info->playerSkill3})
+                stat[i] = 90;
+        }
+        m_pilot = new HeroPilot();
+        CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pilot, 1, false);
+        startBattle();
+    }
+
+    ~BattleBench()
+    {
+        CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(m_pilot);
+        m_pilot->release();
+        delete m_app;
+        std::error_code ec;
+        if (!m_dataDir.empty())
+            std::filesystem::remove_all(m_dataDir, ec);
+    }
+
+    // One frame; true when it was a steady battle frame (a wave on the field, no victory yet).
+    // A battle that ends is left and the same one started again.
+    bool frame(bool render, double& micros, unsigned& drawCalls, long long& allocations)
+    {
+        GameLayer* game = m_pilot->game;
+        const bool steady = game->hero && game->enemies && game->enemies->count() > 0 && game->victoryTicks == 0 &&
+                            !game->won && !game->hero->dead;
+        CCDirector* director = CCDirector::sharedDirector();
+        CCTime::advanceFakeTime(16667);
+        g_allocations = 0;
+        g_counting = steady;
+        const auto start = std::chrono::steady_clock::now();
+        director->mainLoopWithDelta(kTick);
+        if (render)
+            m_view->renderFrame();
+        const auto end = std::chrono::steady_clock::now();
+        g_counting = false;
+        micros = std::chrono::duration<double, std::micro>(end - start).count();
+        allocations = g_allocations;
+        drawCalls = m_view->getRenderBackend() ? m_view->getRenderBackend()->drawCallsThisFrame : 0;
+        if (game->hero && ((game->won && game->resultTicks == 0) || game->gameOverTicks == 1 || ++m_frames > 20000)) {
+            game->menuMainCallback(nullptr);
+            director->mainLoopWithDelta(kTick);
+            startBattle();
+        }
+        return steady;
+    }
+
+private:
+    void startBattle()
+    {
+        m_frames = 0;
+        seedRandom(7);
+        CCScene* scene = SceneManager::getInstance()->getGameScene(m_level, m_subLevel, 1, 3);
+        CCDirector::sharedDirector()->replaceScene(scene);
+        for (CCObject* child : *scene->getChildren())
+            if (GameLayer* layer = dynamic_cast<GameLayer*>(child))
+                m_pilot->game = layer;
+        // The first frames switch the scene and bring the first wave into view.
+        for (int i = 0; i < 120; ++i) {
+            CCTime::advanceFakeTime(16667);
+            CCDirector::sharedDirector()->mainLoopWithDelta(kTick);
+        }
+    }
+
+    int m_level, m_subLevel;
+    int m_frames = 0;
+    std::string m_dataDir;
+    CCEGLView* m_view = nullptr;
+    AppDelegate* m_app = nullptr;
+    HeroPilot* m_pilot = nullptr;
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+void runBattle(benchmark::State& state, bool render)
+{
+    const int level = static_cast<int>(state.range(0));
+    const int subLevel = static_cast<int>(state.range(1));
+    const char* trace = std::getenv("FT_ALLOC_TRACE");
+    for (auto _ : state) {
+        BattleBench bench(level, subLevel);
+        g_traceLeft = trace ? std::atoi(trace) : 0;
+        std::vector<double> times;
+        long long allocations = 0;
+        double drawCalls = 0;
+        int guard = 0;
+        while (static_cast<int>(times.size()) < kMeasuredFrames && ++guard < 50 * kMeasuredFrames) {
+            double micros = 0;
+            unsigned calls = 0;
+            long long allocs = 0;
+            if (bench.frame(render, micros, calls, allocs)) {
+                times.push_back(micros);
+                allocations += allocs;
+                drawCalls += calls;
+            }
+        }
+        g_traceLeft = 0;
+        const double n = static_cast<double>(std::max<std::size_t>(times.size(), 1));
+        state.SetIterationTime(percentile(times, 0.5) / 1e6);
+        state.counters["median_ms"] = percentile(times, 0.5) / 1000.0;
+        state.counters["p99_ms"] = percentile(times, 0.99) / 1000.0;
+        state.counters["allocs_per_tick"] = static_cast<double>(allocations) / n;
+        state.counters["frames"] = static_cast<double>(times.size());
+        if (render)
+            state.counters["draw_calls"] = drawCalls / n;
+    }
+}
+
+void BM_BattleTick(benchmark::State& state) { runBattle(state, false); }
+void BM_BattleTickAndSoftwareRender(benchmark::State& state) { runBattle(state, true); }
+
+// Baseline: the director's frame over an empty scene, in the same process.
+void BM_EmptySceneTick(benchmark::State& state)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    view->initHeadless(1136, 640);
+    view->setDesignResolutionSize(568, 320, kResolutionExactFit);
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setOpenGLView(view);
+    director->runWithScene(CCScene::create());
+    for (auto _ : state)
+        director->mainLoopWithDelta(kTick);
+    CCDirector::purgeSharedDirector();
+    CCPoolManager::sharedPoolManager()->pop();
+}
+
+BENCHMARK(BM_EmptySceneTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleTick)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleTickAndSoftwareRender)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
