@@ -2,12 +2,15 @@
 // selection, the hero choice and a battle won by the driver's self-playing hero; the progress
 // survives a new start of the game; a second battle is lost and paid back with ingots.
 // Every step is a touch at the frame pixels where its button is drawn.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "ADCommon.h"
 #include "Analytics.h"
 #include "BattleDriver.h"
+#include "GEnemy.h"
 #include "GPlayer.h"
 #include "GameRunner.h"
 #include "GameSave.h"
@@ -47,6 +50,37 @@ CCMenuItem* findItem(CCNode* node, const std::function<bool(CCMenuItem*)>& wante
                 return found;
     return nullptr;
 }
+
+// Enemies on sub-level 1 keep their distance from a hero who stands still and strike the air in
+// front of them; to lose, the hero walks up to the nearest one and lets it strike, never hitting
+// back. Scheduled like the driver's pilot, after the controls' poll.
+class Lamb final : public CCObject {
+public:
+    GameLayer* game = nullptr;
+
+    void update(float) override
+    {
+        if (!game || !game->hero || game->hero->dead || !game->enemies)
+            return;
+        GPlayer* hero = game->hero;
+        const GEnemy* target = nullptr;
+        float nearest = 0.0f;
+        for (CCObject* object : *game->enemies) {
+            const GEnemy* e = static_cast<const GEnemy*>(object);
+            const float d = distanceBetween(hero->x, hero->y, e->x, e->y);
+            if (!target || d < nearest) {
+                target = e;
+                nearest = d;
+            }
+        }
+        if (!target)
+            return;
+        const float goalX = hero->x > target->x ? target->x + 30.0f : target->x - 30.0f;
+        const float dx = goalX - hero->x;
+        const float dy = target->y - hero->y;
+        hero->move(dx > 2.0f ? 1.6f : dx < -2.0f ? -1.6f : 0.0f, dy > 2.0f ? 1.6f : dy < -2.0f ? -1.6f : 0.0f);
+    }
+};
 
 class WholeRoadTest : public GameStartFixture {
 protected:
@@ -302,8 +336,16 @@ TEST_F(WholeRoadTest, ALostBattleIsRevivedWithIngotsAtThePriceShownAndFallsAgain
     GameLayer* game = startBattleWithFirstHero();
     ASSERT_NE(game, nullptr);
     PlayerInfo* info = PlayerInfo::getInstance();
+    EXPECT_EQ(info->actionValue, 190);
+    // The regeneration clock as the battle starts (the hero choice set it while the value was full).
+    const int64_t clockAtStart = PlayerInfo::parseTime(info->lastTime);
+    Lamb* lamb = new Lamb();
+    lamb->game = game;
+    lamb->autorelease();
+    CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(lamb, 1, false);
 
-    // The hero stands still until it falls and the game-over panel offers the revival.
+    // The hero walks into the enemies without fighting until it falls and the game-over panel
+    // offers the revival.
     auto waitForGameOver = [&]() {
         for (int frame = 0; frame < 60000; ++frame) {
             if (game->hero->dead && game->gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagReviveMenu))
@@ -340,11 +382,15 @@ TEST_F(WholeRoadTest, ALostBattleIsRevivedWithIngotsAtThePriceShownAndFallsAgain
 
     ASSERT_TRUE(waitForGameOver());
     EXPECT_EQ(shownPrice(), "4");
+    CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(lamb);
     touchButton("skipButton-hd.png");
     ASSERT_NE(waitFor<StartLayer>(), nullptr) << "the game-over panel's skip does not lead to the hub";
-    // A lost battle opens nothing and pays nothing but its cost.
+    // A lost battle opens nothing and pays nothing but its cost; the hub credits a point of action
+    // value for every two minutes the battle lasted, up to the cap of 200.
     EXPECT_FALSE(GameSave::isSubLevelOpen(1, 2));
     EXPECT_EQ(info->money, 2000);
-    EXPECT_EQ(info->actionValue, 190);
+    const int64_t minutesPlayed = (info->currentTime() - clockAtStart) / 60;
+    EXPECT_GE(minutesPlayed, 2) << "the battle should last long enough to see the regeneration";
+    EXPECT_EQ(info->actionValue, std::min<int64_t>(200, 190 + minutesPlayed / 2));
     EXPECT_EQ(info->diamond, 17);
 }
