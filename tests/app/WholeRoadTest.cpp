@@ -96,6 +96,8 @@ protected:
     // fixture's data directory.
     void startProcess()
     {
+        // Every run of the test sees the same rolls and the same clock.
+        seedRandom(1);
         CCTime::setFakeTime(kFakeEpochSeconds);
         AppOptions options;
         std::string error;
