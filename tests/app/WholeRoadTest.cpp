@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ADCommon.h"
 #include "Analytics.h"
@@ -81,6 +82,25 @@ public:
         hero->move(dx > 2.0f ? 1.6f : dx < -2.0f ? -1.6f : 0.0f, dy > 2.0f ? 1.6f : dy < -2.0f ? -1.6f : 0.0f);
     }
 };
+
+// Every text a screen shows, as a person reads it.
+void collectTexts(CCNode* node, std::vector<std::string>& out)
+{
+    if (!node || !node->isVisible())
+        return;
+    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(node))
+        out.push_back(label->getString());
+    if (node->getChildren())
+        for (CCObject* child : *node->getChildren())
+            collectTexts(static_cast<CCNode*>(child), out);
+}
+
+bool shows(CCNode* screen, const std::string& text)
+{
+    std::vector<std::string> texts;
+    collectTexts(screen, texts);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 class WholeRoadTest : public GameStartFixture {
 protected:
@@ -317,6 +337,11 @@ TEST_F(WholeRoadTest, FreshInstallWinsSubLevel1AndANewStartKeepsTheProgress)
     EXPECT_EQ(info->playerLevel[0], 2);
     EXPECT_EQ(info->playerKill[0], kills);
     step(120);
+    // The hub's header shows the same figures.
+    StartLayer* hub = runningLayer<StartLayer>();
+    EXPECT_TRUE(shows(hub, std::to_string(coins))) << "coins";
+    EXPECT_TRUE(shows(hub, "240")) << "action value";
+    EXPECT_TRUE(shows(hub, "20")) << "ingots";
     touchButton("start_chuzhen.png");
     ASSERT_NE(waitFor<LevelLayer>(), nullptr);
     step(2);
