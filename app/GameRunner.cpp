@@ -12,7 +12,7 @@
 
 using namespace cocos2d;
 
-int runGame(const AppOptions& options, const std::string& executableDir) {
+std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir) {
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     files->setResourceDirectory(resolveResourcesDir(options, std::getenv("FIVETIGERS_RESOURCES"), executableDir));
     const std::string dataDir = resolveDataDir(options, std::getenv("FIVETIGERS_DATA_DIR"));
@@ -37,14 +37,22 @@ int runGame(const AppOptions& options, const std::string& executableDir) {
     if (!viewReady) {
         std::fprintf(stderr, "fivetigers: cannot open a %dx%d window (try --headless)\n", options.frameWidth,
                      options.frameHeight);
-        return 1;
+        return nullptr;
     }
 
     // Constructing it registers it as the shared application.
-    AppDelegate app;
+    auto app = std::make_unique<AppDelegate>();
     CCApplication::sharedApplication()->run();
     // The title scene is built and set to run before the services start, as on the phone.
     runLaunchServices();
+    return app;
+}
+
+int runGame(const AppOptions& options, const std::string& executableDir) {
+    std::unique_ptr<AppDelegate> app = startGame(options, executableDir);
+    if (!app)
+        return 1;
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
 
     // One mouse cannot hold the stick and a button at once: on the desktop the keyboard presses the
     // battle's controls as further fingers.
@@ -52,7 +60,7 @@ int runGame(const AppOptions& options, const std::string& executableDir) {
     keys->retain();
     keys->attach(view);
 
-    int rc = app.runMainLoop(options.headless ? options.frames : -1);
+    int rc = app->runMainLoop(options.headless ? options.frames : -1);
     keys->detach();
     keys->release();
     if (options.headless && !options.screenshot.empty() && !view->saveFrameToPNG(options.screenshot.c_str())) {

@@ -1,9 +1,16 @@
 #pragma once
 // Runs the game once from parsed options: paths, view, application, launch services, frame loop.
+#include <memory>
 #include <string>
 
+#include "AppDelegate.h"
 #include "AppOptions.h"
 
 // Returns the process exit code: 0 after a normal run, 1 when the window or the screenshot
 // cannot be made.
 int runGame(const AppOptions& options, const std::string& executableDir);
+
+// The start-up of runGame without its frame loop: paths, view, application and launch services,
+// with the title scene set to run. Null (with a message on stderr) when the view cannot be made.
+// The caller steps the frames and keeps the application alive meanwhile.
+std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir);

@@ -512,6 +512,23 @@ private:
 
 } // namespace
 
+cocos2d::CCObject* startAutoPilot(GameLayer* game)
+{
+    AutoPilot* pilot = new AutoPilot();
+    pilot->game = game;
+    CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(pilot, 1, false);
+    return pilot;
+}
+
+void stopAutoPilot(cocos2d::CCObject* pilot)
+{
+    if (!pilot)
+        return;
+    if (CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler())
+        scheduler->unscheduleUpdateForTarget(pilot);
+    pilot->release();
+}
+
 std::size_t heapInUse()
 {
 #if defined(FT_DRIVER_ASAN)

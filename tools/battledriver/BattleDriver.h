@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+class GameLayer;
+namespace cocos2d {
+class CCObject;
+}
+
 // What the command line asked for.
 struct DriverOptions {
     // Sub-levels to play, in order, as (level, sub-level) pairs.
@@ -69,3 +74,9 @@ std::size_t heapInUse();
 // Runs every battle of the options and prints a table line per battle to stdout. Returns the exit
 // code: 0 when every battle ran (and, with strong, was won) and the heap check held; 1 otherwise.
 int runBattles(const DriverOptions& options, const std::string& executableDir, std::vector<BattleOutcome>* outcomes = nullptr);
+
+// The driver's self-playing main hero, for a caller that reaches the battle its own way: it plays
+// the given battle on every frame, scheduled after the controls' poll, until stopAutoPilot
+// unschedules and releases it.
+cocos2d::CCObject* startAutoPilot(GameLayer* game);
+void stopAutoPilot(cocos2d::CCObject* pilot);
