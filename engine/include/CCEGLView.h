@@ -27,6 +27,8 @@ public:
 
     // Opens a window of the frame size. False (with a log line) when no window can be made.
     bool initWindowed(const char* title, int frameWidth, int frameHeight);
+    // After a failed initWindowed: the failure was that no display could be reached.
+    bool hasNoDisplay() const { return m_noDisplay; }
     // No window; frames are stepped by the caller and rendered only on request.
     bool initHeadless(int frameWidth, int frameHeight);
     bool isHeadless() const { return m_headless; }
@@ -84,6 +86,7 @@ private:
     bool m_headless = true;
     bool m_ready = false;
     bool m_closed = false;
+    bool m_noDisplay = false;
     CCSize m_frameSize;
     CCSize m_designSize;
     ResolutionPolicy m_policy = kResolutionUnKnown;

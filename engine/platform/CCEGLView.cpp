@@ -1,6 +1,7 @@
 #include "CCEGLView.h"
 
 #include <SDL.h>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,14 @@ ViewInput& viewInput()
 
 enum TouchPhase { kPhaseBegan, kPhaseMoved, kPhaseEnded, kPhaseCancelled };
 
+// A video start that found no display still set up SDL's desktop-bus connection; only a full quit
+// lets it go, and only when nothing else of SDL is in use.
+void quitSdlIfUnused()
+{
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+}
+
 SdlRenderBackend* sdlBackend(CCRenderBackend* backend) { return static_cast<SdlRenderBackend*>(backend); }
 
 } // namespace
@@ -77,12 +86,29 @@ CCEGLView::~CCEGLView()
 
 bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
 {
+    m_noDisplay = false;
     if (!viewInput().videoStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             CCLog("CCEGLView: cannot start the video system: %s", SDL_GetError());
+            m_noDisplay = true;
+            quitSdlIfUnused();
             return false;
         }
         viewInput().videoStarted = true;
+        // SDL falls back to an invisible driver when no display answers; a game that runs with
+        // nothing on screen is worse than one that says why it cannot start. Only a person who
+        // names such a driver gets it.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (invisible && (!asked || !*asked)) {
+            CCLog("CCEGLView: no display (SDL chose its \"%s\" video driver)", driver);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            viewInput().videoStarted = false;
+            m_noDisplay = true;
+            quitSdlIfUnused();
+            return false;
+        }
     }
     m_backend.reset();
     if (m_window)

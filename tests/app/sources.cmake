@@ -5,7 +5,9 @@ ft_add_test_suite(app_tests
     ${CMAKE_CURRENT_LIST_DIR}/JewelNumberTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchServicesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ShellFailureTest.cpp
 )
 # The end-to-end test runs the shipped executable as a user would.
 add_dependencies(app_tests fivetigers)
-target_compile_definitions(app_tests PRIVATE FT_GAME_EXECUTABLE="$<TARGET_FILE:fivetigers>")
+target_compile_definitions(app_tests PRIVATE FT_GAME_EXECUTABLE="$<TARGET_FILE:fivetigers>"
+    FT_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt")
