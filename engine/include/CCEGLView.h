@@ -48,6 +48,10 @@ public:
     // Windowed: handles pending window events (touches, focus, minimise, close). Returns false
     // once the window has been closed.
     bool pollEvents();
+    // Windowed: switches between the window and desktop fullscreen (Alt+Enter and F11 do it too).
+    // False when there is no window or the system refused.
+    bool toggleFullscreen();
+    bool isFullscreen() const;
     void swapBuffers();
     void end();
 

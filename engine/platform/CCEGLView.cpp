@@ -25,6 +25,8 @@ struct ViewInput {
     bool mouseDown = false;
     bool minimised = false;
     bool videoStarted = false;
+    int windowedWidth = 0; // the window's size before it went fullscreen
+    int windowedHeight = 0;
 
     void releaseTouches()
     {
@@ -325,6 +327,14 @@ bool CCEGLView::pollEvents()
     ViewInput& input = viewInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The desktop's fullscreen keys: Alt+Enter and F11.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+            (event.key.keysym.sym == SDLK_F11 ||
+             ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+              (event.key.keysym.mod & KMOD_ALT)))) {
+            toggleFullscreen();
+            continue;
+        }
         switch (event.type) {
         case SDL_QUIT:
             m_closed = true;
@@ -397,6 +407,35 @@ bool CCEGLView::pollEvents()
             break;
     }
     return !m_closed;
+}
+
+bool CCEGLView::isFullscreen() const
+{
+    return m_window && (SDL_GetWindowFlags(static_cast<SDL_Window*>(m_window)) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool CCEGLView::toggleFullscreen()
+{
+    if (!m_window)
+        return false;
+    // Desktop fullscreen keeps the screen's mode; the new size arrives as a size event and is
+    // stretched by the same rules as any window size.
+    SDL_Window* window = static_cast<SDL_Window*>(m_window);
+    const bool leaving = isFullscreen();
+    if (!leaving)
+        SDL_GetWindowSize(window, &viewInput().windowedWidth, &viewInput().windowedHeight);
+    if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        CCLog("CCEGLView: cannot switch fullscreen: %s", SDL_GetError());
+        return false;
+    }
+    // Not every window manager (or none at all) gives the old size back by itself.
+    if (leaving && viewInput().windowedWidth > 0 && viewInput().windowedHeight > 0)
+        SDL_SetWindowSize(window, viewInput().windowedWidth, viewInput().windowedHeight);
+    // SDL already knows the new size; without a window manager no size event may follow.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    return true;
 }
 
 void CCEGLView::swapBuffers()
