@@ -11,3 +11,4 @@ ft_add_test_suite(app_tests
 add_dependencies(app_tests fivetigers)
 target_compile_definitions(app_tests PRIVATE FT_GAME_EXECUTABLE="$<TARGET_FILE:fivetigers>"
     FT_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt")
+include(${CMAKE_SOURCE_DIR}/tests/support/FuzzTargets.cmake)

@@ -1,5 +1,6 @@
 #include "DurableFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -89,8 +90,10 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
         ::close(fd);
         return ReadResult::TooLarge;
     }
-    // Read one byte past the limit so a file that grew since the stat is caught too.
-    std::vector<char> buffer(maxBytes + 1);
+    // Sized by the file, plus one byte to notice a file that grew since the stat; never more
+    // than one byte past the limit.
+    const size_t expected = static_cast<size_t>(info.st_size);
+    std::vector<char> buffer(std::min(expected, maxBytes) + 1);
     size_t got = 0;
     while (got < buffer.size()) {
         const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
@@ -104,6 +107,8 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
         if (n == 0)
             break;
         got += static_cast<size_t>(n);
+        if (got == buffer.size() && buffer.size() <= maxBytes)
+            buffer.resize(std::min(buffer.size() * 2, maxBytes + 1));
     }
     ::close(fd);
     if (got > maxBytes) {
