@@ -25,13 +25,14 @@ execute_process(COMMAND pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer fo
 separate_arguments(_fuzz_cflags UNIX_COMMAND "${_fuzz_cflags}")
 separate_arguments(_fuzz_libs UNIX_COMMAND "${_fuzz_libs}")
 set(_fuzz_includes -I${CMAKE_SOURCE_DIR}/engine/include -I${CMAKE_SOURCE_DIR}/engine/src
-    -I${CMAKE_SOURCE_DIR}/engine/platform -I${CMAKE_SOURCE_DIR}/app -I${CMAKE_SOURCE_DIR}/tests/support)
+    -I${CMAKE_SOURCE_DIR}/engine/sdl -I${CMAKE_SOURCE_DIR}/app -I${CMAKE_SOURCE_DIR}/tests/support)
 
 # The engine's own source lists, for the targets that need the whole engine.
 include(${CMAKE_SOURCE_DIR}/engine/sources-core.cmake)
 include(${CMAKE_SOURCE_DIR}/engine/sources-render.cmake)
 include(${CMAKE_SOURCE_DIR}/engine/sources-platform.cmake)
-set(_engine_all ${ENGINE_CORE_SOURCES} ${ENGINE_RENDER_SOURCES} ${ENGINE_PLATFORM_SOURCES})
+include(${CMAKE_SOURCE_DIR}/engine/sources-sdl.cmake)
+set(_engine_all ${ENGINE_CORE_SOURCES} ${ENGINE_RENDER_SOURCES} ${ENGINE_PLATFORM_SOURCES} ${ENGINE_SDL_SOURCES})
 set(_store_sources ${CMAKE_SOURCE_DIR}/engine/src/platform/CCUserDefault.cpp
     ${CMAKE_SOURCE_DIR}/engine/src/platform/CCFileUtils.cpp ${CMAKE_SOURCE_DIR}/engine/src/platform/DurableFile.cpp
     ${CMAKE_SOURCE_DIR}/engine/src/platform/CCTime.cpp ${CMAKE_SOURCE_DIR}/engine/src/core/CCCommon.cpp)
@@ -62,5 +63,5 @@ ft_add_file_fuzz_target(userdefault_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/platfo
 ft_add_file_fuzz_target(platformdefaults_fuzz ${CMAKE_SOURCE_DIR}/tests/app/fuzz/PlatformDefaultsFuzz.cpp ${_app_files})
 ft_add_file_fuzz_target(onlineparams_fuzz ${CMAKE_SOURCE_DIR}/tests/app/fuzz/OnlineParamsFuzz.cpp ${_app_files})
 ft_add_file_fuzz_target(image_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/render/fuzz/ImageFuzz.cpp
-    ${CMAKE_SOURCE_DIR}/engine/platform/ImageCodec.cpp)
+    ${CMAKE_SOURCE_DIR}/engine/sdl/ImageCodec.cpp)
 ft_add_file_fuzz_target(spritesheet_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/render/fuzz/SpriteSheetFuzz.cpp ${_engine_all})
