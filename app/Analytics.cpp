@@ -5,6 +5,8 @@
 #include "CCFileUtils.h"
 #include "KeyValueFile.h"
 
+#include <vector>
+
 using namespace cocos2d;
 
 namespace {
@@ -44,15 +46,27 @@ void Analytics::updateOnlineConfig()
     }
     const std::string path = onlineParamsPath();
     KeyValueFile::Values params;
-    switch (KeyValueFile::read(path, params)) {
+    std::string error;
+    std::vector<int> skipped;
+    switch (KeyValueFile::read(path, params, error, &skipped)) {
     case KeyValueFile::ReadResult::Ok:
+        // One bad line costs only that line: the rest of the file still counts.
+        for (int line : skipped)
+            CCLog("Online parameters %s: line %d is not \"key=value\"; skipped", path.c_str(), line);
         s_params.swap(params);
         break;
     case KeyValueFile::ReadResult::Missing:
         // Like a fetch without a network: the parameters held stay.
         break;
+    case KeyValueFile::ReadResult::TooLarge:
+        CCLog("Online parameters %s are too large (%s; at most 1 MiB); keeping the ones held", path.c_str(),
+              error.c_str());
+        break;
+    case KeyValueFile::ReadResult::Unreadable:
+        CCLog("Online parameters %s cannot be read (%s); keeping the ones held", path.c_str(), error.c_str());
+        break;
     case KeyValueFile::ReadResult::Damaged:
-        CCLog("Online parameters %s are not \"key=value\" lines; keeping the ones held", path.c_str());
+        CCLog("Online parameters %s are not text; keeping the ones held", path.c_str());
         break;
     }
 }

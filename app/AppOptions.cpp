@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace {
@@ -151,7 +153,8 @@ std::string appUsage(const char* program) {
     usage +=
         "\n"
         "  --size WxH         frame size in pixels\n"
-        "  --data-dir DIR     where saves live (default: $FIVETIGERS_DATA_DIR, else the engine's)\n"
+        "  --data-dir DIR     where saves live (default: $FIVETIGERS_DATA_DIR, else\n"
+        "                     $XDG_DATA_HOME/fivetigers or ~/.local/share/fivetigers)\n"
         "  --resources DIR    game resources (default: $FIVETIGERS_RESOURCES, else Resources next\n"
         "                     to the executable)\n"
         "  --headless         run without a window\n"
@@ -171,12 +174,30 @@ std::string resolveResourcesDir(const AppOptions& options, const char* envValue,
     return (std::filesystem::path(executableDir) / "Resources").string();
 }
 
-std::string resolveDataDir(const AppOptions& options, const char* envValue) {
+std::string resolveDataDir(const AppOptions& options, const char* envValue, const char* xdgDataHome,
+                           const char* home) {
     if (!options.dataDir.empty()) {
         return options.dataDir;
     }
     if (envValue != nullptr && envValue[0] != '\0') {
         return envValue;
+    }
+    // A relative XDG path is invalid and would make the save location depend on the working directory.
+    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
+        return (std::filesystem::path(xdgDataHome) / "fivetigers").string();
+    }
+    if (home != nullptr && home[0] != '\0') {
+        return (std::filesystem::path(home) / ".local" / "share" / "fivetigers").string();
+    }
+    return std::string();
+}
+
+std::string homeDirectory() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+        return home;
+    }
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+        return entry->pw_dir;
     }
     return std::string();
 }

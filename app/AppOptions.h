@@ -7,7 +7,7 @@
 struct AppOptions {
     int frameWidth = 1136;
     int frameHeight = 640;
-    std::string dataDir;       // empty: environment, then the engine's default
+    std::string dataDir;       // empty: environment, then the XDG data directory
     std::string resourcesDir;  // empty: environment, then "Resources" next to the executable
     bool headless = false;
     int frames = 60;           // frames a headless run steps before it ends
@@ -36,8 +36,13 @@ std::string appUsage(const char* program);
 // Resource directory: the option, then FIVETIGERS_RESOURCES (envValue), then "Resources" in the
 // executable's directory.
 std::string resolveResourcesDir(const AppOptions& options, const char* envValue, const std::string& executableDir);
-// Data directory: the option, then FIVETIGERS_DATA_DIR (envValue); empty leaves the engine's default.
-std::string resolveDataDir(const AppOptions& options, const char* envValue);
+// Data directory: the option, then FIVETIGERS_DATA_DIR (envValue), then "fivetigers" in
+// XDG_DATA_HOME when that is absolute, then ~/.local/share/fivetigers under home. Empty only when
+// none of them is known.
+std::string resolveDataDir(const AppOptions& options, const char* envValue, const char* xdgDataHome,
+                           const char* home);
+// The user's home directory: HOME, else the password database's entry.
+std::string homeDirectory();
 
 // The directory holding the running executable (argv[0]'s when the system cannot tell).
 std::string executableDirectory(const char* argv0);

@@ -8,17 +8,26 @@
 #include "CCFileUtils.h"
 #include "KeyboardControls.h"
 #include "LaunchServices.h"
+#include "StartupChecks.h"
 #include "StorePage.h"
 
 using namespace cocos2d;
 
 std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir) {
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    files->setResourceDirectory(resolveResourcesDir(options, std::getenv("FIVETIGERS_RESOURCES"), executableDir));
-    const std::string dataDir = resolveDataDir(options, std::getenv("FIVETIGERS_DATA_DIR"));
-    if (!dataDir.empty()) {
-        files->setWritablePath(dataDir);
+    const std::string resourcesDir = resolveResourcesDir(options, std::getenv("FIVETIGERS_RESOURCES"), executableDir);
+    files->setResourceDirectory(resourcesDir);
+    const std::string home = homeDirectory();
+    const std::string dataDir = resolveDataDir(options, std::getenv("FIVETIGERS_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
+                                               home.c_str());
+    // Before anything is shown or played: a run whose progress cannot be kept, or that has nothing
+    // to show, ends here with the reason.
+    std::string problem;
+    if (!prepareDataDirectory(dataDir, problem) || !checkResourceDirectory(resourcesDir, problem)) {
+        std::fprintf(stderr, "fivetigers: %s\n", problem.c_str());
+        return nullptr;
     }
+    files->setWritablePath(dataDir);
 
     // Only web addresses: the value ends up in the system's URL opener.
     if (const char* store = std::getenv("FIVETIGERS_STORE_URL")) {
@@ -35,8 +44,11 @@ std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::str
                                ? view->initHeadless(options.frameWidth, options.frameHeight)
                                : view->initWindowed("Five Tigers", options.frameWidth, options.frameHeight);
     if (!viewReady) {
-        std::fprintf(stderr, "fivetigers: cannot open a %dx%d window (try --headless)\n", options.frameWidth,
-                     options.frameHeight);
+        if (view->hasNoDisplay())
+            std::fprintf(stderr, "fivetigers: cannot open a window (no display; try --headless)\n");
+        else
+            std::fprintf(stderr, "fivetigers: cannot open a %dx%d window (try --headless)\n", options.frameWidth,
+                         options.frameHeight);
         return nullptr;
     }
 

@@ -28,6 +28,7 @@ void runLaunchServices()
     JewelNumber::initNumber();
 
     // Only ever sets the marks, so a launch never closes what is already open.
+    GameSave::Batch marks;
     GameSave::openLevel(1);
     GameSave::openSubLevel(1, 1);
 }

@@ -1,10 +1,12 @@
 #include "PlatformDefaults.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "CCCommon.h"
 #include "CCFileUtils.h"
+#include "DurableFile.h"
 #include "KeyValueFile.h"
 
 using namespace cocos2d;
@@ -17,12 +19,23 @@ KeyValueFile::Values readValues()
 {
     KeyValueFile::Values values;
     const std::string path = PlatformDefaults::filePath();
-    if (KeyValueFile::read(path, values) == KeyValueFile::ReadResult::Damaged) {
-        const std::string aside = KeyValueFile::keepAside(path);
-        CCLog("Platform defaults %s are damaged; kept aside as %s, using defaults", path.c_str(),
-              aside.empty() ? "(could not be moved)" : aside.c_str());
-        values.clear();
+    std::string error;
+    const KeyValueFile::ReadResult result = KeyValueFile::read(path, values, error);
+    if (result == KeyValueFile::ReadResult::Ok || result == KeyValueFile::ReadResult::Missing)
+        return values;
+    const char* problem = "are damaged";
+    std::string reason;
+    if (result == KeyValueFile::ReadResult::TooLarge) {
+        problem = "are too large";
+        reason = " (" + error + "; at most 1 MiB)";
+    } else if (result == KeyValueFile::ReadResult::Unreadable) {
+        problem = "cannot be read";
+        reason = " (" + error + ")";
     }
+    const std::string aside = KeyValueFile::keepAside(path);
+    CCLog("Platform defaults %s %s%s; kept aside as %s, using defaults", path.c_str(), problem, reason.c_str(),
+          aside.empty() ? "(could not be moved)" : aside.c_str());
+    values.clear();
     return values;
 }
 
@@ -43,11 +56,12 @@ int32_t PlatformDefaults::getIntegerForKey(const char* key, int32_t defaultValue
     char* end = nullptr;
     errno = 0;
     const long long number = strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || errno == ERANGE) {
-        CCLog("Platform default \"%s\" is not a number (\"%s\"); using %d", key, text, defaultValue);
+    // A value the counter cannot hold is as damaged as one that is no number at all.
+    if (end == text || *end != '\0' || errno == ERANGE || number < INT32_MIN || number > INT32_MAX) {
+        CCLog("Platform default \"%s\" is not a 32-bit number (\"%s\"); using %d", key,
+              DurableFile::excerpt(found->second).c_str(), defaultValue);
         return defaultValue;
     }
-    // Stored integers may be wider than the game's; they are narrowed as the platform does.
     return static_cast<int32_t>(number);
 }
 

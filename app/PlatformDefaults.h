@@ -8,7 +8,7 @@
 class PlatformDefaults final {
 public:
     static std::string filePath();
-    // The stored integer narrowed to 32 bits; defaultValue when absent or not a number.
+    // The stored integer; defaultValue (logged) when absent, not a number or beyond 32 bits.
     static int32_t getIntegerForKey(const char* key, int32_t defaultValue = 0);
     // False (logged) when the file cannot be written; the old file then stays as it was.
     static bool setIntegerForKey(const char* key, int32_t value);

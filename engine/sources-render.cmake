@@ -9,10 +9,4 @@ set(ENGINE_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCLabelTTF.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCLabelAtlas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCProgressTimer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/platform/ImageCodec.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/platform/FontResolver.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/platform/TextRenderer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/platform/SdlRenderBackend.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/platform/SoftwareRasterizer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/platform/CCEGLView.cpp
 )

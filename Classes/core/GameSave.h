@@ -1,9 +1,14 @@
 #pragma once
+#include "CCUserDefault.h"
 
 // Saved progress and settings: level and sub-level open and passed marks, the roster's record
 // values, the two mute switches and the rated flag. Every call reads or writes the key-value store
 // at once and keeps nothing in memory.
 namespace GameSave {
+
+// The marks one event sets together (a victory opens the next sub-level and passes this one) are
+// made inside one Batch, so they reach the disk in one write: all of them or none.
+using Batch = cocos2d::CCUserDefault::Batch;
 
 void openLevel(int level);
 bool isLevelOpen(int level);

@@ -192,6 +192,9 @@ void PlayerInfo::load()
 void PlayerInfo::save()
 {
     CCUserDefault* store = CCUserDefault::sharedUserDefault();
+    // One save is one write: a crash leaves the store wholly before or wholly after it, never with
+    // ingots spent and the upgrade they paid for missing.
+    CCUserDefault::Batch batch;
     // The mirror is updated before the write, so a value is never written twice for one change.
     auto write = [store](const char* key, int32_t value, int32_t& saved) {
         if (value == saved)

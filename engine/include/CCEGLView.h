@@ -56,6 +56,8 @@ public:
 
     // Opens a window of the frame size. False (with a log line) when no window can be made.
     bool initWindowed(const char* title, int frameWidth, int frameHeight);
+    // After a failed initWindowed: the failure was that no display could be reached.
+    bool hasNoDisplay() const { return m_noDisplay; }
     // No window; frames are stepped by the caller and rendered only on request.
     bool initHeadless(int frameWidth, int frameHeight);
     bool isHeadless() const { return m_headless; }
@@ -75,6 +77,10 @@ public:
     // Windowed: handles pending window events (touches, focus, minimise, close). Returns false
     // once the window has been closed.
     bool pollEvents();
+    // Windowed: switches between the window and desktop fullscreen (Alt+Enter and F11 do it too).
+    // False when there is no window or the system refused.
+    bool toggleFullscreen();
+    bool isFullscreen() const;
     void swapBuffers();
     void end();
 
@@ -125,6 +131,7 @@ private:
     bool m_headless = true;
     bool m_ready = false;
     bool m_closed = false;
+    bool m_noDisplay = false;
     CCSize m_frameSize;
     CCSize m_designSize;
     ResolutionPolicy m_policy = kResolutionUnKnown;

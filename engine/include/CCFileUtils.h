@@ -3,8 +3,8 @@
 
 namespace cocos2d {
 
-// Where resources and the player's data live. The resource directory is set by the shell
-// (option, then environment, then "Resources" next to the executable).
+// Where resources and the player's data live. The shell resolves both directories (options,
+// environment, defaults) and hands them over; the engine reads no environment of the game's own.
 class CCFileUtils {
 public:
     static CCFileUtils* sharedFileUtils();
@@ -20,7 +20,8 @@ public:
 
     void setResourceDirectory(const std::string& dir);
     const std::string& getResourceDirectory() const { return m_resourceDir; }
-    // The player's data directory, with a trailing slash; created on first use.
+    // The player's data directory, with a trailing slash; created on first use. The working
+    // directory when the shell set none.
     std::string getWritablePath();
     void setWritablePath(const std::string& dir);
 

@@ -25,11 +25,14 @@ public:
     int getHeight() const { return m_height; }
     const std::vector<uint8_t>& getData() const { return m_data; }
     std::vector<uint8_t>& getData() { return m_data; }
+    // Why the last decode failed (empty after a success).
+    const std::string& getDecodeError() const { return m_decodeError; }
 
 private:
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_data;
+    std::string m_decodeError;
 };
 
 } // namespace cocos2d

@@ -5,7 +5,8 @@
 namespace cocos2d {
 
 // The player's saved values: "UserDefault.xml" in the writable path. Every set reaches disk at
-// once and durably (temporary file, flush, rename). A damaged file is logged, kept aside as
+// once and durably (temporary file, flush, rename); the sets of a batch reach it together, in one
+// write, so a crash leaves either all of them or none. A damaged file is logged, kept aside as
 // "UserDefault.xml.damaged-<seconds>" and the store starts from defaults.
 class CCUserDefault {
 public:
@@ -29,6 +30,23 @@ public:
     // Every set already writes; kept for callers of the 2.x API.
     void flush() {}
 
+    // Sets between these two are held in memory and written in one go when the outermost batch
+    // ends. Batches nest. endBatch returns whether the store could be written.
+    void beginBatch();
+    bool endBatch();
+
+    // One batch for the life of a scope: the changes of one user action, saved all or nothing.
+    class Batch final {
+    public:
+        Batch() : m_store(sharedUserDefault()) { m_store->beginBatch(); }
+        ~Batch() { m_store->endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        CCUserDefault* m_store;
+    };
+
 private:
     CCUserDefault();
     bool load();
@@ -38,6 +56,8 @@ private:
 
     std::map<std::string, std::string> m_values;
     bool m_writable = true;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
 };
 
 } // namespace cocos2d

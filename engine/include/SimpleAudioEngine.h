@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct AudioCall {
 };
 
 // Effects and background music (MP3) through the platform mixer. A missing sound file is logged
-// once and plays nothing. Every call is also recorded.
+// once and plays nothing. Every call is also recorded; the record keeps only the latest calls, so a
+// game that runs for days does not grow it without end.
 class SimpleAudioEngine {
 public:
     static SimpleAudioEngine* sharedEngine();
@@ -43,6 +45,8 @@ public:
     void preloadEffect(const char* path);
     void unloadEffect(const char* path);
 
+    // The record holds at most this many calls; beyond it the oldest half is dropped.
+    static constexpr size_t kMaxRecordedCalls = 4096;
     const std::vector<AudioCall>& recordedCalls() const { return m_calls; }
     void clearRecordedCalls() { m_calls.clear(); }
     const std::string& currentMusic() const { return m_currentMusic; }

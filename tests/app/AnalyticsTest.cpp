@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 #include "EngineFixture.h"
 
@@ -44,23 +47,61 @@ TEST_F(AnalyticsTest, Rate2ComesFromTheOnlineParametersFile)
     EXPECT_EQ(Analytics::getConfigParams("rate"), "");
 }
 
-TEST_F(AnalyticsTest, MissingOrDamagedFileKeepsTheParametersHeld)
+TEST_F(AnalyticsTest, MissingOrUnusableFileKeepsTheParametersHeld)
 {
     Analytics::startWithAppKey("0123456789abcdef01234567");
     writeParams("rate2=1\n");
     Analytics::updateOnlineConfig();
 
-    writeParams("rate2=0\nthis line has no value\n");
+    std::remove(Analytics::onlineParamsPath().c_str());
     Analytics::updateOnlineConfig();
     EXPECT_EQ(Analytics::getConfigParams("rate2"), "1");
 
-    std::remove(Analytics::onlineParamsPath().c_str());
+    writeParams(std::string("rate2=0\n\0", 9));
     Analytics::updateOnlineConfig();
     EXPECT_EQ(Analytics::getConfigParams("rate2"), "1");
 
     writeParams("rate2=0\n");
     Analytics::updateOnlineConfig();
     EXPECT_EQ(Analytics::getConfigParams("rate2"), "0");
+}
+
+TEST_F(AnalyticsTest, LineWithoutEqualsIsSkippedAndTheRestOfTheFileKept)
+{
+    Analytics::startWithAppKey("0123456789abcdef01234567");
+    std::vector<std::string> lines;
+    CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+    writeParams("other=5\nthis line has no value\nrate2=1\n");
+    Analytics::updateOnlineConfig();
+    CCLogSetSink(nullptr);
+
+    EXPECT_EQ(Analytics::getConfigParams("rate2"), "1");
+    EXPECT_EQ(Analytics::getConfigParams("other"), "5");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("line 2 is not \"key=value\"; skipped"), std::string::npos) << lines[0];
+}
+
+TEST_F(AnalyticsTest, OversizedFileIsRefusedUnreadWithAMessage)
+{
+    Analytics::startWithAppKey("0123456789abcdef01234567");
+    writeParams("rate2=1\n");
+    Analytics::updateOnlineConfig();
+    // A sparse file: 1 GiB on paper, nothing on disk; reading it whole would take a gigabyte.
+    ASSERT_EQ(truncate(Analytics::onlineParamsPath().c_str(), 1LL << 30), 0);
+    std::vector<std::string> lines;
+    CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+    rusage before {};
+    getrusage(RUSAGE_SELF, &before);
+    Analytics::updateOnlineConfig();
+    CCLogSetSink(nullptr);
+    rusage after {};
+    getrusage(RUSAGE_SELF, &after);
+
+    // The peak resident size (in KiB) did not grow by anything like the file's size.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);
+    EXPECT_EQ(Analytics::getConfigParams("rate2"), "1");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("too large (1073741824 bytes; at most 1 MiB)"), std::string::npos) << lines[0];
 }
 
 TEST_F(AnalyticsTest, RefreshNeedsAStartAndStartHappensOnce)

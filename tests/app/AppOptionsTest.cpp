@@ -128,9 +128,21 @@ TEST(AppOptionsTest, DirectoriesComeFromOptionThenEnvironmentThenDefault) {
     EXPECT_EQ(resolveResourcesDir(none, "", "/usr/games"), "/usr/games/Resources");
     EXPECT_EQ(resolveResourcesDir(none, nullptr, "/usr/games"), "/usr/games/Resources");
 
-    EXPECT_EQ(resolveDataDir(withOption, "/env/data"), "/opt/data");
-    EXPECT_EQ(resolveDataDir(none, "/env/data"), "/env/data");
-    // Empty: the engine keeps its own default.
-    EXPECT_EQ(resolveDataDir(none, nullptr), "");
-    EXPECT_EQ(resolveDataDir(none, ""), "");
+    struct Case {
+        const char* what;
+        const AppOptions& options;
+        const char *env, *xdg, *home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"option", withOption, "/env/data", "/xdg", "/home/u", "/opt/data"},
+        {"environment", none, "/env/data", "/xdg", "/home/u", "/env/data"},
+        {"xdg", none, "", "/xdg", "/home/u", "/xdg/fivetigers"},
+        {"home", none, nullptr, nullptr, "/home/u", "/home/u/.local/share/fivetigers"},
+        {"relative xdg ignored", none, nullptr, "relative", "/home/u", "/home/u/.local/share/fivetigers"},
+        {"nothing known", none, nullptr, nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolveDataDir(c.options, c.env, c.xdg, c.home), c.expected) << c.what;
+    }
 }

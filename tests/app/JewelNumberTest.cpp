@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DurableFile.h"
 #include "EngineFixture.h"
 #include "PlatformDefaults.h"
 
@@ -109,7 +110,7 @@ TEST_F(JewelNumberTest, DamagedStoreIsKeptAsideAndReadsAsEmpty)
     EXPECT_EQ(filesInDataDir().size(), 2u);
 }
 
-TEST_F(JewelNumberTest, StoredValuesAreNarrowedOrDefaulted)
+TEST_F(JewelNumberTest, StoredValuesBeyond32BitsAreRefusedNotNarrowed)
 {
     const struct {
         const char* text;
@@ -117,8 +118,11 @@ TEST_F(JewelNumberTest, StoredValuesAreNarrowedOrDefaulted)
     } cases[] = {
         {"jewels=35\n", 35},
         {"# kept by hand\n\n  jewels = 70  \nother=1\n", 70},
-        // Wider than 32 bits: narrowed as the platform narrows.
-        {"jewels=4294967317\n", 21},
+        // Beyond 32 bits: refused like any other damaged value, never silently narrowed.
+        {"jewels=4294967317\n", 0},
+        {"jewels=99999999999\n", 0},
+        {"jewels=-2147483649\n", 0},
+        {"jewels=2147483647\n", 2147483647},
         {"jewels=lots\n", 0},
         {"jewels=99999999999999999999999\n", 0},
         {"other=5\n", 0},
@@ -126,15 +130,46 @@ TEST_F(JewelNumberTest, StoredValuesAreNarrowedOrDefaulted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         writeFile(PlatformDefaults::filePath(), c.text);
+        std::vector<std::string> lines;
+        CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
         EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels", 0), c.expected);
+        CCLogSetSink(nullptr);
+        const bool refused = std::string(c.text).find("jewels=") == 0 && c.expected == 0;
+        EXPECT_EQ(lines.size(), refused ? 1u : 0u);
+        // Reading never rewrites the file: what the player had is still there.
+        EXPECT_EQ(readFile(PlatformDefaults::filePath()), c.text);
     }
+}
+
+TEST_F(JewelNumberTest, HugeValueIsLoggedCutAndHugeFileKeptAsideUnread)
+{
+    writeFile(PlatformDefaults::filePath(), "jewels=" + std::string(900 * 1024, '7') + "x\n");
+    std::vector<std::string> lines;
+    CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels", 0), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(lines[0].size(), 300u);
+    EXPECT_NE(lines[0].find("(921601 bytes)"), std::string::npos) << lines[0];
+
+    lines.clear();
+    const std::string huge = "jewels=14\n" + std::string(2 * 1024 * 1024, '#') + "\n";
+    writeFile(PlatformDefaults::filePath(), huge);
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels", 0), 0);
+    CCLogSetSink(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("are too large (2097163 bytes; at most 1 MiB); kept aside as"), std::string::npos)
+        << lines[0];
+    const std::vector<std::string> files = filesInDataDir();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].rfind("platform-defaults.txt.damaged-", 0), 0u);
+    EXPECT_EQ(readFile(dataDir() + "/" + files[0]).size(), huge.size());
 }
 
 TEST_F(JewelNumberTest, UnwritableStoreKeepsTheOldFile)
 {
     PlatformDefaults::setIntegerForKey("jewels", 7);
     // A directory where the temporary file would go makes the write fail.
-    std::filesystem::create_directory(PlatformDefaults::filePath() + ".tmp");
+    std::filesystem::create_directory(DurableFile::temporaryPathFor(PlatformDefaults::filePath()));
     EXPECT_FALSE(PlatformDefaults::setIntegerForKey("jewels", 14));
     EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 7);
 }

@@ -1,5 +1,6 @@
-// A save killed at any moment must leave a store that reads back whole: the process forks a child
-// that saves in a loop, kills it with SIGKILL at random moments, and reads the file it left.
+// A save killed at any moment must leave the store wholly before or wholly after it: the process
+// forks a child that saves in a loop, kills it with SIGKILL at random moments, and reads the file
+// it left.
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -53,26 +54,45 @@ bool anyDamagedFileIn(const std::string& dir)
 
 } // namespace
 
-// A fresh data directory; the PlayerInfo the test loads is forgotten afterwards.
+// A fresh data directory; the PlayerInfo the test loads is forgotten afterwards. A kill tests the
+// order of the write steps, not the disk, so the store lives on a memory file system when there
+// is one: its syncs cost nothing and hundreds of kills fit in a few seconds.
 class PlayerInfoSaveKillTest : public EngineFixture {
 protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        std::string pattern = "/dev/shm/ft-kill-XXXXXX";
+        if (std::filesystem::is_directory("/dev/shm") && mkdtemp(pattern.data()))
+            m_dir = pattern;
+        else
+            m_dir = dataDir();
+        CCFileUtils::sharedFileUtils()->setWritablePath(m_dir);
+    }
     void TearDown() override
     {
         PlayerInfo::resetForTests();
         EngineFixture::TearDown();
+        if (m_dir != dataDir())
+            removeTree(m_dir);
     }
+    const std::string& storeDir() const { return m_dir; }
+
+private:
+    std::string m_dir;
 };
 
-TEST_F(PlayerInfoSaveKillTest, SaveKilledAtAnyMomentLeavesAWholeStore)
+TEST_F(PlayerInfoSaveKillTest, SaveKilledAtAnyMomentLeavesAllOldOrAllNewValuesNeverAMix)
 {
-    // Enough kills to land in the short windows where a non-atomic write would show; each attempt
-    // costs one full save of fsynced writes, so the count keeps the test to a few seconds.
-    constexpr int kAttempts = 12;
+    // One save is one small write, so kills are cheap: enough of them to land inside many saves
+    // while the test stays at a few seconds.
+    constexpr int kAttempts = 200;
     PlayerInfo::resetForTests();
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<long long> delayMicros(0, 30000);
+    std::uniform_int_distribution<long long> delayMicros(0, 400);
     int32_t nextRound = 1;
-    int torn = 0;
+    int insideASave = 0;
+    int newerThanReported = 0;
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         SCOPED_TRACE(attempt);
@@ -104,27 +124,33 @@ TEST_F(PlayerInfoSaveKillTest, SaveKilledAtAnyMomentLeavesAWholeStore)
         while (read(reports[0], &round, sizeof round) == (ssize_t)sizeof round)
             lastReported = round;
         close(reports[0]);
+        const std::string childTemp = storeDir() + "/UserDefault.xml.tmp-" + std::to_string(child);
+        if (std::filesystem::exists(childTemp))
+            ++insideASave;
 
         // Read back as the next run would.
         PlayerInfo::resetForTests();
         CCUserDefault::purgeSharedUserDefault();
         PlayerInfo* p = PlayerInfo::getInstance();
         ASSERT_TRUE(CCUserDefault::isXMLFileExist());
-        EXPECT_FALSE(anyDamagedFileIn(dataDir()));
+        EXPECT_FALSE(anyDamagedFileIn(storeDir()));
+        // The next run also clears what the killed write left behind.
+        EXPECT_FALSE(std::filesystem::exists(childTemp));
 
-        // Every save the child finished is there in full; the one it was killed in is there up to
-        // some key, in save order, and not beyond.
+        // The save it was killed in is there completely or not at all: every field holds the
+        // last reported round, or every field the next one (killed after the rename, before the
+        // report).
         const std::vector<int32_t*> fields = fieldsInSaveOrder(p);
-        size_t newer = 0;
-        while (newer < fields.size() && *fields[newer] == lastReported + 1)
-            ++newer;
-        for (size_t k = newer; k < fields.size(); ++k)
-            ASSERT_EQ(*fields[k], lastReported) << "field " << k << " after " << newer << " newer ones";
-        if (newer > 0 && newer < fields.size())
-            ++torn;
+        const int32_t seen = *fields[0];
+        ASSERT_TRUE(seen == lastReported || seen == lastReported + 1) << seen << " after " << lastReported;
+        for (size_t k = 0; k < fields.size(); ++k)
+            ASSERT_EQ(*fields[k], seen) << "field " << k << " mixes two saves";
+        if (seen != lastReported)
+            ++newerThanReported;
         nextRound = lastReported + 2;
     }
     // Not asserted (timing decides it), but shown, so a run that never caught a save midway is visible.
-    RecordProperty("killsInsideASave", torn);
-    std::printf("kills that landed inside a save: %d of %d\n", torn, kAttempts);
+    RecordProperty("killsInsideASave", insideASave);
+    std::printf("kills: %d, inside a save (temporary file left): %d, after the rename: %d\n", kAttempts,
+                insideASave, newerThanReported);
 }

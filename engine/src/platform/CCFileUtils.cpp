@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,12 +16,6 @@ namespace cocos2d {
 namespace {
 
 CCFileUtils* s_sharedFileUtils = nullptr;
-
-std::string envValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
 
 std::string withTrailingSlash(std::string dir)
 {
@@ -47,41 +40,13 @@ std::string directoryOfExecutable()
     }
 }
 
-// Used when the shell gave no directory: the environment first, then next to the executable.
+// Used when the shell gave no directory: next to the executable.
 std::string defaultResourceDirectory()
 {
-    std::string fromEnv = envValue("FIVETIGERS_RESOURCES");
-    if (!fromEnv.empty())
-        return fromEnv;
     std::string exeDir = directoryOfExecutable();
     if (exeDir.empty())
         return "Resources";
     return exeDir == "/" ? "/Resources" : exeDir + "/Resources";
-}
-
-std::string homeDirectory()
-{
-    std::string home = envValue("HOME");
-    if (!home.empty())
-        return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-        return pw->pw_dir;
-    return std::string();
-}
-
-// The same place SDL_GetPrefPath picks on Linux, so saves do not move if the shell changes.
-std::string defaultWritablePath()
-{
-    std::string fromEnv = envValue("FIVETIGERS_DATA_DIR");
-    if (!fromEnv.empty())
-        return withTrailingSlash(fromEnv);
-    std::string dataHome = envValue("XDG_DATA_HOME");
-    // Relative XDG paths are invalid and would make the save location depend on the cwd.
-    if (dataHome.empty() || dataHome[0] != '/') {
-        std::string home = homeDirectory();
-        dataHome = home.empty() ? std::string("/tmp") : home + "/.local/share";
-    }
-    return withTrailingSlash(dataHome) + "fivetigers/";
 }
 
 bool makeDirectories(const std::string& path)
@@ -186,8 +151,9 @@ void CCFileUtils::setResourceDirectory(const std::string& dir)
 
 std::string CCFileUtils::getWritablePath()
 {
+    // The shell decides where the player's data lives; without one, the working directory.
     if (m_writablePath.empty())
-        m_writablePath = defaultWritablePath();
+        m_writablePath = "./";
     // Checked on every call so a data directory removed while the game runs comes back.
     if (!makeDirectories(m_writablePath)) {
         static std::string s_reported;

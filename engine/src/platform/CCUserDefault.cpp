@@ -4,15 +4,14 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <tinyxml2.h>
-#include <unistd.h>
 
 #include "CCCommon.h"
 #include "CCFileUtils.h"
 #include "CCTime.h"
+#include "DurableFile.h"
 
 namespace cocos2d {
 
@@ -95,45 +94,6 @@ template <typename T> std::string formatNumber(T value)
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-bool writeAll(int fd, const std::string& data)
-{
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t written = ::write(fd, data.data() + done, data.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
-// A rename is only durable once the directory entry itself is on disk.
-bool syncDirectory(const std::string& dir)
-{
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0 || errno == EINVAL; // some file systems cannot sync directories
-    ::close(fd);
-    return ok;
-}
-
-// Never overwrites an earlier damaged copy: a second one within the same second gets a suffix.
-std::string freeDamagedName(const std::string& path)
-{
-    cc_timeval now;
-    CCTime::gettimeofdayCocos2d(&now, nullptr);
-    std::string base = path + ".damaged-" + std::to_string(now.tv_sec);
-    std::string candidate = base;
-    struct stat info {};
-    for (int n = 1; ::lstat(candidate.c_str(), &info) == 0; ++n)
-        candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
 } // namespace
 
 CCUserDefault* CCUserDefault::sharedUserDefault()
@@ -172,6 +132,8 @@ bool CCUserDefault::load()
 {
     m_values.clear();
     const std::string path = getXMLFilePath();
+    // Writes cut short by a crash leave their temporary file; nothing will ever rename it now.
+    DurableFile::removeStaleTemporaries(path);
 
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
@@ -188,8 +150,8 @@ bool CCUserDefault::load()
 
     const tinyxml2::XMLElement* root = document.RootElement();
     if (parseResult != tinyxml2::XML_SUCCESS || !root || std::strcmp(root->Name(), kRootName) != 0) {
-        const std::string aside = freeDamagedName(path);
-        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        const std::string aside = DurableFile::keepAside(path);
+        if (!aside.empty()) {
             CCLog("CCUserDefault: \"%s\" is damaged (%s); kept as \"%s\", starting from defaults", path.c_str(),
                 parseResult != tinyxml2::XML_SUCCESS ? document.ErrorStr() : "unexpected root element", aside.c_str());
         } else {
@@ -227,42 +189,28 @@ bool CCUserDefault::writeFile()
     }
     xml += "</userDefaultRoot>\n";
 
-    const std::string dir = CCFileUtils::sharedFileUtils()->getWritablePath();
-    const std::string path = dir + kFileName;
-    // Per process, so two copies of the game never write into one temporary file.
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-
-    const char* failedStep = nullptr;
-    int error = 0;
-    auto fail = [&](const char* step) {
-        if (!failedStep) {
-            failedStep = step;
-            error = errno;
-        }
-    };
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        fail("create the temporary file");
-    } else {
-        if (!writeAll(fd, xml))
-            fail("write the temporary file");
-        else if (::fsync(fd) != 0)
-            fail("sync the temporary file");
-        if (::close(fd) != 0)
-            fail("close the temporary file");
-        if (!failedStep && std::rename(temp.c_str(), path.c_str()) != 0)
-            fail("replace the saved file");
-        if (failedStep)
-            ::unlink(temp.c_str());
-    }
-    if (failedStep) {
+    const std::string path = getXMLFilePath();
+    std::string error;
+    if (!DurableFile::write(path, xml, error)) {
         if (m_writable)
-            CCLog("CCUserDefault: cannot save \"%s\" (%s: %s); values are kept in memory only", path.c_str(),
-                failedStep, std::strerror(error));
+            CCLog("CCUserDefault: cannot save \"%s\" (%s); values are kept in memory only", path.c_str(),
+                error.c_str());
         return false;
     }
-    syncDirectory(dir);
     return true;
+}
+
+void CCUserDefault::beginBatch() { ++m_batchDepth; }
+
+bool CCUserDefault::endBatch()
+{
+    if (m_batchDepth == 0)
+        return m_writable;
+    if (--m_batchDepth > 0 || !m_batchChanged)
+        return m_writable;
+    m_batchChanged = false;
+    m_writable = writeFile();
+    return m_writable;
 }
 
 const std::string* CCUserDefault::find(const char* key) const
@@ -284,6 +232,10 @@ void CCUserDefault::setValue(const char* key, const std::string& value)
     if (it != m_values.end() && it->second == stored)
         return;
     m_values[key] = stored;
+    if (m_batchDepth > 0) {
+        m_batchChanged = true;
+        return;
+    }
     // m_writable remembers the last outcome so only the first of a run of failures is logged.
     m_writable = writeFile();
 }

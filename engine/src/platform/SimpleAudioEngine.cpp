@@ -94,6 +94,9 @@ void SimpleAudioEngine::record(const char* op, const char* file, bool loop, floa
     call.file = file ? file : "";
     call.loop = loop;
     call.value = value;
+    // Dropping half at once keeps the cost per call constant while the record stays bounded.
+    if (m_calls.size() >= kMaxRecordedCalls)
+        m_calls.erase(m_calls.begin(), m_calls.begin() + kMaxRecordedCalls / 2);
     m_calls.push_back(call);
 }
 

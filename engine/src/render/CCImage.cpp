@@ -21,7 +21,7 @@ bool CCImage::initWithImageFile(const char* path)
         return false;
     }
     if (!initWithImageData(bytes.data(), static_cast<long>(bytes.size()))) {
-        CCLog("CCImage: cannot decode image file %s", path);
+        CCLog("CCImage: cannot decode image file %s: %s", path, m_decodeError.c_str());
         return false;
     }
     return true;
@@ -33,8 +33,8 @@ bool CCImage::initWithImageData(const void* data, long length)
         return false;
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
-    std::string error;
-    if (!ImageCodec::decode(data, static_cast<size_t>(length), w, h, pixels, error))
+    m_decodeError.clear();
+    if (!ImageCodec::decode(data, static_cast<size_t>(length), w, h, pixels, m_decodeError))
         return false;
     m_width = w;
     m_height = h;

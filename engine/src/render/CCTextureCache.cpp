@@ -52,8 +52,9 @@ CCTexture2D* CCTextureCache::addImage(const char* fileName)
     const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
     delete[] bytes;
     if (!decoded) {
+        CCLog("CCTextureCache: cannot load image %s (unreadable %s: %s)", fileName, fullPath.c_str(),
+              image->getDecodeError().empty() ? "cannot read the file" : image->getDecodeError().c_str());
         image->release();
-        CCLog("CCTextureCache: cannot load image %s (unreadable %s)", fileName, fullPath.c_str());
         return nullptr;
     }
     CCTexture2D* texture = new CCTexture2D();

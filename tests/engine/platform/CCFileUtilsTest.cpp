@@ -32,8 +32,6 @@ protected:
     CCFileUtils* files() { return CCFileUtils::sharedFileUtils(); }
 
     std::string m_root;
-    ScopedEnv m_resources { "FIVETIGERS_RESOURCES", std::nullopt };
-    ScopedEnv m_dataDir { "FIVETIGERS_DATA_DIR", std::nullopt };
 };
 
 } // namespace
@@ -59,18 +57,18 @@ TEST_F(CCFileUtilsTest, FullPathJoinsTheResourceDirectoryAndKeepsAbsoluteNames)
     EXPECT_EQ("", files()->fullPathForFilename(nullptr));
 }
 
-TEST_F(CCFileUtilsTest, ResourceDirectoryDefaultsToEnvironmentThenNextToTheExecutable)
+TEST_F(CCFileUtilsTest, EngineDefaultsIgnoreTheGamesEnvironmentVariables)
 {
-    {
-        ScopedEnv env("FIVETIGERS_RESOURCES", "/opt/ft/Resources");
-        CCFileUtils::purgeFileUtils();
-        EXPECT_EQ("/opt/ft/Resources", files()->getResourceDirectory());
-    }
+    // The shell resolves the game's variables once; the engine never reads them a second time.
+    ScopedEnv resources("FIVETIGERS_RESOURCES", "/opt/ft/Resources");
+    ScopedEnv data("FIVETIGERS_DATA_DIR", m_root + "/env-data");
     CCFileUtils::purgeFileUtils();
     const fs::path exeDir = fs::read_symlink("/proc/self/exe").parent_path();
     EXPECT_EQ((exeDir / "Resources").string(), files()->getResourceDirectory());
+    EXPECT_EQ("./", files()->getWritablePath());
+    EXPECT_FALSE(fs::exists(m_root + "/env-data"));
 
-    // The shell's option wins; clearing it goes back to the default.
+    // The shell's directory wins; clearing it goes back to the default.
     files()->setResourceDirectory("/from/option");
     EXPECT_EQ("/from/option", files()->getResourceDirectory());
     files()->setResourceDirectory("");
@@ -120,31 +118,14 @@ TEST_F(CCFileUtilsTest, IsFileExistSeesRegularFilesOnlyAndResolvesRelativeNames)
     EXPECT_FALSE(files()->isFileExist(""));
 }
 
-TEST_F(CCFileUtilsTest, WritablePathIsExplicitThenEnvironmentThenXdgAndAlwaysCreated)
+TEST_F(CCFileUtilsTest, WritablePathGetsATrailingSlashAndIsAlwaysCreated)
 {
-    struct Case {
-        const char* what;
-        std::optional<std::string> explicitDir, dataDirEnv, xdg, home;
-        std::string expected;
-    };
-    const std::string r = m_root;
-    const Case cases[] = {
-        { "explicit", r + "/opt/a", r + "/env", r + "/xdg", r + "/home", r + "/opt/a/" },
-        { "explicit with slash", r + "/opt/b/", std::nullopt, std::nullopt, r + "/home", r + "/opt/b/" },
-        { "environment", std::nullopt, r + "/env/x", r + "/xdg", r + "/home", r + "/env/x/" },
-        { "xdg", std::nullopt, std::nullopt, r + "/xdg", r + "/home", r + "/xdg/fivetigers/" },
-        { "home", std::nullopt, std::nullopt, std::nullopt, r + "/home", r + "/home/.local/share/fivetigers/" },
-        { "relative xdg ignored", std::nullopt, "", "relative", r + "/home2", r + "/home2/.local/share/fivetigers/" },
-    };
-    for (const Case& c : cases) {
-        ScopedEnv dataDir("FIVETIGERS_DATA_DIR", c.dataDirEnv);
-        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        ScopedEnv home("HOME", c.home);
+    for (const std::string& dir : { m_root + "/opt/a", m_root + "/opt/b/" }) {
         CCFileUtils::purgeFileUtils();
-        if (c.explicitDir)
-            files()->setWritablePath(*c.explicitDir);
-        EXPECT_EQ(c.expected, files()->getWritablePath()) << c.what;
-        EXPECT_TRUE(fs::is_directory(c.expected)) << c.what;
+        files()->setWritablePath(dir);
+        const std::string expected = dir.back() == '/' ? dir : dir + "/";
+        EXPECT_EQ(expected, files()->getWritablePath());
+        EXPECT_TRUE(fs::is_directory(expected)) << dir;
     }
 }
 

@@ -263,3 +263,58 @@ TEST_F(CCUserDefaultTest, FileStaysConsistentWhenTheProcessIsKilledMidWrite)
     for (const auto& entry : fs::directory_iterator(dataDir()))
         EXPECT_EQ(std::string::npos, entry.path().filename().string().find("damaged")) << entry.path();
 }
+
+TEST_F(CCUserDefaultTest, BatchReachesTheDiskInOneWriteWhenTheOutermostBatchEnds)
+{
+    store()->setIntegerForKey("money", 1);
+    const std::string before = readTextFile(filePath());
+    {
+        CCUserDefault::Batch outer;
+        store()->setIntegerForKey("money", 2);
+        store()->setIntegerForKey("diamond", 3);
+        {
+            CCUserDefault::Batch inner;
+            store()->setBoolForKey("level1", true);
+        }
+        // Nothing reaches the disk before the outermost batch ends, but reads see the new values.
+        EXPECT_EQ(readTextFile(filePath()), before);
+        EXPECT_EQ(store()->getIntegerForKey("money", 0), 2);
+    }
+    CCUserDefault* again = reloaded();
+    EXPECT_EQ(again->getIntegerForKey("money", 0), 2);
+    EXPECT_EQ(again->getIntegerForKey("diamond", 0), 3);
+    EXPECT_TRUE(again->getBoolForKey("level1", false));
+}
+
+TEST_F(CCUserDefaultTest, SymlinkedStoreIsWrittenThroughToItsTarget)
+{
+    // The save lives elsewhere (a synced folder, say) and the data directory only links to it.
+    const std::string elsewhere = makeTempDir("ft-link-target-");
+    const std::string target = elsewhere + "/saves.xml";
+    fs::create_symlink(target, filePath());
+    store()->setIntegerForKey("money", 5);
+    store()->setIntegerForKey("money", 6);
+
+    EXPECT_TRUE(fs::is_symlink(filePath()));
+    EXPECT_EQ(reloaded()->getIntegerForKey("money", 0), 6);
+    EXPECT_NE(readTextFile(target).find(">6<"), std::string::npos);
+    // The temporary file went beside the target, and nothing was left behind in either place.
+    for (const std::string& dir : {dataDir(), elsewhere})
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    removeTree(elsewhere);
+}
+
+TEST_F(CCUserDefaultTest, TemporaryFilesOfKilledWritesAreRemovedAtLoad)
+{
+    // pid 2^22 + 1 is above the kernel's pid limit, so no process runs under it.
+    const std::string stale = filePath() + ".tmp-4194305";
+    const std::string ours = filePath() + ".tmp-" + std::to_string(getpid());
+    const std::string unrelated = dataDir() + "/UserDefault.xml.tmp-notapid";
+    for (const std::string& path : {stale, ours, unrelated})
+        writeTextFile(path, "<?xml");
+    store();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(ours)) << "a running process may be writing it";
+    EXPECT_TRUE(fs::exists(unrelated));
+}

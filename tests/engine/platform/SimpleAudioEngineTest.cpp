@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -213,4 +214,32 @@ TEST_F(SimpleAudioEngineTest, MixerOpensOnFirstSoundOfAWindowedViewAndNeverWhenH
 
     SimpleAudioEngine::end();
     EXPECT_FALSE(deviceOpen());
+}
+
+TEST_F(SimpleAudioEngineTest, CallRecordStaysBoundedOverALongWindowedRun)
+{
+    // A windowed game plays an effect many times a second for hours; the record must not grow
+    // with it. Hit sounds and a music switch now and then, far past the bound.
+    ScopedEnv video("SDL_VIDEODRIVER", std::string("dummy"));
+    ScopedEnv sound("SDL_AUDIODRIVER", std::string("dummy"));
+    ASSERT_TRUE(writeTextFile(m_sounds + "/silence.wav", silentWav()));
+    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->initWindowed("audio", 480, 320));
+    constexpr int kCalls = 50000;
+    size_t largest = 0;
+    for (int i = 0; i < kCalls; ++i) {
+        if (i % 1000 == 0)
+            audio()->playBackgroundMusic("silence.wav", true);
+        else
+            audio()->playEffect("silence.wav");
+        largest = std::max(largest, audio()->recordedCalls().size());
+    }
+    EXPECT_LE(largest, SimpleAudioEngine::kMaxRecordedCalls);
+    EXPECT_LE(audio()->recordedCalls().capacity(), 2 * SimpleAudioEngine::kMaxRecordedCalls);
+    // The latest calls are the ones kept, in order.
+    ASSERT_FALSE(audio()->recordedCalls().empty());
+    EXPECT_EQ(audio()->recordedCalls().back().op, "playEffect");
+    EXPECT_EQ(audio()->recordedCalls()[audio()->recordedCalls().size() - 2].op, "playEffect");
+    audio()->playBackgroundMusic("silence.wav", true);
+    EXPECT_EQ(audio()->recordedCalls().back().op, "playBackgroundMusic");
+    SimpleAudioEngine::end();
 }

@@ -8,4 +8,4 @@ ft_add_test_suite(engine_platform_tests
     ${CMAKE_CURRENT_LIST_DIR}/SimpleAudioEngineTest.cpp
 )
 # The mixer test drives the SDL-facing class directly.
-target_include_directories(engine_platform_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/platform)
+target_include_directories(engine_platform_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)

@@ -413,3 +413,75 @@ TEST_F(CCEGLViewTest, HeadlessOpenURLOnlyRemembersTheAddress)
     EXPECT_TRUE(view->openURL("https://example.org/page"));
     EXPECT_EQ("https://example.org/page", view->getLastOpenedURL());
 }
+
+namespace {
+
+// A real X window (CTest runs this suite under xvfb-run for it); elsewhere there is nothing to
+// switch and the test is skipped.
+class CCEGLViewFullscreenTest : public CCEGLViewTest {
+protected:
+    void SetUp() override
+    {
+        CCEGLViewTest::SetUp();
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (!std::getenv("DISPLAY") || !driver || std::string(driver) != "x11") {
+            // Under xvfb-run a skip would hide a broken set-up, so there it fails instead.
+            ASSERT_EQ(nullptr, std::getenv("FT_REQUIRE_X11")) << "no X display under xvfb-run";
+            GTEST_SKIP() << "needs an X display (run by CTest under xvfb-run)";
+        }
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        ASSERT_TRUE(view->initWindowed("Five Tigers test", 960, 640));
+        view->setDesignResolutionSize(480, 320, kResolutionExactFit);
+    }
+    void pressKey(SDL_Keycode key, Uint16 mod)
+    {
+        SDL_Event e {};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    // The X server answers a mode switch with a size event of its own; wait for it (bounded).
+    CCSize frameAfterSwitch(const CCSize& before)
+    {
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        for (int i = 0; i < 400 && view->getFrameSize().equals(before); ++i) {
+            view->pollEvents();
+            CCTime::sleepMicros(5000);
+        }
+        return view->getFrameSize();
+    }
+};
+
+} // namespace
+
+TEST_F(CCEGLViewFullscreenTest, AltEnterAndF11ToggleDesktopFullscreenAndKeepTheStretch)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    SDL_DisplayMode desktop {};
+    ASSERT_EQ(0, SDL_GetDesktopDisplayMode(0, &desktop));
+    const CCSize windowed = view->getFrameSize();
+    EXPECT_EQ(960, windowed.width);
+
+    pressKey(SDLK_RETURN, KMOD_LALT);
+    const CCSize full = frameAfterSwitch(windowed);
+    EXPECT_TRUE(view->isFullscreen());
+    EXPECT_EQ(desktop.w, static_cast<int>(full.width));
+    EXPECT_EQ(desktop.h, static_cast<int>(full.height));
+    // Exact fit as before: the design size stays, stretched to the new frame in each direction.
+    EXPECT_EQ(480, view->getDesignResolutionSize().width);
+    EXPECT_FLOAT_EQ(full.width / 480.0f, view->getScaleX());
+    EXPECT_FLOAT_EQ(full.height / 320.0f, view->getScaleY());
+
+    pressKey(SDLK_F11, KMOD_NONE);
+    const CCSize back = frameAfterSwitch(full);
+    EXPECT_FALSE(view->isFullscreen());
+    EXPECT_EQ(960, static_cast<int>(back.width));
+    EXPECT_EQ(640, static_cast<int>(back.height));
+
+    // Enter alone is no shortcut.
+    pressKey(SDLK_RETURN, KMOD_NONE);
+    view->pollEvents();
+    EXPECT_FALSE(view->isFullscreen());
+    EXPECT_TRUE(view->pollEvents()) << "the window stays open";
+}

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <fstream>
+#include <sys/resource.h>
 
 #include "RenderTestSupport.h"
 
@@ -67,6 +69,86 @@ TEST_F(CCTextureCacheTest, MissingOrCorruptImageIsOneLogLineAndNull)
     }
     EXPECT_EQ(0u, cache->textureCount());
     EXPECT_EQ(nullptr, cache->addImage(""));
+}
+
+// A few hundred bytes that declare a picture of width x height: a PNG signature and IHDR, or a
+// JPEG start and frame header, followed by junk where the pixels would be.
+std::string imageDeclaring(bool png, uint32_t width, uint32_t height)
+{
+    std::string bytes;
+    auto be32 = [&bytes](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((v >> shift) & 0xFF);
+    };
+    auto be16 = [&bytes](uint32_t v) {
+        bytes += static_cast<char>((v >> 8) & 0xFF);
+        bytes += static_cast<char>(v & 0xFF);
+    };
+    if (png) {
+        bytes = std::string("\x89PNG\r\n\x1a\n", 8);
+        be32(13);
+        bytes += "IHDR";
+        be32(width);
+        be32(height);
+        bytes += std::string("\x08\x06\x00\x00\x00", 5);
+        be32(0); // checksum
+    } else {
+        bytes = std::string("\xFF\xD8\xFF\xE0", 4);
+        be16(16);
+        bytes += std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+        bytes += std::string("\xFF\xC0", 2);
+        be16(17);
+        bytes += '\x08';
+        be16(height);
+        be16(width);
+        bytes += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    }
+    return bytes + std::string(400, '\x55');
+}
+
+TEST_F(CCTextureCacheTest, ImageLargerThanTheRendererCanDrawIsRefusedFromItsHeader)
+{
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    const struct {
+        const char* name;
+        bool png;
+        uint32_t width, height;
+    } cases[] = {
+        {"huge.png", true, 20000, 20000},
+        {"wide.png", true, 8193, 4},
+        {"huge.jpg", false, 20000, 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dataDir() + "/" + c.name;
+        std::ofstream(path, std::ios::binary) << imageDeclaring(c.png, c.width, c.height);
+        rusage before {};
+        getrusage(RUSAGE_SELF, &before);
+        const size_t lines = logLines().size();
+        EXPECT_EQ(nullptr, cache->addImage(path.c_str()));
+        rusage after {};
+        getrusage(RUSAGE_SELF, &after);
+        // Decoding would have taken width x height x 4 bytes (1.6 GB for the big ones) first.
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);
+        ASSERT_EQ(lines + 1, logLines().size());
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NE(std::string::npos, logLines().back().find(size + " is larger than the renderer can draw (at most 8192x8192)"))
+            << logLines().back();
+    }
+    EXPECT_EQ(0u, cache->textureCount());
+}
+
+TEST_F(CCTextureCacheTest, ImageAtTheRenderersLimitStillLoads)
+{
+    const std::string path = dataDir() + "/edge.png";
+    CCImage* image = new CCImage();
+    std::vector<uint8_t> pixels(static_cast<size_t>(8192) * 2 * 4, 0xFF);
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), 8192, 2));
+    ASSERT_TRUE(image->saveToFile(path.c_str()));
+    image->release();
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(path.c_str());
+    ASSERT_NE(nullptr, texture);
+    EXPECT_EQ(8192u, texture->getPixelsWide());
 }
 
 TEST_F(CCTextureCacheTest, BlankTextureIsSmallOpaqueWhite)

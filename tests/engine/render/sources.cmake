@@ -10,4 +10,13 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
 )
 # The software-rendering test reads the backend's cache figures.
-target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/platform)
+target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)
+# The fullscreen switch needs a real X server: a virtual one, when xvfb-run is installed.
+find_program(FT_XVFB_RUN xvfb-run)
+if(FT_XVFB_RUN)
+    add_test(NAME render.FullscreenToggleUnderXvfb
+        COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
+                --gtest_filter=CCEGLViewFullscreenTest.*)
+    set_tests_properties(render.FullscreenToggleUnderXvfb PROPERTIES
+        ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt" TIMEOUT 120)
+endif()

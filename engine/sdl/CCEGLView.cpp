@@ -1,6 +1,7 @@
 #include "CCEGLView.h"
 
 #include <SDL.h>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -26,6 +27,8 @@ struct ViewInput {
     bool mouseDown = false;
     bool minimised = false;
     bool videoStarted = false;
+    int windowedWidth = 0; // the window's size before it went fullscreen
+    int windowedHeight = 0;
 
     void releaseTouches()
     {
@@ -42,6 +45,15 @@ ViewInput& viewInput()
 }
 
 enum TouchPhase { kPhaseBegan, kPhaseMoved, kPhaseEnded, kPhaseCancelled };
+
+// A video start that found no display still set up SDL's desktop-bus connection; only a full quit
+// lets it go, and only when nothing else of SDL is in use.
+void quitSdlIfUnused()
+{
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+}
+
 
 // Null when the view draws through a backend of its caller's (useRenderBackend).
 SdlRenderBackend* sdlBackend(CCRenderBackend* backend) { return dynamic_cast<SdlRenderBackend*>(backend); }
@@ -98,12 +110,29 @@ CCEGLView::~CCEGLView()
 
 bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
 {
+    m_noDisplay = false;
     if (!viewInput().videoStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             CCLog("CCEGLView: cannot start the video system: %s", SDL_GetError());
+            m_noDisplay = true;
+            quitSdlIfUnused();
             return false;
         }
         viewInput().videoStarted = true;
+        // SDL falls back to an invisible driver when no display answers; a game that runs with
+        // nothing on screen is worse than one that says why it cannot start. Only a person who
+        // names such a driver gets it.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (invisible && (!asked || !*asked)) {
+            CCLog("CCEGLView: no display (SDL chose its \"%s\" video driver)", driver);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            viewInput().videoStarted = false;
+            m_noDisplay = true;
+            quitSdlIfUnused();
+            return false;
+        }
     }
     m_backend.reset();
     if (m_window)
@@ -348,6 +377,14 @@ bool CCEGLView::pollEvents()
     ViewInput& input = viewInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // The desktop's fullscreen keys: Alt+Enter and F11.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+            (event.key.keysym.sym == SDLK_F11 ||
+             ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+              (event.key.keysym.mod & KMOD_ALT)))) {
+            toggleFullscreen();
+            continue;
+        }
         switch (event.type) {
         case SDL_QUIT:
             m_closed = true;
@@ -434,6 +471,35 @@ bool CCEGLView::pollEvents()
             break;
     }
     return !m_closed;
+}
+
+bool CCEGLView::isFullscreen() const
+{
+    return m_window && (SDL_GetWindowFlags(static_cast<SDL_Window*>(m_window)) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool CCEGLView::toggleFullscreen()
+{
+    if (!m_window)
+        return false;
+    // Desktop fullscreen keeps the screen's mode; the new size arrives as a size event and is
+    // stretched by the same rules as any window size.
+    SDL_Window* window = static_cast<SDL_Window*>(m_window);
+    const bool leaving = isFullscreen();
+    if (!leaving)
+        SDL_GetWindowSize(window, &viewInput().windowedWidth, &viewInput().windowedHeight);
+    if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        CCLog("CCEGLView: cannot switch fullscreen: %s", SDL_GetError());
+        return false;
+    }
+    // Not every window manager (or none at all) gives the old size back by itself.
+    if (leaving && viewInput().windowedWidth > 0 && viewInput().windowedHeight > 0)
+        SDL_SetWindowSize(window, viewInput().windowedWidth, viewInput().windowedHeight);
+    // SDL already knows the new size; without a window manager no size event may follow.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    return true;
 }
 
 void CCEGLView::swapBuffers()

@@ -1,10 +1,12 @@
 #include "SdlRenderBackend.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 
 #include "CCCommon.h"
 #include "CCImage.h"
 #include "CCTexture2D.h"
+#include "ImageCodec.h"
 
 namespace cocos2d {
 
@@ -99,6 +101,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
         CCLog("SdlRenderBackend: cannot draw into the window: %s", SDL_GetError());
         return nullptr;
     }
+    // Images this renderer could not hold as one texture are refused when they are loaded.
+    SDL_RendererInfo info {};
+    if (SDL_GetRendererInfo(backend->m_renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        ImageCodec::setMaxImageSide(std::min({info.max_texture_width, info.max_texture_height, ImageCodec::kDefaultMaxImageSide}));
     return backend;
 }
 

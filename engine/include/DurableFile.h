@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace cocos2d {
+
+// The one way the game's own files reach the disk and come back: whole-file reads with a size
+// limit, and replacements that a crash or power cut at any moment leaves either old or new.
+class DurableFile final {
+public:
+    enum class ReadResult { Ok, Missing, TooLarge, Failed };
+
+    // Reads the whole file at path (links followed) if it holds at most maxBytes. On Failed,
+    // error holds the system's reason; on TooLarge, the size found.
+    static ReadResult read(const std::string& path, size_t maxBytes, std::string& data, std::string& error);
+
+    // Replaces the file at path with data: a temporary file beside the file the path finally names
+    // (a symbolic link is followed, so the link and its target stay as they are), flushed, synced
+    // and renamed over it, then the directory synced. False with the failed step and the system's
+    // reason in error; the old file is then untouched.
+    static bool write(const std::string& path, const std::string& data, std::string& error);
+
+    // The file a path names once symbolic links are followed; the file itself need not exist.
+    static std::string resolveLinks(const std::string& path);
+    // The temporary file a write of this process uses for path.
+    static std::string temporaryPathFor(const std::string& path);
+
+    // Removes the temporary files of writes that were cut short ("<name>.tmp-<pid>" beside the
+    // file path names, written by a process that no longer runs). Returns how many were removed.
+    static int removeStaleTemporaries(const std::string& path);
+
+    // Moves a damaged file out of the way as "<path>.damaged-<seconds>", never over an earlier
+    // one. The new name, or empty (errno set) when it could not be moved.
+    static std::string keepAside(const std::string& path);
+
+    // At most maxChars of text for a log line, marked when it was cut.
+    static std::string excerpt(const std::string& text, size_t maxChars = 80);
+};
+
+} // namespace cocos2d

@@ -1,0 +1,171 @@
+#include "ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace cocos2d {
+
+namespace {
+
+int s_maxImageSide = ImageCodec::kDefaultMaxImageSide;
+
+uint32_t bigEndian32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t bigEndian16(const uint8_t* p) { return (uint32_t(p[0]) << 8) | p[1]; }
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool isPng(const uint8_t* bytes, size_t length) { return length >= 8 && std::memcmp(bytes, kPngSignature, 8) == 0; }
+bool isJpeg(const uint8_t* bytes, size_t length) { return length >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
+
+// The frame header (SOF) of a JPEG holds its size; markers before it are skipped by their length.
+bool jpegSize(const uint8_t* bytes, size_t length, uint32_t& width, uint32_t& height)
+{
+    size_t pos = 2;
+    while (pos + 4 <= length) {
+        if (bytes[pos] != 0xFF)
+            return false;
+        const uint8_t marker = bytes[pos + 1];
+        if (marker == 0xFF) {
+            ++pos; // fill byte
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += 2; // markers without a length
+            continue;
+        }
+        const uint32_t segment = bigEndian16(bytes + pos + 2);
+        if (segment < 2)
+            return false;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (pos + 9 > length || segment < 7)
+                return false;
+            height = bigEndian16(bytes + pos + 5);
+            width = bigEndian16(bytes + pos + 7);
+            return true;
+        }
+        if (marker == 0xD9 || marker == 0xDA)
+            return false; // image data or its end before any frame header
+        pos += 2 + segment;
+    }
+    return false;
+}
+
+} // namespace
+
+int ImageCodec::maxImageSide() { return s_maxImageSide; }
+
+void ImageCodec::setMaxImageSide(int side) { s_maxImageSide = side > 0 ? side : kDefaultMaxImageSide; }
+
+bool ImageCodec::readHeaderSize(const void* data, size_t length, int& width, int& height, std::string& error)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    uint32_t w = 0, h = 0;
+    if (bytes && isPng(bytes, length)) {
+        // The first chunk must be IHDR: length 13, then width and height.
+        if (length < 24 || bigEndian32(bytes + 8) != 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+            error = "PNG without its IHDR header";
+            return false;
+        }
+        w = bigEndian32(bytes + 16);
+        h = bigEndian32(bytes + 20);
+    } else if (bytes && isJpeg(bytes, length)) {
+        if (!jpegSize(bytes, length, w, h)) {
+            error = "JPEG without a frame header";
+            return false;
+        }
+    } else {
+        error = "not a PNG or JPEG file";
+        return false;
+    }
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) {
+        error = "image declares an empty or impossible size";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool ImageCodec::decode(const void* data, size_t length, int& width, int& height, std::vector<uint8_t>& rgba,
+                        std::string& error)
+{
+    if (!data || length == 0) {
+        error = "no data";
+        return false;
+    }
+    if (length > 0x7FFFFFFF) {
+        error = "file too large";
+        return false;
+    }
+    int declaredW = 0, declaredH = 0;
+    if (!readHeaderSize(data, length, declaredW, declaredH, error))
+        return false;
+    const int limit = maxImageSide();
+    if (declaredW > limit || declaredH > limit) {
+        error = "image of " + std::to_string(declaredW) + "x" + std::to_string(declaredH) +
+                " is larger than the renderer can draw (at most " + std::to_string(limit) + "x" +
+                std::to_string(limit) + ")";
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(length));
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Only the two formats the header check knows, so no other decoder sees untrusted bytes.
+    SDL_Surface* loaded = isPng(static_cast<const uint8_t*>(data), length) ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (!loaded) {
+        error = IMG_GetError();
+        return false;
+    }
+    if (loaded->w > limit || loaded->h > limit) {
+        SDL_FreeSurface(loaded);
+        error = "image is larger than the renderer can draw";
+        return false;
+    }
+    // Converting also turns palette transparency and colour keys into real alpha.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) {
+        error = SDL_GetError();
+        return false;
+    }
+    width = converted->w;
+    height = converted->h;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    SDL_LockSurface(converted);
+    const auto* src = static_cast<const uint8_t*>(converted->pixels);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], src + static_cast<size_t>(y) * converted->pitch,
+                    static_cast<size_t>(width) * 4);
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return true;
+}
+
+bool ImageCodec::savePNG(const char* path, int width, int height, const uint8_t* rgba, std::string& error)
+{
+    if (!path || width <= 0 || height <= 0 || !rgba) {
+        error = "empty image";
+        return false;
+    }
+    // SDL only reads through this pointer while saving.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path) == 0;
+    if (!ok)
+        error = IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+} // namespace cocos2d

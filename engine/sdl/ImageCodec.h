@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+
+// Turns encoded image files into straight RGBA8 pixels and back (PNG); the only image-format code.
+class ImageCodec final {
+public:
+    // The side no image may exceed: what the renderer can hold as one texture. Images are checked
+    // against it from their header, before any pixel memory is taken.
+    static constexpr int kDefaultMaxImageSide = 8192;
+    static int maxImageSide();
+    // The windowed backend lowers it to its renderer's texture limit; 0 or less restores the default.
+    static void setMaxImageSide(int side);
+
+    // Reads the width and height a PNG or JPEG header declares. False (with the reason) for other
+    // data or a header that is cut short.
+    static bool readHeaderSize(const void* data, size_t length, int& width, int& height, std::string& error);
+
+    // PNG or JPEG bytes to rows of RGBA8, top row first. On failure returns false and says why;
+    // an image larger than maxImageSide on either side is refused before it is decoded.
+    static bool decode(const void* data, size_t length, int& width, int& height, std::vector<uint8_t>& rgba,
+                       std::string& error);
+    // Writes width x height RGBA8 pixels as a PNG file.
+    static bool savePNG(const char* path, int width, int height, const uint8_t* rgba, std::string& error);
+};
+
+} // namespace cocos2d

@@ -1,0 +1,192 @@
+// The shipped executable started as a user would, with an environment the test controls: every
+// start that cannot work ends at once with exit code 1 and one line saying why.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace {
+
+struct ChildRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int lineCount(const std::string& text)
+{
+    int lines = 0;
+    for (char c : text)
+        lines += c == '\n' ? 1 : 0;
+    return lines;
+}
+
+// A scratch directory per test and a runner whose child sees only the environment given (plus
+// PATH, HOME in the scratch directory and the sanitizer settings), never the test run's own
+// SDL_VIDEODRIVER or DISPLAY.
+class ShellFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override { scratch = makeTempDir("ft-shell-"); }
+    void TearDown() override { removeTree(scratch); }
+
+    ChildRun run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv)
+    {
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home"};
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER"})
+            if (const char* value = std::getenv(name))
+                env.push_back(std::string(name) + "=" + value);
+        env.push_back("LSAN_OPTIONS=suppressions=" FT_LSAN_SUPPRESSIONS);
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        // A start that hangs (the fault this guards) is cut off rather than stalling the suite.
+        std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "60", FT_GAME_EXECUTABLE};
+        argv.insert(argv.end(), args.begin(), args.end());
+
+        const std::string outPath = scratch + "/out.txt", errPath = scratch + "/err.txt";
+        const pid_t child = fork();
+        if (child == 0) {
+            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(err, 2);
+            std::vector<char*> cargv, cenv;
+            for (std::string& a : argv)
+                cargv.push_back(a.data());
+            cargv.push_back(nullptr);
+            for (std::string& e : env)
+                cenv.push_back(e.data());
+            cenv.push_back(nullptr);
+            execve(cargv[0], cargv.data(), cenv.data());
+            _exit(127);
+        }
+        ChildRun result;
+        int status = 0;
+        if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+            result.exitCode = WEXITSTATUS(status);
+        result.out = readWhole(outPath);
+        result.err = readWhole(errPath);
+        return result;
+    }
+
+    std::string dataArg() const { return scratch + "/data"; }
+
+    std::string scratch;
+};
+
+} // namespace
+
+TEST_F(ShellFailureTest, WindowedRunWithoutADisplayExitsOneInsteadOfRunningInvisibly)
+{
+    const std::vector<std::vector<std::string>> environments = {
+        {},                    // no DISPLAY at all
+        {"DISPLAY=:4093"},     // a display no server answers on
+    };
+    for (const auto& env : environments) {
+        SCOPED_TRACE(env.empty() ? "unset" : env[0]);
+        const ChildRun r = run({"--data-dir", dataArg(), "--resources", std::string(FT_TEST_RESOURCES_DIR)}, env);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("fivetigers: cannot open a window (no display; try --headless)\n"), std::string::npos)
+            << r.err;
+    }
+}
+
+TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHowToBuild)
+{
+    const std::string empty = scratch + "/empty";
+    std::filesystem::create_directory(empty);
+    const std::string damaged = scratch + "/damaged";
+    std::filesystem::create_directory(damaged);
+    // The start button is there but cannot be loaded: the title screen would have no way on.
+    for (const char* name : {"startButton-hd.png", "startButtonDown-hd.png"})
+        std::ofstream(damaged + "/" + name) << "\x89PNG\r\n\x1a\n not really";
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"option, empty dir", {"--headless", "--resources", empty}, {}, "no game resources in " + empty},
+        {"environment, empty dir", {"--headless"}, {"FIVETIGERS_RESOURCES=" + empty}, "no game resources in " + empty},
+        {"missing dir", {"--headless", "--resources", scratch + "/none"}, {}, "no game resources in " + scratch + "/none"},
+        {"undecodable start button", {"--headless", "--resources", damaged}, {}, "startButton-hd.png in " + damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", dataArg()});
+        const ChildRun r = run(args, c.env);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--target resources"), std::string::npos) << r.err;
+        // One line: the reason, not a line per file the game then fails to open.
+        EXPECT_LE(lineCount(r.err), 2) << r.err;
+        EXPECT_EQ(r.err.find("cannot open \""), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemReason)
+{
+    const std::string file = scratch + "/plain-file";
+    std::ofstream(file) << "not a directory";
+    struct Case {
+        std::string dir;
+        std::string expected;
+    };
+    // Tests run as root, for whom a read-only directory is writable; /sys refuses even root, and a
+    // regular file in the path fails for everyone. A read-only directory for an ordinary user is
+    // not tested here.
+    const Case cases[] = {
+        {file, "cannot use the data directory " + file + ": Not a directory"},
+        {file + "/saves", "cannot use the data directory " + file + "/saves: Not a directory"},
+        {"/sys", "cannot write in the data directory /sys: Permission denied"},
+        {"/sys/fivetigers-test", "cannot use the data directory /sys/fivetigers-test: Operation not permitted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", c.dir, "--resources",
+                           std::string(FT_TEST_RESOURCES_DIR)},
+                          {});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("fivetigers: " + c.expected), std::string::npos) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1) << r.err;
+        EXPECT_EQ(r.err.find("online"), std::string::npos) << r.err;
+    }
+    // The same through the environment.
+    const ChildRun r = run({"--headless", "--frames", "1", "--resources", std::string(FT_TEST_RESOURCES_DIR)},
+                      {"FIVETIGERS_DATA_DIR=" + file});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot use the data directory " + file), std::string::npos) << r.err;
+}
+
+TEST_F(ShellFailureTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart)
+{
+    const std::string data = dataArg();
+    std::filesystem::create_directories(data);
+    // pid 4194305 is above the kernel's limit: no process can be writing these.
+    for (const char* name : {"UserDefault.xml.tmp-4194305", "platform-defaults.txt.tmp-4194305"})
+        std::ofstream(data + "/" + name) << "half a save";
+    const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)},
+                      {});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_TRUE(std::filesystem::exists(data + "/UserDefault.xml"));
+}
