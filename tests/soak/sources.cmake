@@ -1,11 +1,16 @@
 # Whole battles played by the battle driver in the test build, so every battle runs under the
 # sanitizers (LeakSanitizer included): the strong team must win each one, the game must log no
 # error, and playing the same battle again and again on the reused battle layer must not grow the
-# heap. One sub-level of each level fits the CI budget; all 70 are a manual run (see the README).
+# heap. All 70 sub-levels take under three minutes on one core under the sanitizers, so CI plays
+# them all; one test per level, so that the levels run side by side and a failure names its level.
 set(FT_SOAK_ENV "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
-add_test(NAME soak.StrongTeamWinsTheLastSubLevelOfEachLevel
-    COMMAND battledriver --strong --levels 1-7 --sub 10 --hero 1 --seed 1)
+set(FT_SOAK_TESTS)
+foreach(level RANGE 1 7)
+    add_test(NAME soak.StrongTeamWinsEverySubLevelOfLevel${level}
+        COMMAND battledriver --strong --level ${level} --sub 1-10 --hero 1 --seed 1)
+    list(APPEND FT_SOAK_TESTS soak.StrongTeamWinsEverySubLevelOfLevel${level})
+endforeach()
 add_test(NAME soak.RepeatedBattlesKeepTheHeapFlat
     COMMAND battledriver --strong --level 2 --sub 3 --hero 2 --repeat 12 --max-heap-growth 10 --seed 2)
-set_tests_properties(soak.StrongTeamWinsTheLastSubLevelOfEachLevel soak.RepeatedBattlesKeepTheHeapFlat
-    PROPERTIES ENVIRONMENT "${FT_SOAK_ENV}" TIMEOUT 900 LABELS soak)
+list(APPEND FT_SOAK_TESTS soak.RepeatedBattlesKeepTheHeapFlat)
+set_tests_properties(${FT_SOAK_TESTS} PROPERTIES ENVIRONMENT "${FT_SOAK_ENV}" TIMEOUT 900 LABELS soak)
