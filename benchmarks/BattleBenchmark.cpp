@@ -1,8 +1,8 @@
 // Frame cost of a real battle played headless at 1136 x 640: the tick alone and the tick plus the
 // software render, per frame (median and 99th percentile), draw calls per frame and heap
-// allocations per tick while a wave is on the field. An empty scene's tick runs beside it as the
-// baseline. Set FT_ALLOC_TRACE=N to print the call stacks of the first N allocations made during
-// steady battle ticks.
+// allocations per tick (and the share of ticks that allocate at all) while a wave is on the field.
+// An empty scene's tick runs beside it as the baseline. Set FT_ALLOC_TRACE=N to print the call
+// stacks of the first N allocations made during steady battle ticks.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
@@ -195,6 +195,9 @@ void runBattle(benchmark::State& state, bool render)
         g_traceLeft = trace ? std::atoi(trace) : 0;
         std::vector<double> times;
         long long allocations = 0;
+        // Steady ticks that allocated at all: what a blow landing, a sound or a spawn costs,
+        // as opposed to the per-tick work, which allocates nothing.
+        long long allocatingTicks = 0;
         double drawCalls = 0;
         int guard = 0;
         while (static_cast<int>(times.size()) < kMeasuredFrames && ++guard < 50 * kMeasuredFrames) {
@@ -204,6 +207,7 @@ void runBattle(benchmark::State& state, bool render)
             if (bench.frame(render, micros, calls, allocs)) {
                 times.push_back(micros);
                 allocations += allocs;
+                allocatingTicks += allocs > 0 ? 1 : 0;
                 drawCalls += calls;
             }
         }
@@ -213,6 +217,7 @@ void runBattle(benchmark::State& state, bool render)
         state.counters["median_ms"] = percentile(times, 0.5) / 1000.0;
         state.counters["p99_ms"] = percentile(times, 0.99) / 1000.0;
         state.counters["allocs_per_tick"] = static_cast<double>(allocations) / n;
+        state.counters["allocating_ticks_pct"] = 100.0 * static_cast<double>(allocatingTicks) / n;
         state.counters["frames"] = static_cast<double>(times.size());
         if (render)
             state.counters["draw_calls"] = drawCalls / n;

@@ -185,7 +185,15 @@ const char* hurtSoundFor(const GEnemy* e)
 
 } // namespace
 
-GEnemy::~GEnemy() { CC_SAFE_RELEASE(projectiles); }
+GEnemy::~GEnemy()
+{
+    // A projectile carries its creation reference until the battle takes it over; one launched
+    // but never handed over goes with its shooter.
+    if (projectiles)
+        for (CCObject* weapon : *projectiles)
+            weapon->release();
+    CC_SAFE_RELEASE(projectiles);
+}
 
 GEnemy* GEnemy::create(PPAnimation* animation, int type, CCNode* parent)
 {
@@ -371,9 +379,13 @@ void GEnemy::think()
 
 GWeapon* GEnemy::launch(int weaponType, int weaponAction, GPlayer* aim, CCArray* enemyList)
 {
-    GWeapon* w = GWeapon::create(GameLayer::animationForType(weaponType), weaponType, container);
-    if (!w)
+    // Like the hero's arrows, the projectile carries its creation reference: the battle loop takes
+    // it over from projectiles and releases it when the projectile is spent.
+    GWeapon* w = new GWeapon();
+    if (!w->init(GameLayer::animationForType(weaponType), weaponType, container)) {
+        w->release();
         return nullptr;
+    }
     w->setAction(weaponAction);
     w->PPActor::setPosition(x, y);
     w->setFlipX(flipX);
@@ -421,7 +433,8 @@ void GEnemy::knockOthersDown()
         return;
     for (unsigned i = 0; i < enemies->count(); ++i) {
         GEnemy* other = static_cast<GEnemy*>(enemies->objectAtIndex(i));
-        if (other == this || !sameLane(this, other))
+        // A dying enemy is passed by: knocking it down again would restart its fall.
+        if (other == this || other->isDying() || !sameLane(this, other))
             continue;
         if (!hitBoxesOverlap(bodyBoxes, flipX, other->bodyBoxes, other->flipX, x, y, scale, other->x, other->y,
                              other->scale))

@@ -39,6 +39,10 @@ public:
 
     // Takes hit points and shows the floating damage number.
     void hurt(int32_t damage, bool critical);
+    // An enemy whose hit points are gone is dying: it falls and plays its death to the end, and
+    // blows, projectiles and thrown bodies pass it by (neither restarting the fall nor scoring),
+    // so nothing can keep it on the field.
+    bool isDying() const { return hp <= 0.0f; }
     // Shows a hit effect (GEffect kind) above the enemy unless one is showing.
     void attachEffect(int32_t kind, bool mirrored);
     // Once on screen the enemy stays within 30 x pad of either edge.
@@ -61,7 +65,8 @@ public:
     bool boss = false;
     bool deathCounted = false;
     cocos2d::CCArray* enemies = nullptr;
-    // Projectiles launched this tick (owned); the battle loop moves them into its own list.
+    // Projectiles launched this tick (owned), each with its creation reference, which the battle
+    // loop takes over when it moves them into its own list.
     cocos2d::CCArray* projectiles = nullptr;
 
     // A stagger meter above this knocks the enemy down.

@@ -55,7 +55,11 @@ const char* enemyHurtSound(const GEnemy* e)
 
 GPlayer::~GPlayer()
 {
-    // The arrows list is the hero's own; the rest belong to the battle.
+    // The arrows list is the hero's own; the rest belong to the battle. An arrow carries its
+    // creation reference until the battle takes it over; one never handed over goes with the hero.
+    if (projectiles)
+        for (CCObject* arrow : *projectiles)
+            arrow->release();
     CC_SAFE_RELEASE(projectiles);
 }
 
@@ -136,7 +140,9 @@ void GPlayer::update(float)
         if (grabTicks <= 0) {
             setAction(HeroAction::Stand);
             if (grabbed) {
-                grabbed->setAction(EnemyAction::Idle);
+                // One that died in the hold has fallen already; standing it up would restart its fall.
+                if (!grabbed->isDying())
+                    grabbed->setAction(EnemyAction::Idle);
                 return;
             }
         }
@@ -341,7 +347,8 @@ void GPlayer::throwHeld()
 {
     setAction(HeroAction::Throw);
     setReturnAction(HeroAction::Stand);
-    if (grabbed) {
+    // One that died in the hold (struck by another hero) is falling already and is not thrown.
+    if (grabbed && !grabbed->isDying()) {
         grabbed->setAction(EnemyAction::Thrown);
         grabbed->setReturnAction(EnemyAction::Idle);
         const int a = squared(heroStat(type, &PlayerInfo::getAttack));
@@ -554,7 +561,9 @@ void GPlayer::checkHits()
     if (enemies) {
         for (unsigned i = 0; i < enemies->count(); ++i) {
             GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
-            if (!sameLane(e) || !overlapsBody(attackBoxes, e))
+            // A dying enemy is not struck again: a blow would restart its fall and keep it on the
+            // field for as long as a hero kept swinging.
+            if (e->isDying() || !sameLane(e) || !overlapsBody(attackBoxes, e))
                 continue;
 
             // Punching the held enemy must not knock it out of the hold.
@@ -643,7 +652,7 @@ void GPlayer::checkGrab()
     const float pad = getPadFactor();
     for (unsigned i = 0; i < enemies->count(); ++i) {
         GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
-        if (e->action != EnemyAction::Idle && e->action != EnemyAction::Walk)
+        if ((e->action != EnemyAction::Idle && e->action != EnemyAction::Walk) || e->isDying())
             continue;
         if (!sameLane(e) || !overlapsBody(bodyBoxes, e))
             continue;
@@ -724,10 +733,16 @@ void GPlayer::autoPlay()
     if (dead || !enemies || enemies->count() == 0)
         return;
 
+    // Only enemies that still stand count: a dying one is left to finish its fall and death.
     GEnemy* target = nullptr;
+    GEnemy* firstStanding = nullptr;
     float nearest = 1000.0f;
     for (unsigned i = 0; i < enemies->count(); ++i) {
         GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
+        if (e->isDying())
+            continue;
+        if (!firstStanding)
+            firstStanding = e;
         const float d = distanceBetween(x, y, e->x, e->y);
         if (d < nearest) {
             nearest = d;
@@ -735,7 +750,9 @@ void GPlayer::autoPlay()
         }
     }
     if (!target)
-        target = static_cast<GEnemy*>(enemies->objectAtIndex(0));
+        target = firstStanding;
+    if (!target)
+        return;
 
     const double pad = getPadFactor();
     const double c = kStandoff[(type >= 1 && type <= 5) ? type : 1];

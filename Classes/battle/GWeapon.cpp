@@ -186,7 +186,8 @@ bool GWeapon::hitEnemiesAndBoxes()
     if (enemies) {
         for (unsigned i = 0; i < enemies->count(); ++i) {
             GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
-            if (!inLane(e->y) || !overlaps(e))
+            // A dying enemy lets projectiles pass: a hit would restart its fall.
+            if (e->isDying() || !inLane(e->y) || !overlaps(e))
                 continue;
             if (e->action != EnemyAction::Hurt)
                 playEffect(enemyHurtSound(e));

@@ -360,17 +360,14 @@ void GameLayer::showBar(int lossTag, float value, float max, float rowX, float b
     loss->setVisible(true);
 }
 
-void GameLayer::moveNewProjectiles(CCArray* fired, bool autoreleased)
+void GameLayer::moveNewProjectiles(CCArray* fired)
 {
     if (!fired || fired->count() == 0)
         return;
-    for (CCObject* weapon : *fired) {
+    // Heroes and enemies alike hand a projectile over with its creation reference, which the
+    // battle keeps beside the list's own and drops when the projectile is spent.
+    for (CCObject* weapon : *fired)
         weapons->addObject(weapon);
-        // An enemy's projectiles come autoreleased, without the creation reference a hero's arrows
-        // carry; the battle takes one for them so every projectile it tracks is dropped alike.
-        if (autoreleased)
-            weapon->retain();
-    }
     fired->removeAllObjects();
 }
 
@@ -573,7 +570,7 @@ void GameLayer::stepBattle(float dt)
             hero->score += 10 * L;
         } else {
             e->update();
-            moveNewProjectiles(e->projectiles, true);
+            moveNewProjectiles(e->projectiles);
         }
     }
 

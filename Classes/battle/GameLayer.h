@@ -146,7 +146,7 @@ private:
     // Shows value of max on the loss overlay of a HUD row.
     void showBar(int lossTag, float value, float max, float rowX, float barY);
     // Appends an actor's newly fired projectiles to weapons and empties its list.
-    void moveNewProjectiles(cocos2d::CCArray* fired, bool autoreleased = false);
+    void moveNewProjectiles(cocos2d::CCArray* fired);
     void stepBattle(float dt);
     void saveProgress();
     void payRewards();

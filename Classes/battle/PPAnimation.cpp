@@ -142,7 +142,6 @@ void PPAnimation::drawFrame(CCArray* pool, CCNode* container, float x, float y, 
     const float textureFactor = getScreenType() == 2 ? 1.0f : 2.0f;
     const GLubyte alpha = static_cast<GLubyte>(opacity < 0 ? 0 : (opacity > 255 ? 255 : opacity));
     const std::vector<int16_t>& parts = frameParts[static_cast<std::size_t>(frameIndex)];
-    const std::string atlas = name + "-hd.png";
 
     for (std::size_t p = 0; p + 3 < parts.size(); p += 4) {
         const unsigned int k = static_cast<unsigned int>(p / 4);
@@ -152,7 +151,13 @@ void PPAnimation::drawFrame(CCArray* pool, CCNode* container, float x, float y, 
             continue;
         // Part k always uses sprite k, so a later part's sprite is added above an earlier one's.
         while (pool->count() < k + 1) {
-            CCSprite* made = CCSprite::create(atlas.c_str());
+            // The atlas is looked up by name once per actor, for its first sprite; the sprites
+            // hold the texture, so the later ones share it without building the name again.
+            CCSprite* first = static_cast<CCSprite*>(pool->objectAtIndex(0));
+            CCSprite* made = first ? CCSprite::createWithTexture(first->getTexture())
+                                   : CCSprite::create((name + "-hd.png").c_str());
+            if (!made)
+                return;
             made->setVisible(false);
             container->addChild(made, 0);
             pool->addObject(made);

@@ -32,6 +32,10 @@ private:
     std::vector<CCObject*> m_order; // targets in the order they got their first action
     CCAction* m_pCurrentAction = nullptr;
     bool m_currentActionRemoved = false;
+    // The running update()'s stable copies, kept for their storage.
+    std::vector<CCObject*> m_targetsRunning;
+    std::vector<CCAction*> m_actionsRunning;
+    bool m_updating = false;
 };
 
 } // namespace cocos2d

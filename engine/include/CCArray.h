@@ -35,6 +35,7 @@ public:
     void removeObject(CCObject* object, bool releaseObj = true);
     void removeObjectAtIndex(unsigned int index, bool releaseObj = true);
     void removeObjectsInArray(CCArray* other);
+    // Keeps the storage, so an array emptied and refilled again allocates nothing.
     void removeAllObjects();
     void exchangeObjectAtIndex(unsigned int index1, unsigned int index2);
     void replaceObjectAtIndex(unsigned int index, CCObject* object, bool releaseObject = true);

@@ -67,6 +67,9 @@ private:
     std::vector<UpdateEntry*> m_updates;
     std::vector<Timer*> m_timers;
     std::vector<CCObject*> m_pausedTargets;
+    // The entries as the running update() found them (its stable copies, kept for their storage).
+    std::vector<UpdateEntry*> m_updatesRunning;
+    std::vector<Timer*> m_timersRunning;
     bool m_updating = false;
 };
 

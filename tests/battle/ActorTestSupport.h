@@ -163,8 +163,11 @@ protected:
         if (!e->updateState(1.0f / 60.0f))
             return false;
         e->PPActor::update();
-        for (unsigned i = 0; i < e->projectiles->count(); ++i)
+        // The list takes the projectiles over with their creation references.
+        for (unsigned i = 0; i < e->projectiles->count(); ++i) {
             projectiles->addObject(e->projectiles->objectAtIndex(i));
+            e->projectiles->objectAtIndex(i)->release();
+        }
         e->projectiles->removeAllObjects();
         return true;
     }

@@ -408,6 +408,25 @@ TEST_F(GEnemyTest, ThrownBodyKnocksDownEnemiesInItsLaneWithoutDamage)
     EXPECT_FLOAT_EQ(struck->hp, hp);
 }
 
+TEST_F(GEnemyTest, ThrownBodyPassesADyingEnemyWithoutRestartingItsFall)
+{
+    makeHero(1, 100.0f, kLaneY);
+    GEnemy* thrown = makeEnemy(7, 300.0f, kLaneY);
+    GEnemy* dying = makeEnemy(8, 300.0f, kLaneY + 5.0f);
+    dying->hp = 0.0f;
+    showStep(dying, EnemyAction::KnockDown, 4);
+    showStep(thrown, EnemyAction::Thrown, 6);
+    ASSERT_TRUE(hitBoxesOverlap(thrown->bodyBoxes, thrown->flipX, dying->bodyBoxes, dying->flipX, thrown->x,
+                                thrown->y, thrown->scale, dying->x, dying->y, dying->scale));
+
+    EXPECT_TRUE(thrown->updateState(0.0f));
+    EXPECT_EQ(dying->action, EnemyAction::KnockDown);
+    EXPECT_EQ(dying->step, 4);
+    EXPECT_FLOAT_EQ(dying->stagger, 0.0f);
+    EXPECT_EQ(dying->effect, nullptr);
+    EXPECT_EQ(countEffect("hurt1.mp3"), 0);
+}
+
 TEST_F(GEnemyTest, EnemyHeldByThePartnerStaysHeld)
 {
     GPlayer* main = makeHero(1, 100.0f, kLaneY);

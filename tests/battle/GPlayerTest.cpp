@@ -3,6 +3,7 @@
 // damage, criticals and hit-stop, damage taken, pick-ups and the partner's choices.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -771,6 +772,29 @@ TEST_F(GPlayerTest, PartnerTargetsTheNearestEnemyWithin1000OrElseTheFirst)
     }
 }
 
+TEST_F(GPlayerTest, PartnerPassesOverADyingEnemyForTheNearestStandingOne)
+{
+    GPlayer* p = makeHero(3, 1500.0f, kLaneY, false);
+    p->tickCount = 1;
+    GEnemy* dying = makeEnemy(6, 1600.0f, kLaneY);
+    dying->hp = 0.0f;
+    makeEnemy(6, 1200.0f, kLaneY);
+    p->autoPlay();
+    EXPECT_TRUE(p->flipX) << "turned to the standing enemy on its left";
+    EXPECT_EQ(p->action, HeroAction::Walk);
+    enemies->removeAllObjects();
+
+    // With none standing the partner has no target: it stays where it is.
+    p = makeHero(3, 1500.0f, kLaneY, false);
+    p->tickCount = 1;
+    dying = makeEnemy(6, 1560.0f, kLaneY);
+    dying->hp = -5.0f;
+    p->autoPlay();
+    EXPECT_EQ(p->action, HeroAction::Stand);
+    EXPECT_FLOAT_EQ(p->x, 1500.0f);
+    enemies->removeAllObjects();
+}
+
 TEST_F(GPlayerTest, PartnerInPositionAttacksInTicks21To69OfEachHundred)
 {
     struct Case {
@@ -880,4 +904,80 @@ TEST_F(GPlayerTest, HeroDrawsWithItsShadowHitEffectAndRisingNumber)
     EXPECT_GT(changedIn(180.0f, 70.0f, 220.0f, 90.0f), 50);
     EXPECT_GT(changedIn(190.0f, 130.0f, 240.0f, 160.0f), 50) << "damage number";
     EXPECT_GT(changedIn(360.0f, 130.0f, 400.0f, 160.0f), 50) << "miss sign";
+}
+
+namespace {
+
+// From the tick an enemy's hit points are gone: the tick it falls, 55 lying until step 11 of the
+// fall, then its death to step 11 (Part 2.110), after which the battle removes it.
+constexpr int kDyingEnemyTicks = 1 + (11 + GEnemy::kDeathEndStep) * GPlayer::kAnimTicksPerFrame;
+
+} // namespace
+
+// Reported by the battle driver: a partner kept striking an enemy in its fall and death, each blow
+// restarted the fall, and the wave (and so the battle) never ended.
+TEST_F(GPlayerTest, PartnerBesideADyingEnemyCannotKeepItOnTheFieldForEver)
+{
+    addHero(1, 60.0f, kLaneY);
+    // Zhao Yun's standoff (60) to the enemy's left: in position to strike from the first tick.
+    GPlayer* partner = addHero(3, 240.0f, kLaneY, false);
+    GEnemy* e = addEnemy(7, 300.0f, kLaneY);
+    e->retain(); // watched after the field lets it go
+    e->hp = 0.0f;
+    int ticks = 0;
+    while (enemies->containsObject(e) && ticks < 10 * kDyingEnemyTicks) {
+        step();
+        ++ticks;
+    }
+    EXPECT_FALSE(enemies->containsObject(e)) << "still on the field after " << ticks << " ticks";
+    EXPECT_LE(ticks, kDyingEnemyTicks);
+    EXPECT_EQ(e->action, EnemyAction::Death);
+    EXPECT_FALSE(partner->dead);
+    e->release();
+}
+
+// The controlled hero follows the falling body and keeps pressing attack: its blows reach the
+// dying enemy but neither restart its fall nor score.
+TEST_F(GPlayerTest, BlowsOnADyingEnemyNeitherRestartItsFallNorScore)
+{
+    GPlayer* h = addHero(1, 200.0f, kLaneY);
+    GEnemy* e = addEnemy(7, 250.0f, kLaneY);
+    e->retain();
+    e->hp = 0.0f;
+    const int score = h->score;
+    int ticks = 0, blowsInReach = 0, lastStep = -1, lastAction = -1;
+    bool restarted = false;
+    aroundStep = [&](PPActor* actor, bool after) {
+        if (actor == h && after && h->attackBoxCount > 0 &&
+            hitBoxesOverlap(h->attackBoxes, h->flipX, e->bodyBoxes, e->flipX, h->x, h->y, h->scale, e->x, e->y,
+                            e->scale))
+            ++blowsInReach;
+    };
+    while (enemies->containsObject(e) && ticks < 10 * kDyingEnemyTicks) {
+        const float dx = e->x - h->x;
+        if (std::fabs(dx) > 45.0f || (dx >= 0) == h->flipX)
+            h->move(dx > 0 ? 1.0f : -1.0f, 0.0f);
+        else {
+            h->move(0.0f, 0.0f);
+            h->attack();
+        }
+        step();
+        ++ticks;
+        // Once down it only goes forward: the fall, then the death, each from its first step.
+        if (e->action == lastAction && e->step < lastStep)
+            restarted = true;
+        if (lastAction == EnemyAction::Death && e->action != EnemyAction::Death)
+            restarted = true;
+        if (lastAction >= 0 && e->action != EnemyAction::KnockDown && e->action != EnemyAction::Death)
+            restarted = true;
+        lastAction = e->action;
+        lastStep = e->step;
+    }
+    aroundStep = nullptr;
+    EXPECT_GT(blowsInReach, 0) << "the hero never reached the body";
+    EXPECT_FALSE(restarted);
+    EXPECT_FALSE(enemies->containsObject(e));
+    EXPECT_LE(ticks, kDyingEnemyTicks);
+    EXPECT_EQ(h->score, score);
+    e->release();
 }

@@ -240,6 +240,40 @@ TEST_F(HeroArrowTest, HeroArrowStrikesAnEnemyAndIsSpent)
     EXPECT_NE(e->effect, nullptr);
 }
 
+TEST_F(HeroArrowTest, HeroArrowAndBombPassADyingEnemy)
+{
+    // An enemy whose hit points are gone is falling to its death; a hit would restart the fall.
+    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    e->hp = 0.0f;
+    // A step of the fall whose body the arrow can reach.
+    int fallStep = 0;
+    for (; fallStep <= 11; ++fallStep) {
+        showStep(e, EnemyAction::KnockDown, fallStep);
+        if (aimAt(arrow, e))
+            break;
+    }
+    ASSERT_LE(fallStep, 11) << "no step of the fall can be reached";
+    const int score = archer->score;
+    EXPECT_TRUE(arrow->advance()) << "the arrow flies on";
+    EXPECT_EQ(e->action, EnemyAction::KnockDown);
+    EXPECT_EQ(e->step, fallStep);
+    EXPECT_FLOAT_EQ(e->hp, 0.0f);
+    EXPECT_FLOAT_EQ(e->stagger, 0.0f);
+    EXPECT_EQ(archer->score, score);
+
+    GWeapon* bomb = makeWeapon(GWeapon::kBomb, 0, 300.0f, kLaneY, true, Cast::All);
+    bomb->setPlayer(archer);
+    bomb->setEnemies(enemies);
+    ASSERT_GE(showFirstAttackStep(bomb, 0), 0);
+    ASSERT_TRUE(aimAt(bomb, e));
+    bomb->advance();
+    EXPECT_EQ(e->action, EnemyAction::KnockDown);
+    EXPECT_EQ(e->step, fallStep);
+    EXPECT_FLOAT_EQ(e->stagger, 0.0f);
+    EXPECT_EQ(e->hurtTicks, 0);
+    EXPECT_EQ(countEffect("hurt1.mp3"), 0);
+}
+
 TEST_F(HeroArrowTest, HeroArrowNeverHitsAHero)
 {
     GPlayer* partner = makeHero(2, 300.0f, kLaneY, false);

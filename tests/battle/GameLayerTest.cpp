@@ -621,19 +621,26 @@ TEST_F(GameLayerVictoryTest, TheLastSubLevelOfTheGameOffersOnlyTheMainButton)
     EXPECT_TRUE(GameSave::isLevelOpen(8));
 }
 
-TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
+namespace {
+// The first sub-level whose first wave has archers (type 6); false if there is none.
+bool firstSubLevelWithArchers(int* level, int* subLevel)
 {
-    // The first sub-level whose first wave has archers (type 6).
-    int level = 0, subLevel = 0;
-    for (int l = 1; l <= 7 && !level; ++l)
-        for (int s = 1; s <= 10 && !level; ++s)
+    for (int l = 1; l <= 7; ++l)
+        for (int s = 1; s <= 10; ++s)
             for (const EnemySpawn& spawn : LevelRecords::subLevelDef(l, s)->waves[0].spawns)
                 if (spawn.type == 6) {
-                    level = l;
-                    subLevel = s;
-                    break;
+                    *level = l;
+                    *subLevel = s;
+                    return true;
                 }
-    ASSERT_GT(level, 0);
+    return false;
+}
+} // namespace
+
+TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
+{
+    int level = 0, subLevel = 0;
+    ASSERT_TRUE(firstSubLevelWithArchers(&level, &subLevel));
     useLayout(kPhone);
     // Huang Zhong shoots arrows of his own.
     startBattle(level, subLevel, 4, 0);
@@ -664,6 +671,53 @@ TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
     game->menuMainCallback(nullptr);
     stepFrames(1);
     EXPECT_EQ(game->weapons, nullptr);
+}
+
+TEST_F(GameLayerTest, SpentEnemyArrowAndHeroArrowAreEachFreedExactlyOnce)
+{
+    // Heroes and enemies hand their projectiles over alike, with the creation reference, and the
+    // battle drops both its references once when a projectile is spent. The test holds one of
+    // its own on the first of each side: had the battle dropped one too many, the object would be
+    // freed under the test (ASan), one too few and it would leak (LSan) or count 2 here.
+    int level = 0, subLevel = 0;
+    ASSERT_TRUE(firstSubLevelWithArchers(&level, &subLevel));
+    useLayout(kPhone);
+    startBattle(level, subLevel, 4, 0);
+    enum Side { kEnemy, kHero };
+    GWeapon* watched[2] = {nullptr, nullptr};
+    bool spent[2] = {false, false};
+    for (int frame = 0; frame < 4000 && !(spent[kEnemy] && spent[kHero]); ++frame) {
+        keepHeroesAlive();
+        // The archers shoot first; then the hero answers (his arrows may end their wave).
+        if (spent[kEnemy] && frame % 30 == 0)
+            game->hero->attack();
+        stepFrames(1);
+        for (CCObject* object : *game->weapons) {
+            GWeapon* w = static_cast<GWeapon*>(object);
+            const Side side = w->mode == GWeapon::kHitsEnemies ? kHero : kEnemy;
+            if (watched[side])
+                continue;
+            watched[side] = w;
+            w->retain();
+            // In flight: the list's reference and the creation reference, whoever launched it.
+            EXPECT_EQ(w->retainCount(), 3u) << (side == kHero ? "hero arrow" : "enemy projectile");
+        }
+        for (Side side : {kEnemy, kHero}) {
+            if (!watched[side] || spent[side] || game->weapons->containsObject(watched[side]))
+                continue;
+            spent[side] = true;
+            EXPECT_EQ(watched[side]->retainCount(), 1u) << (side == kHero ? "hero arrow" : "enemy projectile");
+            EXPECT_FALSE(watched[side]->container->isVisible());
+        }
+    }
+    EXPECT_TRUE(spent[kEnemy]);
+    EXPECT_TRUE(spent[kHero]);
+    // The last references: each projectile is freed here, exactly once.
+    for (GWeapon* w : watched)
+        if (w)
+            w->release();
+    game->menuMainCallback(nullptr);
+    stepFrames(1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -93,18 +93,16 @@ namespace {
 const int kStrengthFactor[kActorLastEnemy - kActorFirstEnemy + 1] = {12, 13, 10, 15, 20, 18, 25, 25,
                                                                       25, 25, 20, 20, 20, 25, 25, 25};
 
-// Appends an actor's newly fired projectiles to the battle's list and empties its own. A hero's
-// arrows come with their creation reference, which the list takes over; an enemy hands its
-// projectiles over autoreleased.
-void moveProjectiles(CCArray* fired, CCArray* projectiles, bool creationReference)
+// Appends an actor's newly fired projectiles to the battle's list and empties its own. Heroes and
+// enemies alike hand a projectile over with its creation reference, which the list takes over.
+void moveProjectiles(CCArray* fired, CCArray* projectiles)
 {
     if (!fired || fired->count() == 0)
         return;
     for (unsigned i = 0; i < fired->count(); ++i) {
         CCObject* projectile = fired->objectAtIndex(i);
         projectiles->addObject(projectile);
-        if (creationReference)
-            projectile->release();
+        projectile->release();
     }
     fired->removeAllObjects();
 }
@@ -193,7 +191,7 @@ void Battlefield::battleTick(float dt)
         // A fallen partner stays on the last frame of its fall.
         if (!(i > 0 && h->dead && h->action == HeroAction::KnockDown && h->step == actorLastStep(h->type, HeroAction::KnockDown)))
             h->PPActor::update();
-        moveProjectiles(h->projectiles, projectiles, true);
+        moveProjectiles(h->projectiles, projectiles);
     }
 
     for (unsigned i = 0; i < enemies->count(); ++i) {
@@ -211,7 +209,7 @@ void Battlefield::battleTick(float dt)
             continue;
         }
         e->PPActor::update();
-        moveProjectiles(e->projectiles, projectiles, false);
+        moveProjectiles(e->projectiles, projectiles);
     }
 
     for (unsigned i = 0; i < projectiles->count(); ++i) {

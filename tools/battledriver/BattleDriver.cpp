@@ -96,9 +96,8 @@ GameLayer* battleLayerOf(CCScene* scene)
 
 // Lets the main hero fight by itself, pressing what the controls would press: it walks to the
 // nearest enemy still standing, attacks it and uses each skill when its cool-down allows. Enemies
-// already fallen are left alone: a blow on a dying enemy starts its fall again, so a hero who kept
-// hitting one would never see it leave the field. Scheduled after the controls' poll, whose
-// centred stick would otherwise stop each step it takes, and before the battle's tick.
+// already fallen are left alone: blows pass a dying enemy by. Scheduled after the controls' poll,
+// whose centred stick would otherwise stop each step it takes, and before the battle's tick.
 class AutoPilot final : public CCObject {
 public:
     GameLayer* game = nullptr;
@@ -153,7 +152,27 @@ public:
                 m_blockedTicks = 0;
         } else {
             const float beforeX = hero->x, beforeY = hero->y;
-            hero->move(dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f, dy > 0 ? 1.6f : dy < 0 ? -1.6f : 0.0f);
+            float sy = dy > 0 ? 1.6f : dy < 0 ? -1.6f : 0.0f;
+            // An edge of the walkable area straight ahead: slide along it towards the nearest
+            // row that lets the hero on, as a player steps round a corner.
+            GameBgLayer* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
+            if (bg && dx != 0.0f) {
+                const float wx = hero->x + bg->cameraX + (dx > 0 ? kProbe : -kProbe) * pad;
+                const float wy = hero->y + bg->cameraY;
+                if (!bg->isInWalkArea(wx, wy)) {
+                    for (float k = 2.0f; k <= kProbeRows; k += 2.0f) {
+                        if (bg->isInWalkArea(wx, wy - k * pad)) {
+                            sy = -1.6f;
+                            break;
+                        }
+                        if (bg->isInWalkArea(wx, wy + k * pad)) {
+                            sy = 1.6f;
+                            break;
+                        }
+                    }
+                }
+            }
+            hero->move(dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f, sy);
             const bool stuck = hero->x == beforeX && hero->y == beforeY &&
                                (hero->action == HeroAction::Stand || hero->action == HeroAction::Walk);
             m_blockedTicks = stuck ? m_blockedTicks + 1 : 0;
@@ -174,6 +193,9 @@ private:
     static constexpr float kReach = 50.0f;
     static constexpr long kSkillEveryTicks = 100;
     static constexpr int kBlockedTicks = 20;
+    // How far ahead an edge of the walkable area is looked for, and how far across for a way round.
+    static constexpr float kProbe = 4.0f;
+    static constexpr float kProbeRows = 40.0f;
     int m_blockedTicks = 0;
     long m_ticks = 0;
     long m_skillReady = 0;

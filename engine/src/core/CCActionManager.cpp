@@ -122,7 +122,15 @@ void CCActionManager::update(float dt)
 {
     // Work from retained copies: an action may stop others, add new ones, or remove (and so
     // release) its own target while it steps. Actions added during this pass start next frame.
-    std::vector<CCObject*> targets = m_order;
+    // The copies reuse the manager's own storage, so a frame with actions running allocates
+    // nothing; an update run from inside another (which the engine never does) copies afresh.
+    const bool nested = m_updating;
+    m_updating = true;
+    std::vector<CCObject*> nestedTargets;
+    std::vector<CCAction*> nestedActions;
+    std::vector<CCObject*>& targets = nested ? nestedTargets : m_targetsRunning;
+    std::vector<CCAction*>& actions = nested ? nestedActions : m_actionsRunning;
+    targets.assign(m_order.begin(), m_order.end());
     for (CCObject* target : targets)
         target->retain();
 
@@ -130,7 +138,7 @@ void CCActionManager::update(float dt)
         auto it = m_targets.find(target);
         if (it == m_targets.end() || it->second.paused)
             continue;
-        std::vector<CCAction*> actions = it->second.actions;
+        actions.assign(it->second.actions.begin(), it->second.actions.end());
         for (CCAction* action : actions)
             action->retain();
         for (CCAction* action : actions) {
@@ -152,10 +160,13 @@ void CCActionManager::update(float dt)
         }
         for (CCAction* action : actions)
             action->release();
+        actions.clear();
     }
 
     for (CCObject* target : targets)
         target->release();
+    targets.clear();
+    m_updating = nested;
 }
 
 } // namespace cocos2d

@@ -105,9 +105,17 @@ void CCArray::addObjectsFromArray(CCArray* other)
 {
     if (!other)
         return;
-    // A copy, so adding an array to itself doubles it once.
-    std::vector<CCObject*> items = other->m_items;
-    for (CCObject* object : items)
+    if (other == this) {
+        // Adding an array to itself doubles it once: only the items there before are added.
+        const size_t n = m_items.size();
+        m_items.reserve(2 * n);
+        for (size_t i = 0; i < n; ++i)
+            addObject(m_items[i]);
+        return;
+    }
+    // Retaining runs no code of the objects', so the other array cannot change meanwhile.
+    m_items.reserve(m_items.size() + other->m_items.size());
+    for (CCObject* object : other->m_items)
         addObject(object);
 }
 
@@ -165,6 +173,12 @@ void CCArray::removeAllObjects()
     old.swap(m_items);
     for (CCObject* object : old)
         object->release();
+    // Keep the storage for the next fill (an array emptied and refilled every tick then never
+    // allocates), unless a destructor has put something in meanwhile.
+    if (m_items.empty()) {
+        old.clear();
+        m_items.swap(old);
+    }
 }
 
 void CCArray::exchangeObjectAtIndex(unsigned int index1, unsigned int index2)

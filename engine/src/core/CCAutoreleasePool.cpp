@@ -37,6 +37,11 @@ void CCAutoreleasePool::clear()
             --object->m_uAutoReleaseCount;
         object->release();
     }
+    // Keep the storage for the next frame's autoreleases, unless the drain has started a list.
+    if (m_objects.empty()) {
+        draining.clear();
+        m_objects.swap(draining);
+    }
 }
 
 CCPoolManager* CCPoolManager::sharedPoolManager()

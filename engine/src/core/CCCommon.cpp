@@ -1,6 +1,7 @@
 #include "CCCommon.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -20,16 +21,35 @@ void CCLog(const char* format, ...)
 {
     if (!format)
         return;
+    // A line that fits is formatted on the stack: logging every tick (the flying arrow's line)
+    // allocates nothing unless a sink wants the line as a string.
+    char shortLine[512];
+    std::string longLine;
+    const char* text = shortLine;
+    std::size_t length = 0;
     va_list args;
     va_start(args, format);
-    const std::string line = ccFormatV(format, args);
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(shortLine, sizeof shortLine, format, copy);
+    va_end(copy);
+    if (needed < 0) {
+        shortLine[0] = '\0';
+    } else if (static_cast<std::size_t>(needed) < sizeof shortLine) {
+        length = static_cast<std::size_t>(needed);
+    } else {
+        longLine = ccFormatV(format, args);
+        text = longLine.c_str();
+        length = longLine.size();
+    }
     va_end(args);
 
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", text);
+    if (!logSink())
+        return;
     // Copy first: a sink may replace itself while it runs.
     auto sink = logSink();
-    if (sink)
-        sink(line);
+    sink(std::string(text, length));
 }
 
 std::string ccFormatV(const char* format, va_list args)

@@ -23,12 +23,26 @@ namespace {
 // the children arrived (or were last reordered).
 unsigned int s_globalOrderOfArrival = 1;
 
+// Lists whose storage the copies below reuse, so a steady frame's visits allocate nothing (main
+// thread only, like the whole node tree). Never destroyed: nodes may still be released while
+// statics are torn down at exit.
+std::vector<std::vector<CCNode*>>& spareNodeLists()
+{
+    static auto* spare = new std::vector<std::vector<CCNode*>>();
+    return *spare;
+}
+
 // A stable, retained copy of a child list: callbacks may add or remove children (even delete
 // the node they run on) while we walk it.
 class RetainedChildren final {
 public:
     explicit RetainedChildren(const CCArray* children)
     {
+        std::vector<std::vector<CCNode*>>& spare = spareNodeLists();
+        if (!spare.empty()) {
+            m_nodes.swap(spare.back());
+            spare.pop_back();
+        }
         if (!children)
             return;
         m_nodes.reserve(children->count());
@@ -40,8 +54,14 @@ public:
     }
     ~RetainedChildren()
     {
-        for (CCNode* node : m_nodes)
+        // Emptied before the releases, which may run destructors that visit or walk children.
+        std::vector<CCNode*> nodes;
+        nodes.swap(m_nodes);
+        for (CCNode* node : nodes)
             node->release();
+        nodes.clear();
+        if (nodes.capacity() > 0)
+            spareNodeLists().push_back(std::move(nodes));
     }
     RetainedChildren(const RetainedChildren&) = delete;
     RetainedChildren& operator=(const RetainedChildren&) = delete;
@@ -229,19 +249,20 @@ void CCNode::sortAllChildren()
     if (!m_bReorderChildDirty || !m_pChildren)
         return;
     m_bReorderChildDirty = false;
-    std::vector<CCObject*> sorted = m_pChildren->data();
-    std::stable_sort(sorted.begin(), sorted.end(), [](CCObject* a, CCObject* b) {
+    // Insertion sort by exchanges, in place: the list is nearly sorted on every frame (a few
+    // children reordered since the last), exchanges retain and release nothing, and nothing is
+    // allocated. Orders of arrival are unique, so the result is the stable order by z.
+    const std::vector<CCObject*>& items = m_pChildren->data();
+    auto before = [](const CCObject* a, const CCObject* b) {
         const CCNode* na = static_cast<const CCNode*>(a);
         const CCNode* nb = static_cast<const CCNode*>(b);
         if (na->getZOrder() != nb->getZOrder())
             return na->getZOrder() < nb->getZOrder();
         return na->getOrderOfArrival() < nb->getOrderOfArrival();
-    });
-    // The array only exposes replace; hold every child while slots are rewritten.
-    RetainedChildren hold(m_pChildren);
-    for (unsigned int i = 0; i < sorted.size(); ++i) {
-        if (m_pChildren->objectAtIndex(i) != sorted[i])
-            m_pChildren->replaceObjectAtIndex(i, sorted[i]);
+    };
+    for (unsigned int i = 1; i < items.size(); ++i) {
+        for (unsigned int j = i; j > 0 && before(items[j], items[j - 1]); --j)
+            m_pChildren->exchangeObjectAtIndex(j, j - 1);
     }
 }
 

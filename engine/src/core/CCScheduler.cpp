@@ -74,6 +74,7 @@ bool CCScheduler::paused(const CCObject* target) const
 
 void CCScheduler::update(float dt)
 {
+    const bool nested = m_updating;
     m_updating = true;
     dt *= m_fTimeScale;
 
@@ -81,21 +82,31 @@ void CCScheduler::update(float dt)
         m_pActionManager->update(dt);
 
     // Copies: callbacks may schedule or unschedule anything. New entries start next frame;
-    // removed ones are only marked until the tick is over.
-    const std::vector<UpdateEntry*> updates = m_updates;
+    // removed ones are only marked until the tick is over. The copies reuse the scheduler's own
+    // storage, so a steady frame allocates nothing; an update run from inside another (which
+    // the engine never does) takes copies of its own.
+    std::vector<UpdateEntry*> nestedUpdates;
+    std::vector<Timer*> nestedTimers;
+    std::vector<UpdateEntry*>& updates = nested ? nestedUpdates : m_updatesRunning;
+    std::vector<Timer*>& timers = nested ? nestedTimers : m_timersRunning;
+
+    updates.assign(m_updates.begin(), m_updates.end());
     for (UpdateEntry* entry : updates) {
         if (!entry->removed && !paused(entry->target))
             entry->target->update(dt);
     }
 
-    const std::vector<Timer*> timers = m_timers;
+    timers.assign(m_timers.begin(), m_timers.end());
     for (Timer* timer : timers) {
         if (!timer->removed && !paused(timer->target))
             tickTimer(*timer, dt);
     }
+    updates.clear();
+    timers.clear();
 
-    m_updating = false;
-    purgeAll(m_timers, m_updates, m_pausedTargets);
+    m_updating = nested;
+    if (!nested)
+        purgeAll(m_timers, m_updates, m_pausedTargets);
 }
 
 bool CCScheduler::tickTimer(Timer& timer, float dt)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "CoreTestNodes.h"
 
@@ -82,4 +83,53 @@ TEST_F(CCArrayTest, ForeachVisitsEveryElementInOrder)
     CCObject* object = nullptr;
     CCARRAY_FOREACH(array, object) { sum = sum * 10 + static_cast<CCString*>(object)->intValue(); }
     EXPECT_EQ(123, sum);
+}
+
+TEST_F(CCArrayTest, RemoveAllObjectsKeepsTheStorageForTheNextFill)
+{
+    // Actors empty and refill their frame-box copies every tick; that must not allocate.
+    CCArray* source = CCArray::create();
+    for (int i = 0; i < 16; ++i)
+        source->addObject(CCString::create(std::to_string(i)));
+    CCArray* copy = CCArray::create();
+    copy->addObjectsFromArray(source);
+    const unsigned capacity = copy->capacity();
+    const CCObject* const* storage = copy->data().data();
+    ASSERT_GE(capacity, 16u);
+
+    for (int round = 0; round < 3; ++round) {
+        copy->removeAllObjects();
+        EXPECT_EQ(0u, copy->count());
+        EXPECT_EQ(capacity, copy->capacity());
+        copy->addObjectsFromArray(source);
+        EXPECT_EQ(16u, copy->count());
+        EXPECT_EQ(storage, copy->data().data()) << "round " << round;
+        EXPECT_TRUE(copy->isEqualToArray(source));
+    }
+}
+
+namespace {
+// Puts an object into an array when it is destroyed.
+class Refiller final : public CCObject {
+public:
+    Refiller(CCArray* array, CCObject* item) : m_array(array), m_item(item) {}
+    ~Refiller() override { m_array->addObject(m_item); }
+
+private:
+    CCArray* m_array;
+    CCObject* m_item;
+};
+} // namespace
+
+TEST_F(CCArrayTest, ObjectAddedByADestructorDuringRemoveAllObjectsStays)
+{
+    CCArray* array = CCArray::create();
+    CCString* survivor = CCString::create("survivor");
+    Refiller* refiller = new Refiller(array, survivor);
+    array->addObject(refiller);
+    refiller->release();
+    array->addObject(CCString::create("other"));
+    array->removeAllObjects();
+    ASSERT_EQ(1u, array->count());
+    EXPECT_EQ(survivor, array->objectAtIndex(0));
 }

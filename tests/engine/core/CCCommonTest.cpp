@@ -21,3 +21,22 @@ TEST(CCCommonTest, LogFormatsOneLinePerCallIntoTheSink)
     EXPECT_EQ("width:960 height:640.0 ok", lines[0]);
     EXPECT_EQ(longText, lines[1]);
 }
+
+TEST(CCCommonTest, LogLinesAroundTheShortLineBufferArriveWhole)
+{
+    // Lines up to 511 characters are formatted on the stack, longer ones on the heap.
+    std::vector<std::string> lines;
+    CCLogSetSink([&](const std::string& line) { lines.push_back(line); });
+    for (std::size_t n : {0u, 1u, 510u, 511u, 512u, 513u}) {
+        const std::string text(n, 'y');
+        CCLog("%s", text.c_str());
+    }
+    CCLog("jian x=%f y=%f", 157.595093, 100.800087);
+    CCLogSetSink(nullptr);
+
+    ASSERT_EQ(7u, lines.size());
+    const std::size_t sizes[] = {0, 1, 510, 511, 512, 513};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(std::string(sizes[i], 'y'), lines[i]) << sizes[i] << " characters";
+    EXPECT_EQ("jian x=157.595093 y=100.800087", lines[6]);
+}

@@ -116,6 +116,37 @@ TEST_F(CCNodeTest, DrawsByZThenArrivalWithNegativeZBelowTheParent)
     EXPECT_EQ((Log{"z-2.draw", "z-1.draw", "root.draw", "z0b.draw", "z0a.draw", "z1.draw"}), log);
 }
 
+TEST_F(CCNodeTest, ReorderedChildrenDrawByZThenByTheirLastReorder)
+{
+    // Battle actors are reordered by depth on every tick; the in-place sort must keep the order
+    // by z, then by arrival (a reorder counts as a fresh arrival), however the list stood.
+    RecordingNode* root = RecordingNode::make("root", &log);
+    RecordingNode* nodes[6];
+    for (int i = 0; i < 6; ++i) {
+        nodes[i] = RecordingNode::make("n" + std::to_string(i), &log);
+        root->addChild(nodes[i], 5 - i);
+    }
+    root->visit();
+    EXPECT_EQ((Log{"root.draw", "n5.draw", "n4.draw", "n3.draw", "n2.draw", "n1.draw", "n0.draw"}), log);
+
+    log.clear();
+    root->reorderChild(nodes[0], 0);
+    root->visit();
+    EXPECT_EQ((Log{"root.draw", "n5.draw", "n0.draw", "n4.draw", "n3.draw", "n2.draw", "n1.draw"}), log);
+
+    log.clear();
+    for (int i : {3, 1, 5, 0, 2, 4})
+        root->reorderChild(nodes[i], 7);
+    root->visit();
+    EXPECT_EQ((Log{"root.draw", "n3.draw", "n1.draw", "n5.draw", "n0.draw", "n2.draw", "n4.draw"}), log);
+
+    log.clear();
+    root->reorderChild(nodes[2], -1);
+    root->reorderChild(nodes[4], 7);
+    root->visit();
+    EXPECT_EQ((Log{"n2.draw", "root.draw", "n3.draw", "n1.draw", "n5.draw", "n0.draw", "n4.draw"}), log);
+}
+
 TEST_F(CCNodeTest, HiddenNodeDrawsNeitherItselfNorItsChildren)
 {
     RecordingNode* root = RecordingNode::make("root", &log);
