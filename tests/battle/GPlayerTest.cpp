@@ -909,7 +909,7 @@ TEST_F(GPlayerTest, HeroDrawsWithItsShadowHitEffectAndRisingNumber)
 namespace {
 
 // From the tick an enemy's hit points are gone: the tick it falls, 55 lying until step 11 of the
-// fall, then its death to step 11 (Part 2.110), after which the battle removes it.
+// fall, then its death to step 11, after which the battle removes it.
 constexpr int kDyingEnemyTicks = 1 + (11 + GEnemy::kDeathEndStep) * GPlayer::kAnimTicksPerFrame;
 
 } // namespace
