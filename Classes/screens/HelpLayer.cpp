@@ -1,6 +1,7 @@
 #include "HelpLayer.h"
 
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "SceneManager.h"
 
 using namespace cocos2d;
@@ -15,16 +16,7 @@ void HelpLayer::refresh()
     const int W = getWinWidth();
     const int H = getWinHeight();
 
-    CCSprite* background = CCSprite::create("helpBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "helpBg-hd.png");
 
     CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("quitButton-hd.png"),
         CCSprite::create("quitButtonDown-hd.png"), this, menu_selector(HelpLayer::menuBackCallback));

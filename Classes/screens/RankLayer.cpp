@@ -1,6 +1,7 @@
 #include "RankLayer.h"
 
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "GameSave.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
@@ -51,16 +52,7 @@ void RankLayer::refresh(int mode)
     // A roster handed out twice without being left still shows one of everything.
     removeAllChildrenWithCleanup(true);
 
-    CCSprite* background = CCSprite::create("rankBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "rankBg-hd.png");
 
     CCSprite* frame = CCSprite::create("rankRect-hd.png");
     frame->setPosition(ccp(W / 2, H / 2));

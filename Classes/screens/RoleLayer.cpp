@@ -4,6 +4,7 @@
 #include "JewelNumber.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "ScreenKit.h"
 #include "SubLevelLayer.h"
 
 using namespace cocos2d;
@@ -110,13 +111,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
         CCSprite::create("fullButton.png"), CCSprite::create("fullButton.png"), this,
         menu_selector(RoleLayer::menuFightCallback));
     fight->setPosition(ccp(W / 2, H / 2));
-    if (isWideScreen()) {
-        fight->setScaleX(1.1833333f);
-        fight->setScaleY(1.0f);
-    } else {
-        fight->setScaleX(getBackgroundScaleX());
-        fight->setScaleY(getBackgroundScaleY());
-    }
+    fitToScreen(fight);
     CCMenu* fightMenu = CCMenu::create(fight, nullptr);
     fightMenu->setPosition(CCPointZero);
     addChild(fightMenu, kFightZOrder, kTagFightMenu);

@@ -4,6 +4,7 @@
 
 #include "ADCommon.h"
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 
@@ -68,16 +69,7 @@ void StartLayer::refresh()
     player->updateActionValue();
 
     // The hub's picture is half size, so it takes twice the usual background factors.
-    CCSprite* background = CCSprite::create("start_bg.jpg");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(2.3666666f);
-        background->setScaleY(2.0f);
-    } else {
-        background->setScaleX(2 * getBackgroundScaleX());
-        background->setScaleY(2 * getBackgroundScaleY());
-    }
+    addScreenBackground(this, "start_bg.jpg", 2.0f);
 
     CCMenu* menu = CCMenu::create();
     menu->setPosition(CCPointZero);

@@ -1,6 +1,7 @@
 #include "TopLayer.h"
 
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "GameSave.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
@@ -30,16 +31,7 @@ void TopLayer::refresh()
 
     playMusic("top.mp3");
 
-    CCSprite* background = CCSprite::create("topBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "topBg-hd.png");
 
     CCMenuItemSprite* start = CCMenuItemSprite::create(CCSprite::create("startButton-hd.png"),
         CCSprite::create("startButtonDown-hd.png"), this, menu_selector(TopLayer::menuStartCallback));

@@ -4,6 +4,7 @@
 
 #include "Analytics.h"
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "GameSave.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
@@ -144,16 +145,7 @@ void UpdateLayer::refresh(int heroId)
     back->setScale(1.0f);
     mainMenu->addChild(back);
 
-    CCSprite* background = CCSprite::create("rankBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "rankBg-hd.png");
 
     CCSprite* panel = CCSprite::create("update_bg.png");
     panel->setPosition(ccp(cx, cy));
