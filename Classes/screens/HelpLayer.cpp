@@ -18,8 +18,8 @@ void HelpLayer::refresh()
 
     addScreenBackground(this, "helpBg-hd.png");
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("quitButton-hd.png"),
-        CCSprite::create("quitButtonDown-hd.png"), this, menu_selector(HelpLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("quitButton-hd.png", "quitButtonDown-hd.png", this, menu_selector(HelpLayer::menuBackCallback));
     back->setScale(getBackgroundScaleX());
     CCMenu* menu = CCMenu::create(back, nullptr);
     menu->setPosition(ccp(W / 2, H / 2 - 65 * ::getScaleY()));

@@ -5,6 +5,7 @@
 #include "JewelNumber.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "ScreenKit.h"
 
 using namespace cocos2d;
 
@@ -32,11 +33,10 @@ void LevelLayer::refresh()
 
     for (int i = 0; i < kLevelCount; ++i) {
         const int level = i + 1;
-        CCMenuItemSprite* item = CCMenuItemSprite::create(
-            CCSprite::create(CCString::createWithFormat("level%dButton.png", level)->getCString()),
-            CCSprite::create(CCString::createWithFormat("level%dButtonDown.png", level)->getCString()),
-            CCSprite::create(CCString::createWithFormat("level%dButtonDisable.png", level)->getCString()), this,
-            menu_selector(LevelLayer::menuLevelCallback));
+        CCMenuItemSprite* item = makeButton(CCString::createWithFormat("level%dButton.png", level)->getCString(),
+                                            CCString::createWithFormat("level%dButtonDown.png", level)->getCString(),
+                                            CCString::createWithFormat("level%dButtonDisable.png", level)->getCString(),
+                                            this, menu_selector(LevelLayer::menuLevelCallback));
         item->setScale(1.0f);
         item->setEnabled(GameSave::isLevelOpen(level) && teamLevel >= requiredTeamLevel(level));
         // Four in a row at two thirds of the height, three at one third.
@@ -50,8 +50,8 @@ void LevelLayer::refresh()
         addChild(menu);
     }
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
-        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(LevelLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(LevelLayer::menuBackCallback));
     back->setScale(1.0f);
     CCMenu* backMenu = CCMenu::create(back, nullptr);
     backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));

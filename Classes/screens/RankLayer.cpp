@@ -59,8 +59,8 @@ void RankLayer::refresh(int mode)
     frame->setScale(1.0f);
     addChild(frame);
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("quitButton-hd.png"),
-        CCSprite::create("quitButtonDown-hd.png"), this, menu_selector(RankLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("quitButton-hd.png", "quitButtonDown-hd.png", this, menu_selector(RankLayer::menuBackCallback));
     back->setScale(1.0f);
     back->setPosition(ccp(W - 50 * s, 20 * s));
     CCMenu* menu = CCMenu::create(back, nullptr);
@@ -68,10 +68,8 @@ void RankLayer::refresh(int mode)
     addChild(menu);
 
     for (int hero = 1; hero <= kHeroCount; ++hero) {
-        CCSprite* locked = CCSprite::create("update_btn_update.png");
-        locked->setColor(ccc3(128, 128, 128));
-        CCMenuItemSprite* item = CCMenuItemSprite::create(CCSprite::create("update_btn_update.png"),
-            CCSprite::create("update_btn_update.png"), locked, this, menu_selector(RankLayer::menuHeroCallback));
+        CCMenuItemSprite* item = makeLockableButton("update_btn_update.png", "update_btn_update.png", nullptr, this,
+                                                    menu_selector(RankLayer::menuHeroCallback));
         item->setScale(1.0f);
         menu->addChild(item, 0, hero);
         item->setPosition(ccp(W / 2 - (176 - 88 * (hero - 1)) * s, H / 2 - 118 * s));

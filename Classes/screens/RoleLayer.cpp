@@ -80,9 +80,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
     heroes->setPosition(CCPointZero);
     for (int n = 1; n <= kHeroCount; ++n) {
         const HeroButton& art = kHeroButtons[n - 1];
-        CCMenuItemSprite* item =
-            CCMenuItemSprite::create(CCSprite::create(art.normal), CCSprite::create(art.selected),
-                                     art.disabled ? CCSprite::create(art.disabled) : nullptr, this, kHeroHandlers[n - 1]);
+        CCMenuItemSprite* item = makeButton(art.normal, art.selected, art.disabled, this, kHeroHandlers[n - 1]);
         item->setScale(1.0f);
         item->setPosition(heroPosition(n));
         heroes->addChild(item);
@@ -93,8 +91,8 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
             static_cast<CCMenuItem*>(heroes->getChildren()->objectAtIndex(n - 1))->setEnabled(false);
     }
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
-        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(RoleLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(RoleLayer::menuBackCallback));
     back->setScale(1.0f);
     CCMenu* backMenu = CCMenu::create(back, nullptr);
     backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
@@ -107,9 +105,8 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
 
     // Once shown, the fight area lies over everything and takes every tap: its menu is added last
     // and so is asked first among menus of equal priority.
-    CCMenuItemSprite* fight = CCMenuItemSprite::create(CCSprite::create("fullButton.png"),
-        CCSprite::create("fullButton.png"), CCSprite::create("fullButton.png"), this,
-        menu_selector(RoleLayer::menuFightCallback));
+    CCMenuItemSprite* fight = makeButton("fullButton.png", "fullButton.png", "fullButton.png", this,
+                                         menu_selector(RoleLayer::menuFightCallback));
     fight->setPosition(ccp(W / 2, H / 2));
     fitToScreen(fight);
     CCMenu* fightMenu = CCMenu::create(fight, nullptr);

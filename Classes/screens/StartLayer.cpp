@@ -31,11 +31,6 @@ constexpr int kFlameFrames = 26;
 constexpr float kFlameFrameSeconds = 0.1f;
 constexpr int kClosedModeZOrder = 20;
 
-CCMenuItemSprite* imageItem(const char* normal, const char* selected, CCObject* target, SEL_MenuHandler callback)
-{
-    return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), target, callback);
-}
-
 } // namespace
 
 bool StartLayer::init()
@@ -75,8 +70,8 @@ void StartLayer::refresh()
     menu->setPosition(CCPointZero);
     addChild(menu);
 
-    CCMenuItemSprite* back = imageItem("backButton-hd.png", "backButtonDown-hd.png", this,
-                                       menu_selector(StartLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(StartLayer::menuBackCallback));
     back->setScale(1.0f);
     back->setPosition(ccp(W - 50 * s, 20 * s));
     menu->addChild(back);
@@ -88,7 +83,7 @@ void StartLayer::refresh()
         {"start_pk.png", menu_selector(StartLayer::menuPkCallback)},
     };
     for (int i = 0; i < 4; ++i) {
-        CCMenuItemSprite* item = imageItem(sliding[i].picture, sliding[i].picture, this, sliding[i].callback);
+        CCMenuItemSprite* item = makeButton(sliding[i].picture, sliding[i].picture, this, sliding[i].callback);
         item->setPosition(ccp(W + 100 * sx, H / 2));
         item->runAction(CCSequence::create(
             CCDelayTime::create(kSlideDelays[i]),
@@ -99,7 +94,7 @@ void StartLayer::refresh()
 
     // The header picture draws over this button, which lies under it and takes its taps.
     CCMenuItemSprite* headerButton =
-        imageItem("start_head.png", "start_head.png", this, menu_selector(StartLayer::menuHeaderCallback));
+        makeButton("start_head.png", "start_head.png", this, menu_selector(StartLayer::menuHeaderCallback));
     headerButton->setPosition(ccp(210 * s, H - 36 * s));
     headerButton->setScale(2.0f);
     menu->addChild(headerButton);

@@ -5,6 +5,7 @@
 #include "JewelNumber.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "ScreenKit.h"
 
 using namespace cocos2d;
 
@@ -96,17 +97,15 @@ void SubLevelLayer::refresh(int level)
         const float x = (W / 2) - 200 * sx + 100 * c * sx;
         const float b = (H / 2) - 130 * r * sy;
 
-        CCMenuItemSprite* button = CCMenuItemSprite::create(CCSprite::create("subLevel.png"),
-            CCSprite::create("subLevelDown.png"), CCSprite::create("subLevelDisable.png"), this,
-            menu_selector(SubLevelLayer::menuSubLevelCallback));
+        CCMenuItemSprite* button = makeButton("subLevel.png", "subLevelDown.png", "subLevelDisable.png", this,
+                                              menu_selector(SubLevelLayer::menuSubLevelCallback));
         button->setScale(1.0f);
         button->setEnabled(GameSave::isSubLevelOpen(level, s));
         button->setPosition(ccp(x, b + 73 * sy));
         button->setTag(s);
 
-        CCMenuItemSprite* sweep = CCMenuItemSprite::create(CCSprite::create("level_btn_ok1.png"),
-            CCSprite::create("level_btn_ok2.png"), CCSprite::create("level_btn_ok3.png"), this,
-            menu_selector(SubLevelLayer::menuSweepCallback));
+        CCMenuItemSprite* sweep = makeButton("level_btn_ok1.png", "level_btn_ok2.png", "level_btn_ok3.png", this,
+                                             menu_selector(SubLevelLayer::menuSweepCallback));
         sweep->setScale(1.0f);
         sweep->setVisible(GameSave::isSubLevelPassed(level, s) && GameSave::isSubLevelOpen(level, s) &&
                           player->level >= kSweepTeamLevel);
@@ -136,8 +135,8 @@ void SubLevelLayer::refresh(int level)
     SpriteNumber::show(actionNumber, player->actionValue, this, static_cast<int>(52 * sx),
                        static_cast<int>(H - 20 * sy));
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
-        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(SubLevelLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(SubLevelLayer::menuBackCallback));
     back->setScale(1.0f);
     CCMenu* backMenu = CCMenu::create(back, nullptr);
     backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));

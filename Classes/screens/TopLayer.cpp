@@ -33,8 +33,8 @@ void TopLayer::refresh()
 
     addScreenBackground(this, "topBg-hd.png");
 
-    CCMenuItemSprite* start = CCMenuItemSprite::create(CCSprite::create("startButton-hd.png"),
-        CCSprite::create("startButtonDown-hd.png"), this, menu_selector(TopLayer::menuStartCallback));
+    CCMenuItemSprite* start =
+        makeButton("startButton-hd.png", "startButtonDown-hd.png", this, menu_selector(TopLayer::menuStartCallback));
     start->setScale(1.5f);
     CCMenu* startMenu = CCMenu::create(start, nullptr);
     startMenu->setPosition(ccp(W / 2, H / 6));
@@ -58,8 +58,7 @@ void TopLayer::refresh()
 void TopLayer::addSwitch(int tag, const char* normal, const char* selected, float x, float y,
                          SEL_MenuHandler callback)
 {
-    CCMenuItemSprite* item =
-        CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), this, callback);
+    CCMenuItemSprite* item = makeButton(normal, selected, this, callback);
     item->setScale(1.6f);
     CCMenu* menu = CCMenu::create(item, nullptr);
     menu->setPosition(ccp(x, y));
