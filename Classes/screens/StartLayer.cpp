@@ -198,10 +198,7 @@ void StartLayer::leaveTo(const std::function<CCScene*()>& target)
 void StartLayer::showClosedMode()
 {
     playEffect("click.mp3");
-    CCLabelTTF* message = CCLabelTTF::create("暂未开放", "Verdana-Bold", 14 * getPadFactor());
-    message->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
-    message->runAction(CCSequence::create(CCMoveBy::create(2.0f, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
-    addChild(message, kClosedModeZOrder);
+    floatMessage(this, "暂未开放", kClosedModeZOrder);
 }
 
 void StartLayer::menuSortieCallback(CCObject* sender)

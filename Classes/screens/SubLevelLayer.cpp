@@ -147,10 +147,7 @@ void SubLevelLayer::showMessage(const std::string& text)
 {
     if (text.empty())
         return;
-    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());
-    label->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
-    label->runAction(CCSequence::create(CCMoveBy::create(2.0f, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
-    addChild(label, 20);
+    floatMessage(this, text, 20);
 }
 
 void SubLevelLayer::leave(CCScene* scene)

@@ -341,10 +341,7 @@ void UpdateLayer::showDialog(const std::string& text)
 
 void UpdateLayer::floatMessage(const std::string& text)
 {
-    CCLabelTTF* message = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());
-    message->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
-    message->runAction(CCSequence::create(CCMoveBy::create(2.0f, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
-    addChild(message, kZMessage);
+    ::floatMessage(this, text, kZMessage);
 }
 
 void UpdateLayer::menuDialogOkCallback(CCObject* sender)
