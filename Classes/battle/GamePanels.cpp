@@ -245,11 +245,11 @@ void GameLayer::menuNextCallback(CCObject* sender)
 void GameLayer::leaveBattle(bool toLevelSelection)
 {
     playMusic("top.mp3");
-    playEffect("click.mp3");
-    unscheduleAllSelectors();
+    ScreenExit leaving(this);
+    leaving.click().unschedule();
     cleanupBattle();
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    SceneManager* scenes = SceneManager::getInstance();
-    CCScene* scene = toLevelSelection ? scenes->getLevelScene() : scenes->getStartScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
+    leaving.dropUnusedTextures().replaceScene([toLevelSelection] {
+        SceneManager* scenes = SceneManager::getInstance();
+        return toLevelSelection ? scenes->getLevelScene() : scenes->getStartScene();
+    });
 }

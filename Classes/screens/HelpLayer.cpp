@@ -29,8 +29,6 @@ void HelpLayer::refresh()
 void HelpLayer::menuBackCallback(CCObject* sender)
 {
     (void)sender;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCDirector::sharedDirector()->replaceScene(SceneManager::getInstance()->getTopScene());
+    ScreenExit(this).click().removeChildren().dropUnusedTextures().replaceScene(
+        [] { return SceneManager::getInstance()->getTopScene(); });
 }

@@ -63,13 +63,13 @@ void LevelLayer::menuLevelCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
     const int level = static_cast<CCNode*>(sender)->getTag() + 1;
-    CCScene* scene = SceneManager::getInstance()->getSubLevelScene(level);
-    CCDirector::sharedDirector()->replaceScene(scene);
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    unscheduleAllSelectors();
+    ScreenExit(this)
+        .click()
+        .replaceScene([level] { return SceneManager::getInstance()->getSubLevelScene(level); })
+        .removeChildren()
+        .dropUnusedTextures()
+        .unschedule();
 }
 
 void LevelLayer::menuBackCallback(CCObject* sender)
@@ -78,10 +78,10 @@ void LevelLayer::menuBackCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCScene* scene = SceneManager::getInstance()->getStartScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
-    unscheduleAllSelectors();
+    ScreenExit(this)
+        .click()
+        .removeChildren()
+        .dropUnusedTextures()
+        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
+        .unschedule();
 }

@@ -100,10 +100,7 @@ void RankLayer::refresh(int mode)
 
 void RankLayer::leave(const std::function<CCScene*()>& target)
 {
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCDirector::sharedDirector()->replaceScene(target());
+    ScreenExit(this).click().removeChildren().dropUnusedTextures().replaceScene(target);
 }
 
 void RankLayer::menuBackCallback(CCObject* sender)

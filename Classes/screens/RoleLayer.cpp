@@ -205,10 +205,12 @@ void RoleLayer::menuFightCallback(CCObject* sender)
         return;
     busy = true;
     playEffect("choiced.mp3");
-    CCScene* scene = SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero);
-    CCDirector::sharedDirector()->replaceScene(scene);
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    ScreenExit leaving(this);
+    leaving
+        .replaceScene(
+            [this] { return SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero); })
+        .removeChildren()
+        .dropUnusedTextures();
     PlayerInfo* player = PlayerInfo::getInstance();
     player->addUsed(mainHero - 1);
     if (partnerHero > 0)
@@ -216,7 +218,7 @@ void RoleLayer::menuFightCallback(CCObject* sender)
     // The sub-level selection tested the value, and it can only have grown since.
     player->useActionValue(SubLevelLayer::cost(level, subLevel));
     player->save();
-    unscheduleAllSelectors();
+    leaving.unschedule();
 }
 
 void RoleLayer::menuBackCallback(CCObject* sender)
@@ -225,10 +227,10 @@ void RoleLayer::menuBackCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCScene* scene = SceneManager::getInstance()->getStartScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
-    unscheduleAllSelectors();
+    ScreenExit(this)
+        .click()
+        .removeChildren()
+        .dropUnusedTextures()
+        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
+        .unschedule();
 }

@@ -187,12 +187,11 @@ void StartLayer::tick(float dt)
 
 void StartLayer::leaveTo(const std::function<CCScene*()>& target)
 {
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    unscheduleAllSelectors();
+    ScreenExit leaving(this);
+    leaving.click().removeChildren().unschedule();
     expBar = nullptr;
     levelLabel = powerLabel = diamondLabel = moneyLabel = actionLabel = actionTimeLabel = nullptr;
-    CCDirector::sharedDirector()->replaceScene(target());
+    leaving.replaceScene(target);
 }
 
 void StartLayer::showClosedMode()

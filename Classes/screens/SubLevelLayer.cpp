@@ -152,11 +152,10 @@ void SubLevelLayer::showMessage(const std::string& text)
 
 void SubLevelLayer::leave(CCScene* scene)
 {
-    CCDirector::sharedDirector()->replaceScene(scene);
-    removeAllChildrenWithCleanup(true);
+    ScreenExit leaving(this);
+    leaving.replaceScene([scene] { return scene; }).removeChildren();
     dropDigits();
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    unscheduleAllSelectors();
+    leaving.dropUnusedTextures().unschedule();
 }
 
 void SubLevelLayer::menuSubLevelCallback(CCObject* sender)
@@ -204,11 +203,8 @@ void SubLevelLayer::menuBackCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
+    ScreenExit leaving(this);
+    leaving.click().removeChildren();
     dropDigits();
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCScene* scene = SceneManager::getInstance()->getLevelScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
-    unscheduleAllSelectors();
+    leaving.dropUnusedTextures().replaceScene([] { return SceneManager::getInstance()->getLevelScene(); }).unschedule();
 }

@@ -100,7 +100,5 @@ void TopLayer::menuMusicCallback(CCObject* sender)
 void TopLayer::menuStartCallback(CCObject* sender)
 {
     (void)sender;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCDirector::sharedDirector()->replaceScene(SceneManager::getInstance()->getStartScene());
+    ScreenExit(this).click().removeChildren().replaceScene([] { return SceneManager::getInstance()->getStartScene(); });
 }

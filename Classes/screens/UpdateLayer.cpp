@@ -420,9 +420,8 @@ void UpdateLayer::menuBackCallback(CCObject* sender)
     (void)sender;
     if (storeOpen)
         return;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
+    ScreenExit leaving(this);
+    leaving.click().removeChildren();
     forgetNodes();
-    unscheduleAllSelectors();
-    CCDirector::sharedDirector()->replaceScene(SceneManager::getInstance()->getRankScene(0));
+    leaving.unschedule().replaceScene([] { return SceneManager::getInstance()->getRankScene(0); });
 }
