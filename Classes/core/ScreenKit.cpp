@@ -46,6 +46,17 @@ CCMenuItemSprite* makeLockableButton(const char* normal, const char* selected, c
     return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), locked, target, handler);
 }
 
+CCMenuItemSprite* addBackButton(CCNode* layer, SEL_MenuHandler handler)
+{
+    const float pad = getPadFactor();
+    CCMenuItemSprite* back = makeButton("backButton-hd.png", "backButtonDown-hd.png", layer, handler);
+    back->setScale(1.0f);
+    CCMenu* backMenu = CCMenu::create(back, nullptr);
+    backMenu->setPosition(ccp(getWinWidth() - 50 * pad, 20 * pad));
+    layer->addChild(backMenu);
+    return back;
+}
+
 void floatMessage(CCNode* layer, const std::string& text, int zOrder, float seconds)
 {
     CCLabelTTF* label = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());

@@ -23,6 +23,9 @@ cocos2d::CCMenuItemSprite* makeButton(const char* normal, const char* selected, 
 cocos2d::CCMenuItemSprite* makeLockableButton(const char* normal, const char* selected, const char* disabled,
                                               cocos2d::CCObject* target, cocos2d::SEL_MenuHandler handler);
 
+// The selection screens' back button, in a menu of its own at the bottom right corner.
+cocos2d::CCMenuItemSprite* addBackButton(cocos2d::CCNode* layer, cocos2d::SEL_MenuHandler handler);
+
 // A message that drifts up from the middle of the screen and goes; several may be up at once.
 void floatMessage(cocos2d::CCNode* layer, const std::string& text, int zOrder, float seconds = 2.0f);
 

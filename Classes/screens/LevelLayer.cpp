@@ -28,7 +28,6 @@ void LevelLayer::refresh()
 
     const int W = getWinWidth();
     const int H = getWinHeight();
-    const float pad = getPadFactor();
     const int teamLevel = PlayerInfo::getInstance()->level;
 
     for (int i = 0; i < kLevelCount; ++i) {
@@ -50,12 +49,7 @@ void LevelLayer::refresh()
         addChild(menu);
     }
 
-    CCMenuItemSprite* back =
-        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(LevelLayer::menuBackCallback));
-    back->setScale(1.0f);
-    CCMenu* backMenu = CCMenu::create(back, nullptr);
-    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
-    addChild(backMenu);
+    addBackButton(this, menu_selector(LevelLayer::menuBackCallback));
 }
 
 void LevelLayer::menuLevelCallback(CCObject* sender)

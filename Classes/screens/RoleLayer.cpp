@@ -91,12 +91,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
             static_cast<CCMenuItem*>(heroes->getChildren()->objectAtIndex(n - 1))->setEnabled(false);
     }
 
-    CCMenuItemSprite* back =
-        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(RoleLayer::menuBackCallback));
-    back->setScale(1.0f);
-    CCMenu* backMenu = CCMenu::create(back, nullptr);
-    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
-    addChild(backMenu);
+    addBackButton(this, menu_selector(RoleLayer::menuBackCallback));
 
     CCSprite* bottom = CCSprite::create("roleBottom-hd.png");
     bottom->setPosition(ccp(W / 2, 150 * pad));

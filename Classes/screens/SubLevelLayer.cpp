@@ -87,7 +87,6 @@ void SubLevelLayer::refresh(int level)
     const int H = getWinHeight();
     const float sx = ::getScaleX();
     const float sy = ::getScaleY();
-    const float pad = getPadFactor();
     PlayerInfo* player = PlayerInfo::getInstance();
 
     for (int i = 0; i < kSubLevelCount; ++i) {
@@ -135,12 +134,7 @@ void SubLevelLayer::refresh(int level)
     SpriteNumber::show(actionNumber, player->actionValue, this, static_cast<int>(52 * sx),
                        static_cast<int>(H - 20 * sy));
 
-    CCMenuItemSprite* back =
-        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(SubLevelLayer::menuBackCallback));
-    back->setScale(1.0f);
-    CCMenu* backMenu = CCMenu::create(back, nullptr);
-    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
-    addChild(backMenu);
+    addBackButton(this, menu_selector(SubLevelLayer::menuBackCallback));
 }
 
 void SubLevelLayer::showMessage(const std::string& text)
