@@ -8,4 +8,5 @@ ft_add_test_suite(screens_tests
     ${CMAKE_CURRENT_LIST_DIR}/SubLevelLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RoleLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SelectionScreenshotsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenKitTest.cpp
 )
