@@ -12,6 +12,7 @@
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "ScreenKit.h"
 #include "SpriteNumber.h"
 #include "StorePage.h"
 
@@ -31,11 +32,6 @@ constexpr float kDeadRoleRects[5][4] = {
     {2, 120.5f, 128.5f, 121},
     {134, 128, 107.5f, 105.5f},
 };
-
-CCMenuItemSprite* makeButton(const char* normal, const char* selected, CCObject* target, SEL_MenuHandler selector)
-{
-    return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), target, selector);
-}
 
 CCSprite* addSprite(CCNode* parent, const char* image, const CCPoint& position, int z, int tag)
 {
@@ -138,14 +134,7 @@ void GameLayer::showGameOverPanel()
 
     // Like every full-screen background: scaling it on phones too halves the "-hd" image to the
     // screen.
-    CCSprite* background = addSprite(this, "deadBg-hd.png", ccp(W / 2, H / 2), kZPanel, kTagDeadBg);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    fitToScreen(addSprite(this, "deadBg-hd.png", ccp(W / 2, H / 2), kZPanel, kTagDeadBg));
 
     addSprite(this, "deadTitle-hd.png", ccp(W / 2, H / 2 + 100 * k), kZPanel, kTagDeadTitle)->setScale(1.0f);
 
@@ -256,11 +245,11 @@ void GameLayer::menuNextCallback(CCObject* sender)
 void GameLayer::leaveBattle(bool toLevelSelection)
 {
     playMusic("top.mp3");
-    playEffect("click.mp3");
-    unscheduleAllSelectors();
+    ScreenExit leaving(this);
+    leaving.click().unschedule();
     cleanupBattle();
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    SceneManager* scenes = SceneManager::getInstance();
-    CCScene* scene = toLevelSelection ? scenes->getLevelScene() : scenes->getStartScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
+    leaving.dropUnusedTextures().replaceScene([toLevelSelection] {
+        SceneManager* scenes = SceneManager::getInstance();
+        return toLevelSelection ? scenes->getLevelScene() : scenes->getStartScene();
+    });
 }

@@ -1,6 +1,7 @@
 #include "HelpLayer.h"
 
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "SceneManager.h"
 
 using namespace cocos2d;
@@ -15,19 +16,10 @@ void HelpLayer::refresh()
     const int W = getWinWidth();
     const int H = getWinHeight();
 
-    CCSprite* background = CCSprite::create("helpBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "helpBg-hd.png");
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("quitButton-hd.png"),
-        CCSprite::create("quitButtonDown-hd.png"), this, menu_selector(HelpLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("quitButton-hd.png", "quitButtonDown-hd.png", this, menu_selector(HelpLayer::menuBackCallback));
     back->setScale(getBackgroundScaleX());
     CCMenu* menu = CCMenu::create(back, nullptr);
     menu->setPosition(ccp(W / 2, H / 2 - 65 * ::getScaleY()));
@@ -37,8 +29,6 @@ void HelpLayer::refresh()
 void HelpLayer::menuBackCallback(CCObject* sender)
 {
     (void)sender;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCDirector::sharedDirector()->replaceScene(SceneManager::getInstance()->getTopScene());
+    ScreenExit(this).click().removeChildren().dropUnusedTextures().replaceScene(
+        [] { return SceneManager::getInstance()->getTopScene(); });
 }

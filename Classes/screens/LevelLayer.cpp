@@ -5,6 +5,7 @@
 #include "JewelNumber.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "ScreenKit.h"
 
 using namespace cocos2d;
 
@@ -27,16 +28,14 @@ void LevelLayer::refresh()
 
     const int W = getWinWidth();
     const int H = getWinHeight();
-    const float pad = getPadFactor();
     const int teamLevel = PlayerInfo::getInstance()->level;
 
     for (int i = 0; i < kLevelCount; ++i) {
         const int level = i + 1;
-        CCMenuItemSprite* item = CCMenuItemSprite::create(
-            CCSprite::create(CCString::createWithFormat("level%dButton.png", level)->getCString()),
-            CCSprite::create(CCString::createWithFormat("level%dButtonDown.png", level)->getCString()),
-            CCSprite::create(CCString::createWithFormat("level%dButtonDisable.png", level)->getCString()), this,
-            menu_selector(LevelLayer::menuLevelCallback));
+        CCMenuItemSprite* item = makeButton(CCString::createWithFormat("level%dButton.png", level)->getCString(),
+                                            CCString::createWithFormat("level%dButtonDown.png", level)->getCString(),
+                                            CCString::createWithFormat("level%dButtonDisable.png", level)->getCString(),
+                                            this, menu_selector(LevelLayer::menuLevelCallback));
         item->setScale(1.0f);
         item->setEnabled(GameSave::isLevelOpen(level) && teamLevel >= requiredTeamLevel(level));
         // Four in a row at two thirds of the height, three at one third.
@@ -50,12 +49,7 @@ void LevelLayer::refresh()
         addChild(menu);
     }
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
-        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(LevelLayer::menuBackCallback));
-    back->setScale(1.0f);
-    CCMenu* backMenu = CCMenu::create(back, nullptr);
-    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
-    addChild(backMenu);
+    addBackButton(this, menu_selector(LevelLayer::menuBackCallback));
 }
 
 void LevelLayer::menuLevelCallback(CCObject* sender)
@@ -63,13 +57,13 @@ void LevelLayer::menuLevelCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
     const int level = static_cast<CCNode*>(sender)->getTag() + 1;
-    CCScene* scene = SceneManager::getInstance()->getSubLevelScene(level);
-    CCDirector::sharedDirector()->replaceScene(scene);
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    unscheduleAllSelectors();
+    ScreenExit(this)
+        .click()
+        .replaceScene([level] { return SceneManager::getInstance()->getSubLevelScene(level); })
+        .removeChildren()
+        .dropUnusedTextures()
+        .unschedule();
 }
 
 void LevelLayer::menuBackCallback(CCObject* sender)
@@ -78,10 +72,10 @@ void LevelLayer::menuBackCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCScene* scene = SceneManager::getInstance()->getStartScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
-    unscheduleAllSelectors();
+    ScreenExit(this)
+        .click()
+        .removeChildren()
+        .dropUnusedTextures()
+        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
+        .unschedule();
 }

@@ -1,6 +1,7 @@
 #include "RankLayer.h"
 
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "GameSave.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
@@ -51,24 +52,15 @@ void RankLayer::refresh(int mode)
     // A roster handed out twice without being left still shows one of everything.
     removeAllChildrenWithCleanup(true);
 
-    CCSprite* background = CCSprite::create("rankBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "rankBg-hd.png");
 
     CCSprite* frame = CCSprite::create("rankRect-hd.png");
     frame->setPosition(ccp(W / 2, H / 2));
     frame->setScale(1.0f);
     addChild(frame);
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("quitButton-hd.png"),
-        CCSprite::create("quitButtonDown-hd.png"), this, menu_selector(RankLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("quitButton-hd.png", "quitButtonDown-hd.png", this, menu_selector(RankLayer::menuBackCallback));
     back->setScale(1.0f);
     back->setPosition(ccp(W - 50 * s, 20 * s));
     CCMenu* menu = CCMenu::create(back, nullptr);
@@ -76,10 +68,8 @@ void RankLayer::refresh(int mode)
     addChild(menu);
 
     for (int hero = 1; hero <= kHeroCount; ++hero) {
-        CCSprite* locked = CCSprite::create("update_btn_update.png");
-        locked->setColor(ccc3(128, 128, 128));
-        CCMenuItemSprite* item = CCMenuItemSprite::create(CCSprite::create("update_btn_update.png"),
-            CCSprite::create("update_btn_update.png"), locked, this, menu_selector(RankLayer::menuHeroCallback));
+        CCMenuItemSprite* item = makeLockableButton("update_btn_update.png", "update_btn_update.png", nullptr, this,
+                                                    menu_selector(RankLayer::menuHeroCallback));
         item->setScale(1.0f);
         menu->addChild(item, 0, hero);
         item->setPosition(ccp(W / 2 - (176 - 88 * (hero - 1)) * s, H / 2 - 118 * s));
@@ -110,10 +100,7 @@ void RankLayer::refresh(int mode)
 
 void RankLayer::leave(const std::function<CCScene*()>& target)
 {
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCDirector::sharedDirector()->replaceScene(target());
+    ScreenExit(this).click().removeChildren().dropUnusedTextures().replaceScene(target);
 }
 
 void RankLayer::menuBackCallback(CCObject* sender)

@@ -4,6 +4,7 @@
 #include "JewelNumber.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "ScreenKit.h"
 #include "SubLevelLayer.h"
 
 using namespace cocos2d;
@@ -79,9 +80,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
     heroes->setPosition(CCPointZero);
     for (int n = 1; n <= kHeroCount; ++n) {
         const HeroButton& art = kHeroButtons[n - 1];
-        CCMenuItemSprite* item =
-            CCMenuItemSprite::create(CCSprite::create(art.normal), CCSprite::create(art.selected),
-                                     art.disabled ? CCSprite::create(art.disabled) : nullptr, this, kHeroHandlers[n - 1]);
+        CCMenuItemSprite* item = makeButton(art.normal, art.selected, art.disabled, this, kHeroHandlers[n - 1]);
         item->setScale(1.0f);
         item->setPosition(heroPosition(n));
         heroes->addChild(item);
@@ -92,12 +91,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
             static_cast<CCMenuItem*>(heroes->getChildren()->objectAtIndex(n - 1))->setEnabled(false);
     }
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
-        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(RoleLayer::menuBackCallback));
-    back->setScale(1.0f);
-    CCMenu* backMenu = CCMenu::create(back, nullptr);
-    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
-    addChild(backMenu);
+    addBackButton(this, menu_selector(RoleLayer::menuBackCallback));
 
     CCSprite* bottom = CCSprite::create("roleBottom-hd.png");
     bottom->setPosition(ccp(W / 2, 150 * pad));
@@ -106,17 +100,10 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
 
     // Once shown, the fight area lies over everything and takes every tap: its menu is added last
     // and so is asked first among menus of equal priority.
-    CCMenuItemSprite* fight = CCMenuItemSprite::create(CCSprite::create("fullButton.png"),
-        CCSprite::create("fullButton.png"), CCSprite::create("fullButton.png"), this,
-        menu_selector(RoleLayer::menuFightCallback));
+    CCMenuItemSprite* fight = makeButton("fullButton.png", "fullButton.png", "fullButton.png", this,
+                                         menu_selector(RoleLayer::menuFightCallback));
     fight->setPosition(ccp(W / 2, H / 2));
-    if (isWideScreen()) {
-        fight->setScaleX(1.1833333f);
-        fight->setScaleY(1.0f);
-    } else {
-        fight->setScaleX(getBackgroundScaleX());
-        fight->setScaleY(getBackgroundScaleY());
-    }
+    fitToScreen(fight);
     CCMenu* fightMenu = CCMenu::create(fight, nullptr);
     fightMenu->setPosition(CCPointZero);
     addChild(fightMenu, kFightZOrder, kTagFightMenu);
@@ -213,10 +200,12 @@ void RoleLayer::menuFightCallback(CCObject* sender)
         return;
     busy = true;
     playEffect("choiced.mp3");
-    CCScene* scene = SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero);
-    CCDirector::sharedDirector()->replaceScene(scene);
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    ScreenExit leaving(this);
+    leaving
+        .replaceScene(
+            [this] { return SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero); })
+        .removeChildren()
+        .dropUnusedTextures();
     PlayerInfo* player = PlayerInfo::getInstance();
     player->addUsed(mainHero - 1);
     if (partnerHero > 0)
@@ -224,7 +213,7 @@ void RoleLayer::menuFightCallback(CCObject* sender)
     // The sub-level selection tested the value, and it can only have grown since.
     player->useActionValue(SubLevelLayer::cost(level, subLevel));
     player->save();
-    unscheduleAllSelectors();
+    leaving.unschedule();
 }
 
 void RoleLayer::menuBackCallback(CCObject* sender)
@@ -233,10 +222,10 @@ void RoleLayer::menuBackCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCScene* scene = SceneManager::getInstance()->getStartScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
-    unscheduleAllSelectors();
+    ScreenExit(this)
+        .click()
+        .removeChildren()
+        .dropUnusedTextures()
+        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
+        .unschedule();
 }

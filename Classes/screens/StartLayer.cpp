@@ -4,6 +4,7 @@
 
 #include "ADCommon.h"
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 
@@ -29,11 +30,6 @@ struct SlidingButton {
 constexpr int kFlameFrames = 26;
 constexpr float kFlameFrameSeconds = 0.1f;
 constexpr int kClosedModeZOrder = 20;
-
-CCMenuItemSprite* imageItem(const char* normal, const char* selected, CCObject* target, SEL_MenuHandler callback)
-{
-    return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), target, callback);
-}
 
 } // namespace
 
@@ -68,23 +64,14 @@ void StartLayer::refresh()
     player->updateActionValue();
 
     // The hub's picture is half size, so it takes twice the usual background factors.
-    CCSprite* background = CCSprite::create("start_bg.jpg");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(2.3666666f);
-        background->setScaleY(2.0f);
-    } else {
-        background->setScaleX(2 * getBackgroundScaleX());
-        background->setScaleY(2 * getBackgroundScaleY());
-    }
+    addScreenBackground(this, "start_bg.jpg", 2.0f);
 
     CCMenu* menu = CCMenu::create();
     menu->setPosition(CCPointZero);
     addChild(menu);
 
-    CCMenuItemSprite* back = imageItem("backButton-hd.png", "backButtonDown-hd.png", this,
-                                       menu_selector(StartLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("backButton-hd.png", "backButtonDown-hd.png", this, menu_selector(StartLayer::menuBackCallback));
     back->setScale(1.0f);
     back->setPosition(ccp(W - 50 * s, 20 * s));
     menu->addChild(back);
@@ -96,7 +83,7 @@ void StartLayer::refresh()
         {"start_pk.png", menu_selector(StartLayer::menuPkCallback)},
     };
     for (int i = 0; i < 4; ++i) {
-        CCMenuItemSprite* item = imageItem(sliding[i].picture, sliding[i].picture, this, sliding[i].callback);
+        CCMenuItemSprite* item = makeButton(sliding[i].picture, sliding[i].picture, this, sliding[i].callback);
         item->setPosition(ccp(W + 100 * sx, H / 2));
         item->runAction(CCSequence::create(
             CCDelayTime::create(kSlideDelays[i]),
@@ -107,7 +94,7 @@ void StartLayer::refresh()
 
     // The header picture draws over this button, which lies under it and takes its taps.
     CCMenuItemSprite* headerButton =
-        imageItem("start_head.png", "start_head.png", this, menu_selector(StartLayer::menuHeaderCallback));
+        makeButton("start_head.png", "start_head.png", this, menu_selector(StartLayer::menuHeaderCallback));
     headerButton->setPosition(ccp(210 * s, H - 36 * s));
     headerButton->setScale(2.0f);
     menu->addChild(headerButton);
@@ -200,21 +187,17 @@ void StartLayer::tick(float dt)
 
 void StartLayer::leaveTo(const std::function<CCScene*()>& target)
 {
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    unscheduleAllSelectors();
+    ScreenExit leaving(this);
+    leaving.click().removeChildren().unschedule();
     expBar = nullptr;
     levelLabel = powerLabel = diamondLabel = moneyLabel = actionLabel = actionTimeLabel = nullptr;
-    CCDirector::sharedDirector()->replaceScene(target());
+    leaving.replaceScene(target);
 }
 
 void StartLayer::showClosedMode()
 {
     playEffect("click.mp3");
-    CCLabelTTF* message = CCLabelTTF::create("暂未开放", "Verdana-Bold", 14 * getPadFactor());
-    message->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
-    message->runAction(CCSequence::create(CCMoveBy::create(2.0f, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
-    addChild(message, kClosedModeZOrder);
+    floatMessage(this, "暂未开放", kClosedModeZOrder);
 }
 
 void StartLayer::menuSortieCallback(CCObject* sender)

@@ -5,6 +5,7 @@
 #include "JewelNumber.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
+#include "ScreenKit.h"
 
 using namespace cocos2d;
 
@@ -86,7 +87,6 @@ void SubLevelLayer::refresh(int level)
     const int H = getWinHeight();
     const float sx = ::getScaleX();
     const float sy = ::getScaleY();
-    const float pad = getPadFactor();
     PlayerInfo* player = PlayerInfo::getInstance();
 
     for (int i = 0; i < kSubLevelCount; ++i) {
@@ -96,17 +96,15 @@ void SubLevelLayer::refresh(int level)
         const float x = (W / 2) - 200 * sx + 100 * c * sx;
         const float b = (H / 2) - 130 * r * sy;
 
-        CCMenuItemSprite* button = CCMenuItemSprite::create(CCSprite::create("subLevel.png"),
-            CCSprite::create("subLevelDown.png"), CCSprite::create("subLevelDisable.png"), this,
-            menu_selector(SubLevelLayer::menuSubLevelCallback));
+        CCMenuItemSprite* button = makeButton("subLevel.png", "subLevelDown.png", "subLevelDisable.png", this,
+                                              menu_selector(SubLevelLayer::menuSubLevelCallback));
         button->setScale(1.0f);
         button->setEnabled(GameSave::isSubLevelOpen(level, s));
         button->setPosition(ccp(x, b + 73 * sy));
         button->setTag(s);
 
-        CCMenuItemSprite* sweep = CCMenuItemSprite::create(CCSprite::create("level_btn_ok1.png"),
-            CCSprite::create("level_btn_ok2.png"), CCSprite::create("level_btn_ok3.png"), this,
-            menu_selector(SubLevelLayer::menuSweepCallback));
+        CCMenuItemSprite* sweep = makeButton("level_btn_ok1.png", "level_btn_ok2.png", "level_btn_ok3.png", this,
+                                             menu_selector(SubLevelLayer::menuSweepCallback));
         sweep->setScale(1.0f);
         sweep->setVisible(GameSave::isSubLevelPassed(level, s) && GameSave::isSubLevelOpen(level, s) &&
                           player->level >= kSweepTeamLevel);
@@ -136,31 +134,22 @@ void SubLevelLayer::refresh(int level)
     SpriteNumber::show(actionNumber, player->actionValue, this, static_cast<int>(52 * sx),
                        static_cast<int>(H - 20 * sy));
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("backButton-hd.png"),
-        CCSprite::create("backButtonDown-hd.png"), this, menu_selector(SubLevelLayer::menuBackCallback));
-    back->setScale(1.0f);
-    CCMenu* backMenu = CCMenu::create(back, nullptr);
-    backMenu->setPosition(ccp(W - 50 * pad, 20 * pad));
-    addChild(backMenu);
+    addBackButton(this, menu_selector(SubLevelLayer::menuBackCallback));
 }
 
 void SubLevelLayer::showMessage(const std::string& text)
 {
     if (text.empty())
         return;
-    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());
-    label->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
-    label->runAction(CCSequence::create(CCMoveBy::create(2.0f, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
-    addChild(label, 20);
+    floatMessage(this, text, 20);
 }
 
 void SubLevelLayer::leave(CCScene* scene)
 {
-    CCDirector::sharedDirector()->replaceScene(scene);
-    removeAllChildrenWithCleanup(true);
+    ScreenExit leaving(this);
+    leaving.replaceScene([scene] { return scene; }).removeChildren();
     dropDigits();
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    unscheduleAllSelectors();
+    leaving.dropUnusedTextures().unschedule();
 }
 
 void SubLevelLayer::menuSubLevelCallback(CCObject* sender)
@@ -208,11 +197,8 @@ void SubLevelLayer::menuBackCallback(CCObject* sender)
     if (busy)
         return;
     busy = true;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
+    ScreenExit leaving(this);
+    leaving.click().removeChildren();
     dropDigits();
-    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-    CCScene* scene = SceneManager::getInstance()->getLevelScene();
-    CCDirector::sharedDirector()->replaceScene(scene);
-    unscheduleAllSelectors();
+    leaving.dropUnusedTextures().replaceScene([] { return SceneManager::getInstance()->getLevelScene(); }).unschedule();
 }

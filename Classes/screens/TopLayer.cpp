@@ -1,6 +1,7 @@
 #include "TopLayer.h"
 
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "GameSave.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
@@ -30,19 +31,10 @@ void TopLayer::refresh()
 
     playMusic("top.mp3");
 
-    CCSprite* background = CCSprite::create("topBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "topBg-hd.png");
 
-    CCMenuItemSprite* start = CCMenuItemSprite::create(CCSprite::create("startButton-hd.png"),
-        CCSprite::create("startButtonDown-hd.png"), this, menu_selector(TopLayer::menuStartCallback));
+    CCMenuItemSprite* start =
+        makeButton("startButton-hd.png", "startButtonDown-hd.png", this, menu_selector(TopLayer::menuStartCallback));
     start->setScale(1.5f);
     CCMenu* startMenu = CCMenu::create(start, nullptr);
     startMenu->setPosition(ccp(W / 2, H / 6));
@@ -66,8 +58,7 @@ void TopLayer::refresh()
 void TopLayer::addSwitch(int tag, const char* normal, const char* selected, float x, float y,
                          SEL_MenuHandler callback)
 {
-    CCMenuItemSprite* item =
-        CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), this, callback);
+    CCMenuItemSprite* item = makeButton(normal, selected, this, callback);
     item->setScale(1.6f);
     CCMenu* menu = CCMenu::create(item, nullptr);
     menu->setPosition(ccp(x, y));
@@ -109,7 +100,5 @@ void TopLayer::menuMusicCallback(CCObject* sender)
 void TopLayer::menuStartCallback(CCObject* sender)
 {
     (void)sender;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
-    CCDirector::sharedDirector()->replaceScene(SceneManager::getInstance()->getStartScene());
+    ScreenExit(this).click().removeChildren().replaceScene([] { return SceneManager::getInstance()->getStartScene(); });
 }

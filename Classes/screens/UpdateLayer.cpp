@@ -4,6 +4,7 @@
 
 #include "Analytics.h"
 #include "GameHelpers.h"
+#include "ScreenKit.h"
 #include "GameSave.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
@@ -49,11 +50,6 @@ struct CurrencyIcon {
     SEL_MenuHandler handler;
     CCLabelTTF* UpdateLayer::*label;
 };
-
-CCMenuItemSprite* imageItem(const char* image, CCObject* target, SEL_MenuHandler handler)
-{
-    return CCMenuItemSprite::create(CCSprite::create(image), CCSprite::create(image), target, handler);
-}
 
 std::string runOperation(int costType, int heroIndex)
 {
@@ -138,22 +134,13 @@ void UpdateLayer::refresh(int heroId)
     mainMenu->setPosition(CCPointZero);
     addChild(mainMenu, kZMainMenu);
 
-    CCMenuItemSprite* back = CCMenuItemSprite::create(CCSprite::create("quitButton-hd.png"),
-        CCSprite::create("quitButtonDown-hd.png"), this, menu_selector(UpdateLayer::menuBackCallback));
+    CCMenuItemSprite* back =
+        makeButton("quitButton-hd.png", "quitButtonDown-hd.png", this, menu_selector(UpdateLayer::menuBackCallback));
     back->setPosition(ccp(W - 50 * pad, 20 * pad));
     back->setScale(1.0f);
     mainMenu->addChild(back);
 
-    CCSprite* background = CCSprite::create("rankBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    addChild(background);
-    if (isWideScreen()) {
-        background->setScaleX(1.1833333f);
-        background->setScaleY(1.0f);
-    } else {
-        background->setScaleX(getBackgroundScaleX());
-        background->setScaleY(getBackgroundScaleY());
-    }
+    addScreenBackground(this, "rankBg-hd.png");
 
     CCSprite* panel = CCSprite::create("update_bg.png");
     panel->setPosition(ccp(cx, cy));
@@ -173,8 +160,8 @@ void UpdateLayer::refresh(int heroId)
     addChild(portrait);
 
     for (int type = kCostTrain; type <= kCostSkill3; ++type) {
-        CCMenuItemSprite* upgrade =
-            imageItem("update_btn_update.png", this, menu_selector(UpdateLayer::menuUpgradeCallback));
+        CCMenuItemSprite* upgrade = makeButton("update_btn_update.png", "update_btn_update.png", this,
+                                               menu_selector(UpdateLayer::menuUpgradeCallback));
         const CCPoint& offset = kUpgradeButtons[type - 1];
         upgrade->setPosition(at(offset.x, offset.y));
         upgrade->setScale(1.0f);
@@ -211,11 +198,11 @@ void UpdateLayer::refresh(int heroId)
         {"item_action.png", -50, 0, menu_selector(UpdateLayer::menuBuyActionCallback), &UpdateLayer::actionLabel},
     };
     for (const CurrencyIcon& c : currencies) {
-        CCMenuItemSprite* icon = imageItem(c.image, this, c.handler);
+        CCMenuItemSprite* icon = makeButton(c.image, c.image, this, c.handler);
         icon->setPosition(at(c.iconX, 134));
         icon->setScale(2.0f);
         mainMenu->addChild(icon);
-        CCMenuItemSprite* twin = imageItem("item_add.png", this, c.handler);
+        CCMenuItemSprite* twin = makeButton("item_add.png", "item_add.png", this, c.handler);
         twin->setPosition(at(c.twinX, 134));
         twin->setScale(2.0f);
         mainMenu->addChild(twin);
@@ -234,8 +221,8 @@ void UpdateLayer::refresh(int heroId)
     store->setVisible(false);
     store->setScale(1.0f);
     addChild(store, kZStore, kTagStoreBackground);
-    CCMenuItemSprite* close = CCMenuItemSprite::create(CCSprite::create("homeCloseButton-hd.png"),
-        CCSprite::create("homeCloseButtonDown-hd.png"), this, menu_selector(UpdateLayer::menuStoreCloseCallback));
+    CCMenuItemSprite* close = makeButton("homeCloseButton-hd.png", "homeCloseButtonDown-hd.png", this,
+                                         menu_selector(UpdateLayer::menuStoreCloseCallback));
     close->setPosition(ccp(W / 2 + 220 * pad, H / 2 + 125 * pad));
     close->setScale(1.0f);
     CCMenu* storeMenu = CCMenu::create(close, nullptr);
@@ -246,7 +233,8 @@ void UpdateLayer::refresh(int heroId)
     storeOpen = false;
 
     if (!GameSave::isRated() && Analytics::getConfigParams("rate2") == "1") {
-        CCMenuItemSprite* rate = imageItem("rateButton-hd.png", this, menu_selector(UpdateLayer::menuRateCallback));
+        CCMenuItemSprite* rate =
+            makeButton("rateButton-hd.png", "rateButton-hd.png", this, menu_selector(UpdateLayer::menuRateCallback));
         rate->setScale(1.0f);
         CCMenu* rateMenu = CCMenu::create(rate, nullptr);
         rateMenu->setPosition(ccp(W / 2 + 20 * pad, H / 2 + 90 * pad));
@@ -336,12 +324,13 @@ void UpdateLayer::showDialog(const std::string& text)
     label->setPosition(ccp(size.width / 2, size.height / 2));
     dialog->addChild(label);
 
-    CCMenuItemSprite* cancel =
-        imageItem("update_btn_back.png", this, menu_selector(UpdateLayer::menuDialogCancelCallback));
+    CCMenuItemSprite* cancel = makeButton("update_btn_back.png", "update_btn_back.png", this,
+                                          menu_selector(UpdateLayer::menuDialogCancelCallback));
     cancel->setPosition(ccp(size.width / 2 - 60 * pad, 20 * pad));
     cancel->setScale(1.0f);
     buttons->addChild(cancel);
-    CCMenuItemSprite* ok = imageItem("update_btn_ok.png", this, menu_selector(UpdateLayer::menuDialogOkCallback));
+    CCMenuItemSprite* ok =
+        makeButton("update_btn_ok.png", "update_btn_ok.png", this, menu_selector(UpdateLayer::menuDialogOkCallback));
     ok->setPosition(ccp(size.width / 2 + 60 * pad, 20 * pad));
     ok->setScale(1.0f);
     buttons->addChild(ok);
@@ -352,10 +341,7 @@ void UpdateLayer::showDialog(const std::string& text)
 
 void UpdateLayer::floatMessage(const std::string& text)
 {
-    CCLabelTTF* message = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());
-    message->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
-    message->runAction(CCSequence::create(CCMoveBy::create(2.0f, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
-    addChild(message, kZMessage);
+    ::floatMessage(this, text, kZMessage);
 }
 
 void UpdateLayer::menuDialogOkCallback(CCObject* sender)
@@ -434,9 +420,8 @@ void UpdateLayer::menuBackCallback(CCObject* sender)
     (void)sender;
     if (storeOpen)
         return;
-    playEffect("click.mp3");
-    removeAllChildrenWithCleanup(true);
+    ScreenExit leaving(this);
+    leaving.click().removeChildren();
     forgetNodes();
-    unscheduleAllSelectors();
-    CCDirector::sharedDirector()->replaceScene(SceneManager::getInstance()->getRankScene(0));
+    leaving.unschedule().replaceScene([] { return SceneManager::getInstance()->getRankScene(0); });
 }

@@ -7,25 +7,21 @@
 #include <vector>
 
 #include "GameSave.h"
-#include "GameStartFixture.h"
 #include "PlayerInfo.h"
+#include "ScreenTestKit.h"
 #include "SimpleAudioEngine.h"
 #include "SpriteNumber.h"
 
-struct Device {
-    const char* name;
-    int frameW, frameH, designW, designH;
-};
+using screentests::Device;
+using screentests::kPhone;
+using screentests::kTablet;
+using screentests::kWidePhone;
 
-inline const Device kPhone{"480x320", 960, 640, 480, 320};
-inline const Device kWidePhone{"568x320", 1136, 640, 568, 320};
-inline const Device kTablet{"1024x768", 1024, 768, 1024, 768};
-
-class SelectionScreensFixture : public GameStartFixture {
+class SelectionScreensFixture : public screentests::ScreenFixture {
 protected:
     void SetUp() override
     {
-        GameStartFixture::SetUp();
+        ScreenFixture::SetUp();
         // Action value regenerates by the wall clock; a frozen one keeps every figure exact.
         cocos2d::CCTime::setFakeTime(1700000000);
         PlayerInfo::resetForTests();
@@ -35,45 +31,17 @@ protected:
     void TearDown() override
     {
         PlayerInfo::resetForTests();
-        GameStartFixture::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // Starts the game afresh on another screen: new view, undecided metrics, new screens.
     void useDevice(const Device& d)
     {
-        SceneManager::resetForTests();
-        resetScreenMetricsForTests();
-        useFrame(d.frameW, d.frameH, d.designW, d.designH);
+        startOn(d);
         getScreenType();
     }
 
     static PlayerInfo* player() { return PlayerInfo::getInstance(); }
-
-    // Hands the scene to the director as the screen's caller would, lets the change happen, and
-    // returns its layer.
-    template <typename Layer>
-    Layer* show(cocos2d::CCScene* scene)
-    {
-        cocos2d::CCDirector* director = cocos2d::CCDirector::sharedDirector();
-        if (!director->getRunningScene()) {
-            director->runWithScene(scene);
-        } else if (director->getRunningScene() != scene) {
-            director->replaceScene(scene);
-            stepFrames(1);
-        }
-        return static_cast<Layer*>(scene->getChildren()->objectAtIndex(0));
-    }
-
-    cocos2d::CCScene* runningScene() const { return cocos2d::CCDirector::sharedDirector()->getRunningScene(); }
-
-    // The world point at the centre of a node.
-    static cocos2d::CCPoint centreOf(cocos2d::CCNode* node)
-    {
-        const cocos2d::CCSize size = node->getContentSize();
-        return node->convertToWorldSpace(cocos2d::CCPoint(size.width / 2, size.height / 2));
-    }
-
-    static void tap(cocos2d::CCNode* node) { cocos2d::CCEGLView::sharedOpenGLView()->injectTap(centreOf(node)); }
 
     // Two fingers that touch and lift together: one began event and one ended event carry both.
     void tapTogether(cocos2d::CCNode* first, cocos2d::CCNode* second)
@@ -102,18 +70,7 @@ protected:
     }
 
     // Floating messages on a layer, by text.
-    static std::vector<std::string> messagesOn(cocos2d::CCNode* layer)
-    {
-        std::vector<std::string> texts;
-        if (!layer->getChildren())
-            return texts;
-        for (cocos2d::CCObject* object : *layer->getChildren()) {
-            auto* label = dynamic_cast<cocos2d::CCLabelTTF*>(object);
-            if (label && label->getZOrder() == 20)
-                texts.push_back(label->getString());
-        }
-        return texts;
-    }
+    static std::vector<std::string> messagesOn(cocos2d::CCNode* layer) { return floatingMessages(layer); }
 
     // Children of a layer showing the image file, by their sprite's texture.
     static int spritesShowing(cocos2d::CCNode* layer, const char* file)

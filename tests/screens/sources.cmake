@@ -9,6 +9,7 @@ ft_add_test_suite(screens_tests
     ${CMAKE_CURRENT_LIST_DIR}/RoleLayerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SelectionScreenshotsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BattleScreenshotsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenKitTest.cpp
 )
 # The battle pictures need a won battle: the battle driver's self-playing hero wins it.
 target_link_libraries(screens_tests PRIVATE battledriver_lib)

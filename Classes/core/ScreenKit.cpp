@@ -1,0 +1,96 @@
+#include "ScreenKit.h"
+
+#include "GameHelpers.h"
+
+using namespace cocos2d;
+
+void fitToScreen(CCNode* node, float factor)
+{
+    if (isWideScreen()) {
+        node->setScaleX(factor * 1.1833333f);
+        node->setScaleY(factor * 1.0f);
+    } else {
+        node->setScaleX(factor * getBackgroundScaleX());
+        node->setScaleY(factor * getBackgroundScaleY());
+    }
+}
+
+CCSprite* addScreenBackground(CCNode* layer, const char* image, float factor)
+{
+    CCSprite* background = CCSprite::create(image);
+    background->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
+    layer->addChild(background);
+    fitToScreen(background, factor);
+    return background;
+}
+
+CCMenuItemSprite* makeButton(const char* normal, const char* selected, const char* disabled, CCObject* target,
+                             SEL_MenuHandler handler)
+{
+    return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected),
+                                    disabled ? CCSprite::create(disabled) : nullptr, target, handler);
+}
+
+CCMenuItemSprite* makeButton(const char* normal, const char* selected, CCObject* target, SEL_MenuHandler handler)
+{
+    return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), target, handler);
+}
+
+CCMenuItemSprite* makeLockableButton(const char* normal, const char* selected, const char* disabled,
+                                     CCObject* target, SEL_MenuHandler handler)
+{
+    if (disabled)
+        return makeButton(normal, selected, disabled, target, handler);
+    CCSprite* locked = CCSprite::create(normal);
+    locked->setColor(ccc3(128, 128, 128));
+    return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), locked, target, handler);
+}
+
+CCMenuItemSprite* addBackButton(CCNode* layer, SEL_MenuHandler handler)
+{
+    const float pad = getPadFactor();
+    CCMenuItemSprite* back = makeButton("backButton-hd.png", "backButtonDown-hd.png", layer, handler);
+    back->setScale(1.0f);
+    CCMenu* backMenu = CCMenu::create(back, nullptr);
+    backMenu->setPosition(ccp(getWinWidth() - 50 * pad, 20 * pad));
+    layer->addChild(backMenu);
+    return back;
+}
+
+void floatMessage(CCNode* layer, const std::string& text, int zOrder, float seconds)
+{
+    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());
+    label->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
+    label->runAction(CCSequence::create(CCMoveBy::create(seconds, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
+    layer->addChild(label, zOrder);
+}
+
+ScreenExit& ScreenExit::click()
+{
+    playEffect("click.mp3");
+    return *this;
+}
+
+ScreenExit& ScreenExit::removeChildren()
+{
+    layer->removeAllChildrenWithCleanup(true);
+    return *this;
+}
+
+ScreenExit& ScreenExit::dropUnusedTextures()
+{
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    return *this;
+}
+
+ScreenExit& ScreenExit::unschedule()
+{
+    layer->unscheduleAllSelectors();
+    return *this;
+}
+
+ScreenExit& ScreenExit::replaceScene(const std::function<CCScene*()>& next)
+{
+    CCDirector::sharedDirector()->replaceScene(next());
+    return *this;
+}
