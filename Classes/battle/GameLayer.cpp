@@ -14,6 +14,7 @@
 #include "InputLayer.h"
 #include "PPAnimation.h"
 #include "PlayerInfo.h"
+#include "ScreenKit.h"
 #include "SimpleAudioEngine.h"
 #include "SpriteNumber.h"
 
@@ -707,10 +708,7 @@ void GameLayer::defeatHandOver()
 
 void GameLayer::showFloatingMessage(const std::string& text, float seconds)
 {
-    CCLabelTTF* label = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());
-    label->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
-    label->runAction(CCSequence::create(CCMoveBy::create(seconds, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
-    addChild(label, kZMessage);
+    floatMessage(this, text, kZMessage, seconds);
 }
 
 void GameLayer::cleanupBattle()
