@@ -657,6 +657,9 @@ void GameLayer::saveProgress()
 {
     const int L = currentLevel;
     const int S = currentSubLevel;
+    // The opened and the passed flags land together, so a crash cannot leave a pass without its
+    // next sub-level open.
+    GameSave::Batch batch;
     if (S == 10) {
         GameSave::openLevel(L + 1);
         GameSave::openSubLevel(L + 1, 1);

@@ -43,6 +43,8 @@ public:
     size_t uploadedTextureCount() const { return m_uploads.size(); }
     // Software drawing: bytes held in resampled copies of textures (freed with their textures).
     size_t cachedCopyBytes() const;
+    // Resampled copies made since start (a steady scene stops making them).
+    uint64_t scaledCopiesMade() const { return m_rasterizer.scaledCopiesMade(); }
 
 private:
     struct Upload;

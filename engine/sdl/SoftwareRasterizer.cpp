@@ -278,6 +278,8 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
                                        [](const SoftTexture::Scaled& a, const SoftTexture::Scaled& b) {
                                            return a.lastUsedFrame < b.lastUsedFrame;
                                        });
+        if (oldest->lastUsedFrame + SoftTexture::kEvictAfterFrames > m_frame)
+            return nullptr;
         texture->scaled.erase(oldest);
     }
     SoftTexture::Scaled copy;
@@ -297,6 +299,7 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
                                     (static_cast<float>(i) + 0.5f) / scaleU, ty);
     }
     image.analyse();
+    ++m_copiesMade;
     texture->scaled.push_back(std::move(copy));
     return &texture->scaled.back().image;
 }

@@ -32,7 +32,10 @@ struct SoftTexture {
     };
     // At most this many scaled copies per texture: a texture shown at many scales at once (or at
     // a scale that changes every frame) is drawn by sampling instead.
-    static constexpr size_t kMaxScaledCopies = 2;
+    static constexpr size_t kMaxScaledCopies = 3;
+    // A copy used within this many frames is never dropped for another scale: trading copies back
+    // and forth would resample a whole atlas every frame, far dearer than sampling the odd quad.
+    static constexpr uint64_t kEvictAfterFrames = 60;
 
     SoftImage image;
     std::vector<Scaled> scaled;
@@ -42,7 +45,7 @@ struct SoftTexture {
         float scaleU, scaleV;
         uint64_t frame;
     };
-    static constexpr size_t kMaxPending = 4;
+    static constexpr size_t kMaxPending = 8;
     std::vector<Pending> pending;
 
     void load(const uint8_t* rgba, int w, int h);
@@ -63,6 +66,8 @@ public:
     void endFrame() { flushClear(); }
     // texture null: untextured (vertex colours only).
     void drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend);
+    // Scaled copies made since start: a steady scene stops making them.
+    uint64_t scaledCopiesMade() const { return m_copiesMade; }
 
 private:
     struct FramePoint {
@@ -82,6 +87,7 @@ private:
     int m_width = 0, m_height = 0, m_pitch = 0;
     float m_designW = 0, m_designH = 0;
     uint64_t m_frame = 1;
+    uint64_t m_copiesMade = 0;
     std::vector<FramePoint> m_points;
 };
 

@@ -352,6 +352,23 @@ TEST_F(SoftwareRenderTest, ResampledCopiesStayBoundedAndGoWithTheirTextures)
     EXPECT_EQ(backend->cachedCopyBytes(), 0u);
 }
 
+TEST_F(SoftwareRenderTest, TextureShownAtMoreScalesThanItKeepsCopiesIsNotResampledEveryFrame)
+{
+    auto* backend = dynamic_cast<SdlRenderBackend*>(CCEGLView::sharedOpenGLView()->getRenderBackend());
+    ASSERT_NE(backend, nullptr);
+    CCTexture2D* texture = detailedTexture(64, 64, 3);
+    // One atlas at four steady scales in every frame (heroes, bosses, shadows of either size).
+    for (int i = 0; i < 4; ++i)
+        addSprite(texture, 10.0f + 60.0f * static_cast<float>(i), 10, 1.5f + 0.5f * static_cast<float>(i));
+    for (int frame = 0; frame < 4; ++frame)
+        CCEGLView::sharedOpenGLView()->renderFrame();
+    const uint64_t settled = backend->scaledCopiesMade();
+    EXPECT_GE(settled, 1u);
+    for (int frame = 0; frame < 100; ++frame)
+        CCEGLView::sharedOpenGLView()->renderFrame();
+    EXPECT_EQ(backend->scaledCopiesMade(), settled);
+}
+
 } // namespace
 
 namespace {
