@@ -30,7 +30,7 @@ public:
 
     // The hero's own step of one tick; the frame step is PPActor::update(), run after it.
     using PPActor::update;
-    void update(float dt);
+    void update(float dt) override;
     // Joystick input of this tick (stick velocity scaled to points per tick).
     void move(float x, float y);
     // Buttons, polled every tick while held.

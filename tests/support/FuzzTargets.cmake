@@ -1,67 +1,48 @@
-# libFuzzer targets for every file the game reads from outside, beside the animation reader's
-# (tests/battle). Like that one they are built by clang++ on the side from the sources they
-# exercise, and CTest runs each for a few seconds on an empty corpus; for a long run:
-#   <build>/tests/fuzz/<name> -close_fd_mask=2 -max_total_time=600 <corpus dir>
-find_program(FT_FILE_FUZZ_CLANGXX NAMES clang++)
-set(FT_FILE_FUZZ_WORKS FALSE)
-if(FT_FILE_FUZZ_CLANGXX)
-    set(_probe ${CMAKE_CURRENT_BINARY_DIR}/file_fuzz_probe.cpp)
-    file(WRITE ${_probe} "#include <cstddef>\n#include <cstdint>\nextern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n")
-    execute_process(COMMAND ${FT_FILE_FUZZ_CLANGXX} -fsanitize=fuzzer ${_probe} -o ${CMAKE_CURRENT_BINARY_DIR}/file_fuzz_probe
-                    RESULT_VARIABLE _probe_result OUTPUT_QUIET ERROR_QUIET)
-    if(_probe_result EQUAL 0)
-        set(FT_FILE_FUZZ_WORKS TRUE)
-    endif()
-endif()
-if(NOT FT_FILE_FUZZ_WORKS)
-    message(STATUS "clang++ with libFuzzer not found: the file readers are not fuzzed")
+# libFuzzer targets for every file the game reads from outside. They exist in a sanitizer build
+# whose compiler is clang (see FT_FUZZ in the top CMakeLists.txt): the readers are compiled with
+# coverage inside the build's own libraries, and each target is only its entry point linked with
+# them. CTest runs each for a few seconds from its seeds; for a long run:
+#   <build>/tests/fuzz/<name> -close_fd_mask=2 -max_total_time=600 <new corpus dir> <seed dirs>
+if(NOT FT_FUZZ)
     return()
 endif()
 
-execute_process(COMMAND pkg-config --cflags sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig tinyxml2
-                OUTPUT_VARIABLE _fuzz_cflags OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND pkg-config --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig tinyxml2 zlib
-                OUTPUT_VARIABLE _fuzz_libs OUTPUT_STRIP_TRAILING_WHITESPACE)
-separate_arguments(_fuzz_cflags UNIX_COMMAND "${_fuzz_cflags}")
-separate_arguments(_fuzz_libs UNIX_COMMAND "${_fuzz_libs}")
-set(_fuzz_includes -I${CMAKE_SOURCE_DIR}/engine/include -I${CMAKE_SOURCE_DIR}/engine/src
-    -I${CMAKE_SOURCE_DIR}/engine/sdl -I${CMAKE_SOURCE_DIR}/app -I${CMAKE_SOURCE_DIR}/tests/support)
+set(FT_FUZZ_DIR ${CMAKE_CURRENT_BINARY_DIR}/fuzz)
 
-# The engine's own source lists, for the targets that need the whole engine.
-include(${CMAKE_SOURCE_DIR}/engine/sources-core.cmake)
-include(${CMAKE_SOURCE_DIR}/engine/sources-render.cmake)
-include(${CMAKE_SOURCE_DIR}/engine/sources-platform.cmake)
-include(${CMAKE_SOURCE_DIR}/engine/sources-sdl.cmake)
-set(_engine_all ${ENGINE_CORE_SOURCES} ${ENGINE_RENDER_SOURCES} ${ENGINE_PLATFORM_SOURCES} ${ENGINE_SDL_SOURCES})
-set(_store_sources ${CMAKE_SOURCE_DIR}/engine/src/platform/CCUserDefault.cpp
-    ${CMAKE_SOURCE_DIR}/engine/src/platform/CCFileUtils.cpp ${CMAKE_SOURCE_DIR}/engine/src/platform/DurableFile.cpp
-    ${CMAKE_SOURCE_DIR}/engine/src/platform/CCTime.cpp ${CMAKE_SOURCE_DIR}/engine/src/core/CCCommon.cpp)
-set(_app_files ${CMAKE_SOURCE_DIR}/app/KeyValueFile.cpp ${CMAKE_SOURCE_DIR}/app/PlatformDefaults.cpp
-    ${CMAKE_SOURCE_DIR}/app/Analytics.cpp ${CMAKE_SOURCE_DIR}/app/AppKeySetting.cpp
-    ${CMAKE_SOURCE_DIR}/engine/src/platform/CCFileUtils.cpp ${CMAKE_SOURCE_DIR}/engine/src/platform/DurableFile.cpp
-    ${CMAKE_SOURCE_DIR}/engine/src/platform/CCTime.cpp ${CMAKE_SOURCE_DIR}/engine/src/core/CCCommon.cpp)
-
-function(ft_add_file_fuzz_target name entry)
-    set(_exe ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
-    set(_sources ${entry} ${ARGN})
-    add_custom_command(OUTPUT ${_exe}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fuzz
-        COMMAND ${FT_FILE_FUZZ_CLANGXX} -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined
-                -fno-sanitize-recover=undefined ${_fuzz_includes} ${_fuzz_cflags} ${_sources} ${_fuzz_libs} -o ${_exe}
-        DEPENDS ${_sources}
-        COMMENT "Building the ${name} fuzz target with clang"
-        COMMAND_EXPAND_LISTS)
-    add_custom_target(${name} ALL DEPENDS ${_exe})
+# ft_add_fuzz_target(name entry.cpp LIBS lib... [SEEDS dir...])
+function(ft_add_fuzz_target name entry)
+    cmake_parse_arguments(F "" "" "LIBS;SEEDS" ${ARGN})
+    add_executable(${name} ${entry})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/engine/sdl
+        ${CMAKE_SOURCE_DIR}/engine/src)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    ft_target_setup(${name})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FT_FUZZ_DIR})
+    # A scratch corpus first (libFuzzer writes what it finds there), then the seeds, read only.
     set(_corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
     file(MAKE_DIRECTORY ${_corpus})
     # The readers log every file they refuse; stderr is closed so the run is not all logging.
-    add_test(NAME fuzz.${name} COMMAND ${_exe} -max_total_time=4 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2 ${_corpus})
-    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    add_test(NAME fuzz.${name}
+        COMMAND ${name} -max_total_time=4 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2 ${_corpus} ${F_SEEDS})
+    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 COST 4
+        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-ft_add_file_fuzz_target(userdefault_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/platform/fuzz/UserDefaultFuzz.cpp ${_store_sources})
-ft_add_file_fuzz_target(platformdefaults_fuzz ${CMAKE_SOURCE_DIR}/tests/app/fuzz/PlatformDefaultsFuzz.cpp ${_app_files})
-ft_add_file_fuzz_target(onlineparams_fuzz ${CMAKE_SOURCE_DIR}/tests/app/fuzz/OnlineParamsFuzz.cpp ${_app_files})
-ft_add_file_fuzz_target(image_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/render/fuzz/ImageFuzz.cpp
-    ${CMAKE_SOURCE_DIR}/engine/sdl/ImageCodec.cpp)
-ft_add_file_fuzz_target(spritesheet_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/render/fuzz/SpriteSheetFuzz.cpp ${_engine_all})
+ft_add_fuzz_target(userdefault_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/platform/fuzz/UserDefaultFuzz.cpp LIBS ccengine)
+ft_add_fuzz_target(platformdefaults_fuzz ${CMAKE_SOURCE_DIR}/tests/app/fuzz/PlatformDefaultsFuzz.cpp LIBS app_shell)
+ft_add_fuzz_target(onlineparams_fuzz ${CMAKE_SOURCE_DIR}/tests/app/fuzz/OnlineParamsFuzz.cpp LIBS app_shell)
+ft_add_fuzz_target(image_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/render/fuzz/ImageFuzz.cpp LIBS ccengine)
+ft_add_fuzz_target(spritesheet_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/render/fuzz/SpriteSheetFuzz.cpp LIBS ccengine)
+
+# The animation reader's seeds are written by a small program of the test build.
+add_executable(ppanimation_fuzz_seeds ${CMAKE_SOURCE_DIR}/tests/battle/fuzz/WriteFuzzSeeds.cpp)
+ft_target_setup(ppanimation_fuzz_seeds)
+set(_animation_seeds ${CMAKE_CURRENT_BINARY_DIR}/ppanimation_fuzz_seeds.d)
+file(MAKE_DIRECTORY ${_animation_seeds})
+add_test(NAME fuzz.ppanimation_fuzz_seeds COMMAND ppanimation_fuzz_seeds ${_animation_seeds})
+set_tests_properties(fuzz.ppanimation_fuzz_seeds PROPERTIES FIXTURES_SETUP ppanimation_seeds)
+ft_add_fuzz_target(ppanimation_fuzz ${CMAKE_SOURCE_DIR}/tests/battle/fuzz/PPAnimationFuzz.cpp LIBS game
+    SEEDS ${_animation_seeds})
+set_tests_properties(fuzz.ppanimation_fuzz PROPERTIES FIXTURES_REQUIRED ppanimation_seeds)
