@@ -521,6 +521,16 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
     EXPECT_FLOAT_EQ(hero->hitMeter, 15.0f);
 }
 
+TEST_F(GEnemyTest, BlowDamageStaysInRangeWhateverTheDefence)
+{
+    const int32_t most = 2147483647;
+    EXPECT_EQ(GEnemy::hitDamage(most, 0), most);          // 20 x attack / 10, held at the limit
+    EXPECT_EQ(GEnemy::hitDamage(60, most), 2);            // the least blow
+    EXPECT_EQ(GEnemy::hitDamage(60, most - 5), 2);        // defence + 10 past the range
+    EXPECT_EQ(GEnemy::hitDamage(60, -2147483647 - 1), 1200); // a divisor below 1 counts as 1
+    EXPECT_EQ(GEnemy::dodgeChance(60, most), 99);
+}
+
 TEST_F(GEnemyTest, BlowMissesAHeroOutOfTheLane)
 {
     GPlayer* hero = makeHero(1, 200.0f, kLaneY);
