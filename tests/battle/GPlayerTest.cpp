@@ -563,6 +563,7 @@ TEST_F(GPlayerTest, HugeStatsGiveTheLargestBlowInsteadOfWrapping)
     GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
     h->checkGrab();
     ASSERT_EQ(h->grabbed, e);
+    h->move(-2.0f, 0.0f); // the stick aims the throw
     h->attack();
     EXPECT_EQ(h->action, HeroAction::Throw);
     auto* shown = dynamic_cast<CCLabelAtlas*>(game->getChildren()->lastObject());
