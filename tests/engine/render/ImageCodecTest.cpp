@@ -24,6 +24,10 @@ std::vector<uint8_t> readBytes(const std::string& path)
 
 void putBigEndian32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 {
+    if (bytes.size() < at + 4) {
+        ADD_FAILURE() << "no room for a length at byte " << at;
+        return;
+    }
     for (int i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
 }
