@@ -28,7 +28,6 @@ int heroStat(int type, int (PlayerInfo::*getter)(int) const)
     return (PlayerInfo::getInstance()->*getter)(type - 1);
 }
 
-
 // Distance the partner keeps from its target, by hero type (index 0 unused).
 const int kStandoff[6] = {50, 50, 50, 60, 120, 60};
 

@@ -679,7 +679,8 @@ void GameLayer::payRewards()
     const float v = hero->shownHp;
     const float m = hero->maxHp;
     if (m > 0.0f)
-        hero->score = BattleMath::saturateFloat(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
+        hero->score =
+            BattleMath::saturateFloat(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
     if (v == m)
         BattleMath::addScore(hero->score, 1000 * static_cast<int64_t>(L));
 
