@@ -31,6 +31,7 @@ protected:
     void SetUp() override
     {
         Battlefield::SetUp();
+        PlayerInfo::resetForTests();
         PlayerInfo* info = PlayerInfo::getInstance();
         for (int32_t* stat : {info->playerAttack, info->playerDefence, info->playerHp})
             stat[0] = 90;
@@ -49,6 +50,7 @@ protected:
             game->hero = nullptr;
             game->enemies = nullptr;
         }
+        PlayerInfo::resetForTests();
         Battlefield::TearDown();
     }
 
@@ -101,6 +103,12 @@ TEST_F(LedgeTest, PilotStepsDownFromTheLedgeToTheArchersBelow)
 
 class RepeatTest : public GameStartFixture {
 protected:
+    void SetUp() override
+    {
+        GameStartFixture::SetUp();
+        PlayerInfo::resetForTests();
+    }
+
     void TearDown() override
     {
         PlayerInfo::resetForTests();
