@@ -331,6 +331,8 @@ void GEnemy::think()
         if (b.bandHigh > 0.0f && dy2 <= 100.0f * pad2) {
             const bool inBand = b.bandLow < 0.0f ? dx2 <= b.bandHigh * pad2
                                                  : (dx2 > b.bandLow * pad2 && dx2 < b.bandHigh * pad2);
+            // Only a close attack taken ends the turn: a roll that holds no option goes on to
+            // the walk below, so the enemy still closes in.
             if (inBand) {
                 for (const Option& o : b.close) {
                     if (S < o.below) {
@@ -338,8 +340,6 @@ void GEnemy::think()
                         break;
                     }
                 }
-                if (!chosen)
-                    return;
             }
         }
         if (!chosen) {
