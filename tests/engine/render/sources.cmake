@@ -1,6 +1,7 @@
 ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/RenderTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCImageTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ImageCodecTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCTextureCacheTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCSpriteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCSpriteFrameCacheTest.cpp
@@ -9,8 +10,9 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/CCEGLViewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
 )
-# The software-rendering test reads the backend's cache figures.
+# The software-rendering test reads the backend's cache figures; the codec test reads its fuzz seed.
 target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)
+target_compile_definitions(engine_render_tests PRIVATE FT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # The fullscreen switch needs a real X server: a virtual one, when xvfb-run is installed.
 find_program(FT_XVFB_RUN xvfb-run)
 if(FT_XVFB_RUN)
