@@ -6,7 +6,6 @@
 #include <map>
 #include <cctype>
 #include <cstring>
-#include <regex>
 
 namespace assetgen {
 namespace {
@@ -269,28 +268,40 @@ const ManifestEntry* findManifestEntry(const std::string& name) {
     return it == b.index.end() ? nullptr : &b.entries[it->second];
 }
 
+namespace {
+
+// Whether name is text the printf pattern can produce: %d (%i, %u, with widths and 'l') stands
+// for an optional minus and digits, %s for one or more characters, %% for itself.
+bool producedBy(const char* pattern, const char* name) {
+    if (*pattern == '\0') return *name == '\0';
+    if (*pattern == '%' && pattern[1] != '\0') {
+        const char* conv = pattern + 1;
+        while (std::isdigit(static_cast<unsigned char>(*conv)) || *conv == 'l') ++conv;
+        if (*conv == 'd' || *conv == 'i' || *conv == 'u') {
+            const char* digits = name + (*name == '-' ? 1 : 0);
+            const char* end = digits;
+            while (std::isdigit(static_cast<unsigned char>(*end))) ++end;
+            // Digits are taken greedily, then given back one by one to what follows.
+            for (; end > digits; --end)
+                if (producedBy(conv + 1, end)) return true;
+            return false;
+        }
+        if (*conv == 's') {
+            for (const char* end = name + std::strlen(name); end > name; --end)
+                if (producedBy(conv + 1, end)) return true;
+            return false;
+        }
+        if (*conv == '%') return *name == '%' && producedBy(conv + 1, name + 1);
+    }
+    return *pattern == *name && producedBy(pattern + 1, name + 1);
+}
+
+} // namespace
+
 bool manifestCovers(const std::string& literal) {
     if (findManifestEntry(literal)) return true;
-    // A printf pattern: every conversion stands for the text it can produce.
-    std::string re;
-    for (size_t i = 0; i < literal.size(); ++i) {
-        char c = literal[i];
-        if (c == '%' && i + 1 < literal.size()) {
-            size_t j = i + 1;
-            while (j < literal.size() && (std::isdigit(static_cast<unsigned char>(literal[j])) || literal[j] == 'l')) ++j;
-            if (j < literal.size()) {
-                char conv = literal[j];
-                if (conv == 'd' || conv == 'i' || conv == 'u') { re += "-?[0-9]+"; i = j; continue; }
-                if (conv == 's') { re += ".+"; i = j; continue; }
-                if (conv == '%') { re += "%"; i = j; continue; }
-            }
-        }
-        if (std::strchr(".^$|()[]{}*+?\\", c)) re += '\\';
-        re += c;
-    }
-    const std::regex pattern(re);
     for (const ManifestEntry& e : built().entries)
-        if (std::regex_match(e.name, pattern)) return true;
+        if (producedBy(literal.c_str(), e.name.c_str())) return true;
     return false;
 }
 
