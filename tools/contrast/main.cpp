@@ -213,9 +213,26 @@ int main(int argc, char** argv)
           "digit cell's height). ✗ marks a figure under its target; \"covered\" a text that something opaque "
           "hides; \"dimmed\" a text that shows only through something translucent (its colour shows nowhere). "
           "Neither is counted as meeting the target.\n\n";
-    // Summary per device.
-    struct Count { int total = 0, passBefore = 0, passAfter = 0, coveredAfter = 0; };
-    std::map<std::string, Count> counts;
+    // Summaries per frame size and per picture, then every text.
+    struct Count {
+        int total = 0, passBefore = 0, passAfter = 0, hiddenBefore = 0, hiddenAfter = 0;
+        double worstBefore = 99, worstAfter = 99;
+    };
+    auto add = [](Count& c, const Row* b, const Row& a) {
+        ++c.total;
+        c.passAfter += passes(a) ? 1 : 0;
+        c.hiddenAfter += a.reading.state != contrast::Reading::State::Measured ? 1 : 0;
+        if (a.reading.state == contrast::Reading::State::Measured)
+            c.worstAfter = std::min(c.worstAfter, a.reading.low);
+        if (b) {
+            c.passBefore += passes(*b) ? 1 : 0;
+            c.hiddenBefore += b->reading.state != contrast::Reading::State::Measured ? 1 : 0;
+            if (b->reading.state == contrast::Reading::State::Measured)
+                c.worstBefore = std::min(c.worstBefore, b->reading.low);
+        }
+    };
+    std::map<std::string, Count> byFrame;
+    std::vector<std::pair<std::string, Count>> byPicture;
     std::map<std::string, int> index;
     std::vector<std::pair<const Row*, const Row*>> pairs;
     for (const Row& r : afterRows) {
@@ -223,21 +240,35 @@ int main(int argc, char** argv)
         const Row* b = it != earlier.end() && it->second->node.kind == r.node.kind && it->second->node.text == r.node.text
                            ? it->second : nullptr;
         pairs.push_back({b, &r});
-        Count& c = counts[device(r.picture)];
-        ++c.total;
-        c.passAfter += passes(r) ? 1 : 0;
-        c.coveredAfter += r.reading.state != contrast::Reading::State::Measured ? 1 : 0;
-        c.passBefore += b && passes(*b) ? 1 : 0;
+        add(byFrame[device(r.picture)], b, r);
+        if (byPicture.empty() || byPicture.back().first != r.picture)
+            byPicture.push_back({r.picture, Count{}});
+        add(byPicture.back().second, b, r);
     }
-    md << "| frame | texts | " << (paired ? "meet the target before | " : "") << "meet the target | covered or dimmed |\n"
-       << "|---|---|" << (paired ? "---|" : "") << "---|---|\n";
-    for (const auto& [dev, c] : counts) {
+    auto worst = [](double v) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", v);
+        return v > 98 ? std::string("-") : std::string(buf);
+    };
+    md << "| frame | texts | " << (paired ? "meet the target before | covered or dimmed before | " : "")
+       << "meet the target | covered or dimmed |\n|---|---|" << (paired ? "---|---|" : "") << "---|---|\n";
+    for (const auto& [dev, c] : byFrame) {
         md << "| " << dev << " | " << c.total << " | ";
         if (paired)
-            md << c.passBefore << " | ";
-        md << c.passAfter << " | " << c.coveredAfter << " |\n";
+            md << c.passBefore << " | " << c.hiddenBefore << " | ";
+        md << c.passAfter << " | " << c.hiddenAfter << " |\n";
     }
-    md << "\n| picture | kind | text | size px | " << (paired ? "before | after" : "contrast") << " |\n"
+    md << "\n## By picture\n\nTexts meeting the target out of those measured (neither covered nor dimmed), and the "
+          "lowest figure.\n\n| picture | texts | "
+       << (paired ? "before | lowest before | " : "") << (paired ? "after | lowest after |" : "measured | lowest |")
+       << "\n|---|---|" << (paired ? "---|---|" : "") << "---|---|\n";
+    for (const auto& [picture, c] : byPicture) {
+        md << "| " << picture << " | " << c.total << " | ";
+        if (paired)
+            md << c.passBefore << "/" << c.total - c.hiddenBefore << " | " << worst(c.worstBefore) << " | ";
+        md << c.passAfter << "/" << c.total - c.hiddenAfter << " | " << worst(c.worstAfter) << " |\n";
+    }
+    md << "\n## Every text\n\n| picture | kind | text | size px | " << (paired ? "before | after" : "contrast") << " |\n"
        << "|---|---|---|---|" << (paired ? "---|---|" : "---|") << "\n";
     for (const auto& [b, a] : pairs) {
         char size[16];
