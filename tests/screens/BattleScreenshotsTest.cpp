@@ -39,14 +39,6 @@ protected:
         pictures::expectEveryTextReads(name, dataDir() + "/read");
     }
 
-    void expectMessageReadsAlongItsRise(GameLayer* game, const std::string& name)
-    {
-        const std::vector<CCLabelTTF*> messages = pictures::floatingMessagesOn(game);
-        ASSERT_FALSE(messages.empty()) << name;
-        const contrast::Reading r = pictures::worstAlongRise(messages.back(), dataDir() + "/rise");
-        EXPECT_EQ(r.state, contrast::Reading::State::Measured) << name;
-        EXPECT_GE(r.low, 4.5) << name << ": \"" << messages.back()->getString() << "\" on " << GetParam().name;
-    }
 
     // The node's drawn rectangle in design points lies within the screen.
     void expectOnScreen(GameLayer* game, int tag)
@@ -113,7 +105,8 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     pilot = nullptr;
     stepFrames(30);
     pictures::writePicture("battle_result" + suffix);
-    expectMessageReadsAlongItsRise(game, "battle_result");
+    pictures::expectMessageReadsAlongItsRise(game, "battle_result on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     for (int tag : {GameLayer::kTagResultBg, GameLayer::kTagResultTitle, GameLayer::kTagResultKillsCaption,
                     GameLayer::kTagResultScoreCaption, GameLayer::kTagResultMenu})
         expectOnScreen(game, tag);
@@ -138,7 +131,8 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     game->menuReviveCallback(nullptr);
     stepFrames(30);
     picture("battle_revive_refused" + suffix);
-    expectMessageReadsAlongItsRise(game, "battle_revive_refused");
+    pictures::expectMessageReadsAlongItsRise(game, "battle_revive_refused on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     game->menuMainCallback(nullptr);
     stepFrames(2);
 }

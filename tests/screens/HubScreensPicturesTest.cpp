@@ -20,14 +20,6 @@ protected:
     }
 
     // The newest floating message on the layer reads against the art under every point of its rise.
-    void expectMessageReadsAlongItsRise(CCNode* layer, const std::string& name)
-    {
-        const std::vector<CCLabelTTF*> messages = pictures::floatingMessagesOn(layer);
-        ASSERT_FALSE(messages.empty()) << name;
-        const contrast::Reading r = pictures::worstAlongRise(messages.back(), dataDir() + "/rise");
-        EXPECT_EQ(r.state, contrast::Reading::State::Measured) << name;
-        EXPECT_GE(r.low, 4.5) << name << ": \"" << messages.back()->getString() << "\" on " << GetParam().name;
-    }
 
     // Every visible drawn node's box within the window, a point of rounding allowed.
     void expectOnScreen(CCNode* node, const std::string& name)
@@ -76,7 +68,8 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     hub->menuPkCallback(nullptr);
     stepFrames(30);
     picture(hub, "hub_closed_mode");
-    expectMessageReadsAlongItsRise(hub, "hub_closed_mode");
+    pictures::expectMessageReadsAlongItsRise(hub, "hub_closed_mode on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
 
     RankLayer* roster = show<RankLayer>(SceneManager::getInstance()->getRankScene(2));
     picture(roster, "roster");
@@ -92,7 +85,8 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     screen->menuDialogOkCallback(nullptr);
     stepFrames(30);
     picture(screen, "upgrade_message");
-    expectMessageReadsAlongItsRise(screen, "upgrade_message");
+    pictures::expectMessageReadsAlongItsRise(screen, "upgrade_message on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     stepFrames(120);
     screen->menuStoreCallback(nullptr);
     picture(screen, "upgrade_store_rate");

@@ -321,4 +321,16 @@ inline std::vector<cocos2d::CCLabelTTF*> floatingMessagesOn(cocos2d::CCNode* lay
     return found;
 }
 
+// The newest floating message on the layer reads at 4.5:1 or better against the art under every
+// point of its rise.
+inline void expectMessageReadsAlongItsRise(cocos2d::CCNode* layer, const std::string& picture,
+                                           const std::string& scratchDir)
+{
+    const std::vector<cocos2d::CCLabelTTF*> messages = floatingMessagesOn(layer);
+    ASSERT_FALSE(messages.empty()) << picture;
+    const contrast::Reading r = worstAlongRise(messages.back(), scratchDir);
+    EXPECT_EQ(r.state, contrast::Reading::State::Measured) << picture;
+    EXPECT_GE(r.low, 4.5) << picture << ": \"" << messages.back()->getString() << "\"";
+}
+
 } // namespace pictures

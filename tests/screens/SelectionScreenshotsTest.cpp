@@ -16,15 +16,6 @@ protected:
         pictures::writePicture(name);
         pictures::expectEveryTextReads(name, dataDir() + "/read");
     }
-
-    void expectMessageReadsAlongItsRise(CCNode* layer, const std::string& name)
-    {
-        const std::vector<CCLabelTTF*> messages = pictures::floatingMessagesOn(layer);
-        ASSERT_FALSE(messages.empty()) << name;
-        const contrast::Reading r = pictures::worstAlongRise(messages.back(), dataDir() + "/rise");
-        EXPECT_EQ(r.state, contrast::Reading::State::Measured) << name;
-        EXPECT_GE(r.low, 4.5) << name << ": \"" << messages.back()->getString() << "\" on " << GetParam().name;
-    }
 };
 
 TEST_P(SelectionScreenshotsTest, EveryScreenAndMessage)
@@ -51,14 +42,16 @@ TEST_P(SelectionScreenshotsTest, EveryScreenAndMessage)
                                      ->objectAtIndex(1));
     stepFrames(30);
     picture("sublevel_sweep_message" + suffix);
-    expectMessageReadsAlongItsRise(subLevels, "sublevel_sweep_message");
+    pictures::expectMessageReadsAlongItsRise(subLevels, "sublevel_sweep_message on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     stepFrames(120);
     player()->actionValue = 3;
     subLevels->menuSubLevelCallback(
         static_cast<CCNode*>(subLevels->getChildren()->objectAtIndex(0))->getChildren()->objectAtIndex(0));
     stepFrames(30);
     picture("sublevel_short_message" + suffix);
-    expectMessageReadsAlongItsRise(subLevels, "sublevel_short_message");
+    pictures::expectMessageReadsAlongItsRise(subLevels, "sublevel_short_message on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     ASSERT_EQ(1u, messagesOn(subLevels).size());
     // The message fits on the screen.
     for (CCObject* object : *subLevels->getChildren()) {
