@@ -73,21 +73,21 @@ class Meter {
 public:
     explicit Meter(std::string resources) : m_resources(std::move(resources)) {}
 
-    bool inkOf(const std::string& spec, contrast::Rgb& ink)
+    bool inkOf(const std::string& field, contrast::Rgb& ink)
     {
         int r, g, b;
-        if (std::sscanf(spec.c_str(), "%d,%d,%d", &r, &g, &b) == 3) {
+        if (std::sscanf(field.c_str(), "%d,%d,%d", &r, &g, &b) == 3) {
             ink = {r, g, b};
             return true;
         }
-        auto it = m_strips.find(spec);
+        auto it = m_strips.find(field);
         if (it == m_strips.end()) {
             contrast::Image strip;
-            if (!contrast::loadPng(m_resources + "/" + spec, strip)) {
-                std::fprintf(stderr, "contrast: cannot read the digit strip %s in %s\n", spec.c_str(), m_resources.c_str());
+            if (!contrast::loadPng(m_resources + "/" + field, strip)) {
+                std::fprintf(stderr, "contrast: cannot read the digit strip %s in %s\n", field.c_str(), m_resources.c_str());
                 return false;
             }
-            it = m_strips.emplace(spec, contrast::digitInk(strip)).first;
+            it = m_strips.emplace(field, contrast::digitInk(strip)).first;
         }
         ink = it->second;
         return true;
