@@ -13,12 +13,21 @@ ft_add_test_suite(engine_render_tests
 # The software-rendering test reads the backend's cache figures; the codec test reads its fuzz seed.
 target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)
 target_compile_definitions(engine_render_tests PRIVATE FT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-# The fullscreen switch needs a real X server: a virtual one, when xvfb-run is installed.
+# The X11 window tests focus and click the window as a window manager would (SDL's X11 headers
+# come with SDL's development package).
+find_package(X11)
+if(X11_FOUND)
+    target_sources(engine_render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/X11Input.cpp)
+    target_link_libraries(engine_render_tests PRIVATE X11::X11)
+    target_compile_definitions(engine_render_tests PRIVATE FT_TEST_X11=1)
+endif()
+# Fullscreen, letterboxing in both renderers and the focusing click need a real X server: a
+# virtual one, when xvfb-run is installed.
 find_program(FT_XVFB_RUN xvfb-run)
 if(FT_XVFB_RUN)
-    add_test(NAME render.FullscreenToggleUnderXvfb
+    add_test(NAME render.X11WindowUnderXvfb
         COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
-                --gtest_filter=CCEGLViewFullscreenTest.*)
-    set_tests_properties(render.FullscreenToggleUnderXvfb PROPERTIES
+                --gtest_filter=*CCEGLViewX11*)
+    set_tests_properties(render.X11WindowUnderXvfb PROPERTIES
         ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt" TIMEOUT 120)
 endif()
