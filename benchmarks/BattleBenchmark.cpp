@@ -3,11 +3,17 @@
 // allocations per tick (and the share of ticks that allocate at all) while a wave is on the field.
 // An empty scene's tick runs beside it as the baseline. Set FT_ALLOC_TRACE=N to print the call
 // stacks of the first N allocations made during steady battle ticks.
+//
+// Whole battles (1-1, 4-10, 7-10), each played once from its set-up to its result panel as the
+// first battle of a session: per frame the tick and the render in CPU time of the thread (the
+// hit-stop and slow-motion waits are sleeps, so they do not count), the frames over 16.7 ms beside
+// the run's median, and the set-up itself. FT_HITCH_DETAIL=1 lists every frame over 16.7 ms.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +24,7 @@
 #include "AppDelegate.h"
 #include "CCRenderBackend.h"
 #include "GEnemy.h"
+#include "GameBgLayer.h"
 #include "GPlayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
@@ -86,7 +93,7 @@ public:
 // with a strong hero and partner; torn down at the end of the benchmark run.
 class BattleBench final {
 public:
-    BattleBench(int level, int subLevel) : m_level(level), m_subLevel(subLevel)
+    BattleBench(int level, int subLevel, bool start = true) : m_level(level), m_subLevel(subLevel)
     {
         m_dataDir = (std::filesystem::temp_directory_path() / "battlebench-XXXXXX").string();
         if (!mkdtemp(m_dataDir.data()))
@@ -110,7 +117,22 @@ public:
         }
         m_pilot = new HeroPilot();
         CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pilot, 1, false);
-        startBattle();
+        if (start)
+            startBattle();
+    }
+
+    // What the hero choice does: asks for the battle scene (its set-up) and for the change of scene,
+    // which the next frame makes.
+    GameLayer* requestBattle()
+    {
+        seedRandom(7);
+        CCScene* scene = SceneManager::getInstance()->getGameScene(m_level, m_subLevel, 1, 3);
+        CCDirector::sharedDirector()->replaceScene(scene);
+        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+        for (CCObject* child : *scene->getChildren())
+            if (GameLayer* layer = dynamic_cast<GameLayer*>(child))
+                m_pilot->game = layer;
+        return m_pilot->game;
     }
 
     ~BattleBench()
@@ -224,6 +246,75 @@ void runBattle(benchmark::State& state, bool render)
     }
 }
 
+double threadCpuMicros()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// A frame's budget at 60 frames a second.
+constexpr double kFrameBudgetMicros = 1e6 / 60.0;
+
+// One whole battle, from the hero choice's request to the panel it ends on, every frame ticked and
+// rendered.
+void BM_WholeBattle(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    const int subLevel = static_cast<int>(state.range(1));
+    const bool detail = std::getenv("FT_HITCH_DETAIL") != nullptr;
+    for (auto _ : state) {
+        BattleBench bench(level, subLevel, false);
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        view->renderFrame(); // the screen the battle is chosen from has been drawn
+        const double setupStart = threadCpuMicros();
+        GameLayer* game = bench.requestBattle();
+        const double setupMicros = threadCpuMicros() - setupStart;
+
+        std::vector<double> frames, ticks;
+        int hitches = 0;
+        CCDirector* director = CCDirector::sharedDirector();
+        bool decided = false;
+        for (int frame = 1; frame <= 40000; ++frame) {
+            CCTime::advanceFakeTime(16667);
+            const double start = threadCpuMicros();
+            director->mainLoopWithDelta(kTick);
+            const double ticked = threadCpuMicros();
+            view->renderFrame();
+            const double end = threadCpuMicros();
+            frames.push_back(end - start);
+            ticks.push_back(ticked - start);
+            if (end - start > kFrameBudgetMicros) {
+                ++hitches;
+                if (detail) {
+                    const GameBgLayer* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
+                    std::fprintf(stderr, "battle %d-%d frame %d: tick %.1f ms, render %.1f ms (wave %d, band %d)\n",
+                                 level, subLevel, frame, (ticked - start) / 1000.0, (end - ticked) / 1000.0,
+                                 bg ? bg->waveIndex : -1, bg ? bg->tileIndex : 0);
+                }
+            }
+            if (!decided && (game->won || game->victoryTicks > 0 || (game->hero && game->hero->dead)))
+                decided = true;
+            const bool panel = game->won ? game->resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu)
+                                         : game->gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagSkipMenu);
+            if (decided && panel)
+                break;
+        }
+        const double median = percentile(frames, 0.5);
+        state.SetIterationTime(median / 1e6);
+        state.counters["won"] = game->won ? 1 : 0;
+        state.counters["frames"] = static_cast<double>(frames.size());
+        state.counters["over_16_7ms"] = hitches;
+        state.counters["median_ms"] = median / 1000.0;
+        state.counters["p99_ms"] = percentile(frames, 0.99) / 1000.0;
+        state.counters["max_ms"] = percentile(frames, 1.0) / 1000.0;
+        state.counters["max_tick_ms"] = percentile(ticks, 1.0) / 1000.0;
+        state.counters["setup_ms"] = setupMicros / 1000.0;
+        game->menuMainCallback(nullptr);
+        director->mainLoopWithDelta(kTick);
+    }
+}
+
 void BM_BattleTick(benchmark::State& state) { runBattle(state, false); }
 void BM_BattleTickAndSoftwareRender(benchmark::State& state) { runBattle(state, true); }
 
@@ -245,6 +336,7 @@ void BM_EmptySceneTick(benchmark::State& state)
 BENCHMARK(BM_EmptySceneTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTick)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTickAndSoftwareRender)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeBattle)->Args({1, 1})->Args({4, 10})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
