@@ -28,6 +28,10 @@ public:
     void beginFrame(const ccColor4B& clear) override;
     void drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend) override;
     void endFrame() override;
+    // Uploads the texture and, in software, makes the copy resampled to the quad's scale. Only a
+    // backend that draws frames does it: a window, or a headless one once it has drawn a frame
+    // (a headless run that never draws does not pay for drawing).
+    void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count) override;
     // Headless: the surface as it stands. Windowed: the frame captured by the last captureNextFrame.
     bool saveFrameToPNG(const char* path) override;
     int frameWidth() const override;
@@ -66,6 +70,7 @@ private:
     SDL_Surface* m_captured = nullptr; // windowed read-back
     bool m_captureNext = false;
     bool m_accelerated = false;
+    uint64_t m_framesBegun = 0;
     std::unordered_set<Upload*> m_uploads;
     std::vector<SDL_Vertex> m_scratch;
 };
