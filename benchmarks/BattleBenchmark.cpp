@@ -343,7 +343,7 @@ int framesOver(const std::vector<double>& frames, double micros)
 // The same battle played three times: it replays tick for tick, so each frame's least time over
 // the runs is its own cost, without what the machine's other work added to one run. Frames over
 // 16.7 ms are counted on those least times (over_16_7ms) and, as measured, in the first run
-// (first_run_over_16_7ms).
+// (first_run_over_16_7ms); likewise the set-up (the first run's is the first of the process).
 void BM_WholeBattle(benchmark::State& state)
 {
     const int level = static_cast<int>(state.range(0));
@@ -380,6 +380,7 @@ void BM_WholeBattle(benchmark::State& state)
         state.counters["max_ms"] = percentile(least.frames, 1.0) / 1000.0;
         state.counters["max_tick_ms"] = percentile(least.ticks, 1.0) / 1000.0;
         state.counters["setup_ms"] = least.setupMicros / 1000.0;
+        state.counters["first_run_setup_ms"] = runs.front().setupMicros / 1000.0;
         state.counters["decodes_setup"] = static_cast<double>(least.decodesAtSetup);
         state.counters["decodes_frames"] = static_cast<double>(least.decodesInFrames);
     }
