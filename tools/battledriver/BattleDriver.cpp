@@ -325,6 +325,12 @@ public:
                 outcomes.push_back(outcome);
             }
         }
+        CCTextureCache* textures = CCTextureCache::sharedTextureCache();
+        std::printf("images decoded: %llu, textures made from kept images: %llu, kept: %.1f MiB of %.0f MiB\n",
+                    static_cast<unsigned long long>(textures->imagesDecoded()),
+                    static_cast<unsigned long long>(textures->decodedImageHits()),
+                    static_cast<double>(textures->decodedImageBytes()) / (1024.0 * 1024.0),
+                    static_cast<double>(textures->decodedImageBudget()) / (1024.0 * 1024.0));
         finish();
 
         int rc = 0;
@@ -536,9 +542,12 @@ private:
             watch.outcome().result = watch.outcome().result.empty() ? "timeout" : watch.outcome().result;
         }
         // The audio engine keeps a record of every call it was asked for, without bound; that is
-        // not the battle's memory, so it is emptied before the heap is read.
+        // not the battle's memory, so it is emptied before the heap is read. Decoded images kept
+        // for later screens are a cache within its own budget, so they do not count either.
         CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
-        watch.outcome().heapAfter = heapInUse();
+        const std::size_t kept = CCTextureCache::sharedTextureCache()->unusedDecodedImageBytes();
+        const std::size_t heap = heapInUse();
+        watch.outcome().heapAfter = heap > kept ? heap - kept : 0;
         return watch.outcome();
     }
 
