@@ -56,11 +56,18 @@ int32_t PlatformDefaults::getIntegerForKey(const char* key, int32_t defaultValue
     char* end = nullptr;
     errno = 0;
     const long long number = strtoll(text, &end, 10);
-    // A value the counter cannot hold is as damaged as one that is no number at all.
-    if (end == text || *end != '\0' || errno == ERANGE || number < INT32_MIN || number > INT32_MAX) {
-        CCLog("Platform default \"%s\" is not a 32-bit number (\"%s\"); using %d", key,
+    if (end == text || *end != '\0') {
+        CCLog("Platform default \"%s\" is not a number (\"%s\"); using %d", key,
               DurableFile::excerpt(found->second).c_str(), defaultValue);
         return defaultValue;
+    }
+    // A number the counter cannot hold is kept as the nearest one it can: an edited count stays
+    // the largest (or smallest) there is instead of falling back to a fresh start.
+    if (errno == ERANGE || number < INT32_MIN || number > INT32_MAX) {
+        const int32_t nearest = number < 0 ? INT32_MIN : INT32_MAX;
+        CCLog("Platform default \"%s\" is beyond 32 bits (\"%s\"); using %d", key,
+              DurableFile::excerpt(found->second).c_str(), nearest);
+        return nearest;
     }
     return static_cast<int32_t>(number);
 }

@@ -3,12 +3,20 @@
 // allocations per tick (and the share of ticks that allocate at all) while a wave is on the field.
 // An empty scene's tick runs beside it as the baseline. Set FT_ALLOC_TRACE=N to print the call
 // stacks of the first N allocations made during steady battle ticks.
+//
+// Whole battles (1-1, 4-10, 7-10) from set-up to result panel, as the first battle of a session
+// (cold) and right after the same one (warm): per frame the tick and the render in CPU time of the
+// thread (the hit-stop and slow-motion waits are sleeps, so they do not count), the frames over
+// 16.7 ms beside the median, the set-up itself and the images decoded at set-up and in the
+// battle's frames. FT_HITCH_DETAIL=1 lists every frame over 16.7 ms as measured.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -18,6 +26,7 @@
 #include "AppDelegate.h"
 #include "CCRenderBackend.h"
 #include "GEnemy.h"
+#include "GameBgLayer.h"
 #include "GPlayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
@@ -52,6 +61,11 @@ void noteAllocation()
 
 } // namespace
 
+// GCC takes the free() in these for one on memory from new; here new is malloc.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size)
 {
     noteAllocation();
@@ -64,6 +78,9 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -86,7 +103,7 @@ public:
 // with a strong hero and partner; torn down at the end of the benchmark run.
 class BattleBench final {
 public:
-    BattleBench(int level, int subLevel) : m_level(level), m_subLevel(subLevel)
+    BattleBench(int level, int subLevel, bool start = true) : m_level(level), m_subLevel(subLevel)
     {
         m_dataDir = (std::filesystem::temp_directory_path() / "battlebench-XXXXXX").string();
         if (!mkdtemp(m_dataDir.data()))
@@ -110,7 +127,25 @@ public:
         }
         m_pilot = new HeroPilot();
         CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pilot, 1, false);
-        startBattle();
+        // The screen a battle is chosen from has been drawn, as in the game, so the battle's
+        // set-up makes its drawing ready.
+        m_view->renderFrame();
+        if (start)
+            startBattle();
+    }
+
+    // What the hero choice does: asks for the battle scene (its set-up) and for the change of scene,
+    // which the next frame makes.
+    GameLayer* requestBattle()
+    {
+        seedRandom(7);
+        CCScene* scene = SceneManager::getInstance()->getGameScene(m_level, m_subLevel, 1, 3);
+        CCDirector::sharedDirector()->replaceScene(scene);
+        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+        for (CCObject* child : *scene->getChildren())
+            if (GameLayer* layer = dynamic_cast<GameLayer*>(child))
+                m_pilot->game = layer;
+        return m_pilot->game;
     }
 
     ~BattleBench()
@@ -224,6 +259,133 @@ void runBattle(benchmark::State& state, bool render)
     }
 }
 
+double threadCpuMicros()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// A frame's budget at 60 frames a second.
+constexpr double kFrameBudgetMicros = 1e6 / 60.0;
+
+// One whole battle as played once: the CPU time of each frame (tick and render) and of its tick.
+struct WholeBattleRun {
+    std::vector<double> frames, ticks;
+    double setupMicros = 0;
+    std::uint64_t decodesAtSetup = 0, decodesInFrames = 0;
+    bool won = false;
+};
+
+// Plays one whole battle, from the hero choice's request to the panel it ends on, every frame
+// ticked and rendered. Cold: as the first battle of a session, no image of an earlier run kept.
+// Warm: the same battle was set up just before, so the texture cache keeps its images.
+WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool detail)
+{
+    WholeBattleRun run;
+    BattleBench bench(level, subLevel, false);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCTextureCache* textures = CCTextureCache::sharedTextureCache();
+    textures->removeUnusedTextures();
+    textures->removeUnusedDecodedImages();
+    if (!cold) {
+        GameLayer* earlier = bench.requestBattle();
+        for (int frame = 0; frame < 3; ++frame) {
+            CCTime::advanceFakeTime(16667);
+            CCDirector::sharedDirector()->mainLoopWithDelta(kTick);
+            view->renderFrame();
+        }
+        earlier->menuMainCallback(nullptr);
+        CCDirector::sharedDirector()->mainLoopWithDelta(kTick);
+    }
+    const std::uint64_t decodesBefore = textures->imagesDecoded();
+    const double setupStart = threadCpuMicros();
+    GameLayer* game = bench.requestBattle();
+    run.setupMicros = threadCpuMicros() - setupStart;
+    run.decodesAtSetup = textures->imagesDecoded() - decodesBefore;
+
+    CCDirector* director = CCDirector::sharedDirector();
+    bool decided = false;
+    for (int frame = 1; frame <= 40000; ++frame) {
+        CCTime::advanceFakeTime(16667);
+        const double start = threadCpuMicros();
+        director->mainLoopWithDelta(kTick);
+        const double ticked = threadCpuMicros();
+        view->renderFrame();
+        const double end = threadCpuMicros();
+        run.frames.push_back(end - start);
+        run.ticks.push_back(ticked - start);
+        if (detail && end - start > kFrameBudgetMicros) {
+            const GameBgLayer* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
+            std::fprintf(stderr, "battle %d-%d frame %d: tick %.1f ms, render %.1f ms (wave %d, band %d)\n", level,
+                         subLevel, frame, (ticked - start) / 1000.0, (end - ticked) / 1000.0, bg ? bg->waveIndex : -1,
+                         bg ? bg->tileIndex : 0);
+        }
+        if (!decided && (game->won || game->victoryTicks > 0 || (game->hero && game->hero->dead)))
+            decided = true;
+        const bool panel = game->won ? game->resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu)
+                                     : game->gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagSkipMenu);
+        if (decided && panel)
+            break;
+    }
+    run.decodesInFrames = textures->imagesDecoded() - decodesBefore - run.decodesAtSetup;
+    run.won = game->won;
+    game->menuMainCallback(nullptr);
+    director->mainLoopWithDelta(kTick);
+    return run;
+}
+
+int framesOver(const std::vector<double>& frames, double micros)
+{
+    return static_cast<int>(std::count_if(frames.begin(), frames.end(), [micros](double f) { return f > micros; }));
+}
+
+// The same battle played three times: it replays tick for tick, so each frame's least time over
+// the runs is its own cost, without what the machine's other work added to one run. Frames over
+// 16.7 ms are counted on those least times (over_16_7ms) and, as measured, in the first run
+// (first_run_over_16_7ms); likewise the set-up (the first run's is the first of the process).
+void BM_WholeBattle(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    const int subLevel = static_cast<int>(state.range(1));
+    const bool cold = state.range(2) != 0;
+    const bool detail = std::getenv("FT_HITCH_DETAIL") != nullptr;
+    constexpr int kRuns = 3;
+    for (auto _ : state) {
+        std::vector<WholeBattleRun> runs;
+        for (int i = 0; i < kRuns; ++i)
+            runs.push_back(playWholeBattle(level, subLevel, cold, detail));
+        WholeBattleRun least = runs.front();
+        bool replayed = true;
+        for (const WholeBattleRun& run : runs) {
+            replayed = replayed && run.frames.size() == least.frames.size();
+            if (!replayed)
+                break;
+            for (std::size_t f = 0; f < run.frames.size(); ++f) {
+                least.frames[f] = std::min(least.frames[f], run.frames[f]);
+                least.ticks[f] = std::min(least.ticks[f], run.ticks[f]);
+            }
+            least.setupMicros = std::min(least.setupMicros, run.setupMicros);
+        }
+        if (!replayed)
+            state.SkipWithError("the runs of the battle did not replay frame for frame");
+        const double median = percentile(least.frames, 0.5);
+        state.SetIterationTime(median / 1e6);
+        state.counters["won"] = least.won ? 1 : 0;
+        state.counters["frames"] = static_cast<double>(least.frames.size());
+        state.counters["over_16_7ms"] = framesOver(least.frames, kFrameBudgetMicros);
+        state.counters["first_run_over_16_7ms"] = framesOver(runs.front().frames, kFrameBudgetMicros);
+        state.counters["median_ms"] = median / 1000.0;
+        state.counters["p99_ms"] = percentile(least.frames, 0.99) / 1000.0;
+        state.counters["max_ms"] = percentile(least.frames, 1.0) / 1000.0;
+        state.counters["max_tick_ms"] = percentile(least.ticks, 1.0) / 1000.0;
+        state.counters["setup_ms"] = least.setupMicros / 1000.0;
+        state.counters["first_run_setup_ms"] = runs.front().setupMicros / 1000.0;
+        state.counters["decodes_setup"] = static_cast<double>(least.decodesAtSetup);
+        state.counters["decodes_frames"] = static_cast<double>(least.decodesInFrames);
+    }
+}
+
 void BM_BattleTick(benchmark::State& state) { runBattle(state, false); }
 void BM_BattleTickAndSoftwareRender(benchmark::State& state) { runBattle(state, true); }
 
@@ -245,6 +407,17 @@ void BM_EmptySceneTick(benchmark::State& state)
 BENCHMARK(BM_EmptySceneTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTick)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTickAndSoftwareRender)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeBattle)
+    ->ArgNames({"level", "sub", "cold"})
+    ->Args({1, 1, 1})
+    ->Args({4, 10, 1})
+    ->Args({7, 10, 1})
+    ->Args({1, 1, 0})
+    ->Args({4, 10, 0})
+    ->Args({7, 10, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

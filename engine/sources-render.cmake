@@ -2,6 +2,7 @@ set(ENGINE_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCImage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCTexture2D.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCTextureCache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/DecodedImageCache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/SpriteQuad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCSprite.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCSpriteFrame.cpp

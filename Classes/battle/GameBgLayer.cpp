@@ -1,7 +1,10 @@
 #include "GameBgLayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "BattleArt.h"
 #include "GBox1.h"
 #include "GameHelpers.h"
 
@@ -38,6 +41,7 @@ GameBgLayer::~GameBgLayer()
     CC_SAFE_RELEASE(enemySpawns);
     CC_SAFE_RELEASE(waveSizes);
     CC_SAFE_RELEASE(boxes);
+    CC_SAFE_RELEASE(preparedTextures);
 }
 
 CCArray* GameBgLayer::nextWave()
@@ -122,6 +126,63 @@ void GameBgLayer::placeFarLayer()
     // Moving at 1/2.5 of the camera's speed is what makes it read as far away.
     const double fx = anchor * static_cast<double>(::getScaleY()) - static_cast<double>(cameraX) / 2.5;
     farLayer->setPosition(static_cast<float>(fx), static_cast<float>(getWinHeight() / 2));
+}
+
+void GameBgLayer::reachableBandImages(int& first, int& last) const
+{
+    // The camera starts where the battle puts it and stays within the start and the ranges the
+    // waves open (it only moves toward a range it stands outside of).
+    const float k = ::getScaleY();
+    double low = 0.0, high = 0.0;
+    if (level == 7)
+        low = high = 5588.5 * k - getWinWidth();
+    else if (level == 2)
+        low = high = 5.0 * k;
+    const unsigned int waves = waveSizes ? waveSizes->count() : 0;
+    for (unsigned int w = 0; waveRanges && w < waves && w < waveRanges->count(); ++w) {
+        CCArray* range = static_cast<CCArray*>(waveRanges->objectAtIndex(w));
+        low = std::min(low, static_cast<double>(floatAt(range, 0)));
+        high = std::max(high, static_cast<double>(floatAt(range, 1)));
+    }
+    // The band settles where 600 (t + 1) k <= cameraX <= 600 (t + 2) k, stepping through every
+    // index between the loader's and that; tile j shows image t + 1 + j.
+    const double step = kBandStep * static_cast<double>(k);
+    const int lowIndex = std::min(tileIndex, static_cast<int>(std::ceil(low / step)) - 2);
+    const int highIndex = std::max(tileIndex, static_cast<int>(std::floor(high / step)) - 1);
+    first = std::max(0, lowIndex + 1);
+    last = highIndex + 3;
+}
+
+void GameBgLayer::prepareArt()
+{
+    CC_SAFE_RELEASE_NULL(preparedTextures);
+    preparedTextures = CCArray::create();
+    preparedTextures->retain();
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    // Only images that are there: a band step to a missing one still leaves the blank texture, as
+    // it always has, without a word at set-up.
+    auto prepare = [&](const std::string& name, CCSprite* shownBy) {
+        if (!files->isFileExist(files->fullPathForFilename(name.c_str())))
+            return;
+        CCTexture2D* texture = cache->addImage(name.c_str());
+        if (!texture)
+            return;
+        preparedTextures->addObject(texture);
+        if (shownBy)
+            shownBy->prepareToDraw(texture);
+        else
+            texture->prepareToDraw();
+    };
+    int first = 0, last = -1;
+    reachableBandImages(first, last);
+    for (int image = first; image <= last; ++image)
+        prepare(tileImageName(level, image), tiles[0]);
+
+    // The rest is drawn texel for texel (a boss's larger scale is resampled when it first shows).
+    for (const std::string& image : BattleArt::imagesAfterSetUp(enemySpawns))
+        prepare(image, nullptr);
+    BattleArt::prepareFloatingText();
 }
 
 void GameBgLayer::updateScenery()

@@ -37,6 +37,14 @@ public:
     void retextureTiles();
     // Places farLayer (levels 1 and 2) for the current cameraX; nothing without a far layer.
     void placeFarLayer();
+    // Done at set-up, once the tiles stand, so that no battle frame decodes or uploads an image:
+    // every band image the camera can reach in this sub-level (made ready to draw at the tiles'
+    // scale) and the rest of BattleArt's images. The layer holds them until it goes; the band
+    // still takes its images through the texture cache.
+    void prepareArt();
+    // The band images (numbers) that tileIndex can ask for while the camera stays within the
+    // start and the scroll ranges of the sub-level's waves.
+    void reachableBandImages(int& first, int& last) const;
 
     int level = 0;
     int subLevel = 0;
@@ -63,6 +71,8 @@ public:
     cocos2d::CCArray* boxes = nullptr;
     // The battle scene; parent of the boxes' nodes.
     cocos2d::CCNode* actorLayer = nullptr;
+    // Textures prepareArt made ready, held for the battle.
+    cocos2d::CCArray* preparedTextures = nullptr;
 
 protected:
     GameBgLayer() = default;

@@ -1,5 +1,6 @@
 set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ActorTypes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BattleArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamePanels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayer.cpp

@@ -132,4 +132,5 @@ void GameBgLayer::loadLevelData(int level, int subLevel, CCNode* actorLayer)
         addChild(tiles[j], 0);
         CCLog("x%d=   %f", j + 1, x);
     }
+    prepareArt();
 }

@@ -38,6 +38,13 @@ public:
     // A quad from four corner points in node space: bottom-left, bottom-right, top-left, top-right.
     void drawQuad(CCTexture2D* texture, const CCPoint corners[4], const float uv[8], const ccColor4B& color,
                   ccRenderBlend blend);
+    // Does now, outside any frame, the work the first draw of this quad would do (the texture's
+    // upload, a copy resampled to the quad's scale), so the frame that first shows it does not pay.
+    // The quad is given as drawQuad takes it, placed by its node-to-world matrix.
+    void prepareQuad(CCTexture2D* texture, const CCAffineTransform& nodeToWorld, const CCPoint corners[4],
+                     const float uv[8]);
+    // The backend's part of prepareQuad, with the triangles drawQuad would send. Nothing by default.
+    virtual void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count);
 
     unsigned int drawCallsThisFrame = 0;
 

@@ -52,6 +52,13 @@ public:
 
     void draw() override;
 
+    // Has the renderer do now what the first draw of this sprite as it stands (or of texture in its
+    // place, same rectangle) would do, so the frame that first shows it does not pay for it.
+    // Hidden sprites too: they are ready when they show.
+    void prepareToDraw(CCTexture2D* texture = nullptr);
+    // prepareToDraw for every sprite in the tree under node, shown or hidden.
+    static void prepareTreeToDraw(CCNode* node);
+
 protected:
     CCTexture2D* m_pobTexture = nullptr;
     CCRect m_obRect;

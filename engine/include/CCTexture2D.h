@@ -25,6 +25,8 @@ public:
     unsigned int getRevision() const { return m_revision; }
     const std::string& getPath() const { return m_path; }
     void setPath(const std::string& path) { m_path = path; }
+    // Uploads it to the renderer now, for a texture that will be drawn unscaled later.
+    void prepareToDraw();
 
     // Renderer-owned upload (opaque to everything above the platform layer).
     void* m_backendHandle = nullptr;

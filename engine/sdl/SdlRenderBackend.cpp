@@ -218,6 +218,7 @@ void SdlRenderBackend::applyStretch()
 void SdlRenderBackend::beginFrame(const ccColor4B& clear)
 {
     drawCallsThisFrame = 0;
+    ++m_framesBegun;
     resetMatrix();
     if (!m_renderer) {
         if (m_window && m_surface) {
@@ -364,6 +365,21 @@ void SdlRenderBackend::drawTriangles(CCTexture2D* texture, const ccRenderVertex*
     }
     SDL_RenderGeometry(m_renderer, sdlTexture, m_scratch.data(), used, nullptr, 0);
     ++drawCallsThisFrame;
+}
+
+void SdlRenderBackend::prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count)
+{
+    if (!texture || (!m_window && m_framesBegun == 0))
+        return;
+    if (m_renderer) {
+        textureFor(texture);
+        return;
+    }
+    SoftTexture* soft = softTextureFor(texture);
+    if (!soft)
+        return;
+    m_rasterizer.setDesignSize(m_designSize.width, m_designSize.height);
+    m_rasterizer.prepareTriangles(soft, vertices, count);
 }
 
 void SdlRenderBackend::presentSoftwareFrame()

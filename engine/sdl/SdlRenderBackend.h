@@ -29,6 +29,10 @@ public:
     void beginFrame(const ccColor4B& clear) override;
     void drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend) override;
     void endFrame() override;
+    // Uploads the texture and, in software, makes the copy resampled to the quad's scale. Only a
+    // backend that draws frames does it: a window, or a headless one once it has drawn a frame
+    // (a headless run that never draws does not pay for drawing).
+    void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count) override;
     // Headless: the surface as it stands. Windowed: the frame captured by the last captureNextFrame.
     bool saveFrameToPNG(const char* path) override;
     int frameWidth() const override;
@@ -73,6 +77,7 @@ private:
     bool m_accelerated = false;
     CCSize m_pictureShape;
     SDL_Rect m_viewport {0, 0, 0, 0}; // where the picture is drawn (pixels, y down)
+    uint64_t m_framesBegun = 0;
     std::unordered_set<Upload*> m_uploads;
     std::vector<SDL_Vertex> m_scratch;
 };

@@ -98,9 +98,36 @@ uint32_t sampleBilinear(const uint32_t* pixels, int w, int h, float x, float y)
     return out;
 }
 
-bool allOpaque(const std::vector<uint32_t>& pixels)
+// Where output pixels i (from origin on) sample the source along one axis: the two texels either
+// side of the pixel's centre and the weight of the second, in 1/256, exactly as sampleBilinear
+// finds them.
+void sampleTaps(int origin, int count, float scale, int sourceSize, std::vector<SoftwareRasterizer::SampleTap>& taps)
 {
-    return std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    taps.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        float x = (static_cast<float>(origin + i) + 0.5f) / scale;
+        x -= 0.5f;
+        const float f0 = std::floor(x);
+        taps[static_cast<size_t>(i)] =
+            SoftwareRasterizer::SampleTap{std::clamp(static_cast<int>(f0), 0, sourceSize - 1),
+                                          std::clamp(static_cast<int>(f0) + 1, 0, sourceSize - 1),
+                                          static_cast<uint32_t>(static_cast<int>((x - f0) * 256.0f + 0.5f))};
+    }
+}
+
+// One source row blended across for every output column: per column and channel (in the pixel's
+// byte order) sampleBilinear's "top" or "bottom" value, which never exceeds 255 * 256.
+void blendAcross(const uint32_t* row, const std::vector<SoftwareRasterizer::SampleTap>& taps, uint16_t* out)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(row);
+    for (size_t i = 0; i < taps.size(); ++i) {
+        const SoftwareRasterizer::SampleTap& t = taps[i];
+        const uint8_t* a = bytes + 4 * static_cast<size_t>(t.first);
+        const uint8_t* b = bytes + 4 * static_cast<size_t>(t.second);
+        const uint32_t wa = 256 - t.weight, wb = t.weight;
+        for (int c = 0; c < 4; ++c)
+            out[4 * i + static_cast<size_t>(c)] = static_cast<uint16_t>(a[c] * wa + b[c] * wb);
+    }
 }
 
 // Scales are matched in steps of 1/256: finer differences are below a pixel across any texture.
@@ -108,26 +135,82 @@ float quantiseScale(float s) { return std::round(s * 256.0f) / 256.0f; }
 
 } // namespace
 
+void SoftwareRasterizer::resampleRows(const SoftImage& source, float scaleU, float scaleV, int originS, int originT,
+                                      int width, int rowFrom, int rowTo, uint32_t* out)
+{
+    if (width <= 0 || rowTo <= rowFrom)
+        return;
+    // Each pixel is the source sampled at its centre, as a filtering GPU would, with
+    // sampleBilinear's arithmetic: a source row is blended across once for every output row that
+    // reads it, then pairs of such rows are blended down, byte by byte. The working memory stays
+    // with the rasterizer, so drawing allocates nothing once it has grown.
+    sampleTaps(originS, width, scaleU, source.width, m_columnTaps);
+    sampleTaps(originT + rowFrom, rowTo - rowFrom, scaleV, source.height, m_rowTaps);
+    const size_t n = 4 * static_cast<size_t>(width); // channels in a row
+    m_across.resize(2 * n);                           // two source rows blended across
+    int cached[2] = {-1, -1};
+    auto slotOf = [&cached](int sourceRow) { return cached[0] == sourceRow ? 0 : (cached[1] == sourceRow ? 1 : -1); };
+    auto fill = [&](int sourceRow, int slot) {
+        blendAcross(source.pixels.data() + static_cast<size_t>(sourceRow) * source.width, m_columnTaps,
+                    m_across.data() + n * static_cast<size_t>(slot));
+        cached[slot] = sourceRow;
+    };
+    for (size_t j = 0; j < m_rowTaps.size(); ++j) {
+        const SampleTap& r = m_rowTaps[j];
+        // A source row blended for the previous output row stays in its slot.
+        int topSlot = slotOf(r.first);
+        int bottomSlot = slotOf(r.second);
+        if (topSlot < 0) {
+            topSlot = bottomSlot == 0 ? 1 : 0;
+            fill(r.first, topSlot);
+        }
+        if (r.second == r.first) {
+            bottomSlot = topSlot;
+        } else if (bottomSlot < 0) {
+            bottomSlot = 1 - topSlot;
+            fill(r.second, bottomSlot);
+        }
+        const uint16_t* top = m_across.data() + n * static_cast<size_t>(topSlot);
+        const uint16_t* bottom = m_across.data() + n * static_cast<size_t>(bottomSlot);
+        const uint32_t wt = 256 - r.weight, wb = r.weight;
+        auto* outBytes = reinterpret_cast<uint8_t*>(out + j * static_cast<size_t>(width));
+        // (top * (256 - wy) + bottom * wy + 32768) >> 16 is at most 255: no clamp needed.
+        for (size_t k = 0; k < n; ++k)
+            outBytes[k] = static_cast<uint8_t>((top[k] * wt + bottom[k] * wb + 32768u) >> 16);
+    }
+}
+
 void SoftImage::analyse()
 {
-    opaque = allOpaque(pixels);
+    rowStart.clear();
+    rowEnd.clear();
+    runs.clear();
+    rowRuns.assign(1, 0);
+    opaque = true;
+    analyseRows(0, height);
+}
+
+void SoftImage::analyseRows(int from, int to)
+{
     // Sprites are mostly empty around the figure, band tiles mostly opaque: rows are drawn only
     // between their first and last visible pixel, and long opaque stretches are plain copies.
     constexpr int kMinRun = 8;
-    rowStart.assign(static_cast<size_t>(height), 0);
-    rowEnd.assign(static_cast<size_t>(height), 0);
-    runs.clear();
-    rowRuns.assign(static_cast<size_t>(height) + 1, 0);
-    for (int y = 0; y < height; ++y) {
+    const size_t rows = static_cast<size_t>(std::max(to, height));
+    rowStart.reserve(rows);
+    rowEnd.reserve(rows);
+    rowRuns.reserve(rows + 1);
+    for (int y = from; y < to; ++y) {
         const uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
         int first = 0, last = width;
         while (first < width && (row[first] >> 24) == 0)
             ++first;
         while (last > first && (row[last - 1] >> 24) == 0)
             --last;
-        rowStart[static_cast<size_t>(y)] = first;
-        rowEnd[static_cast<size_t>(y)] = last;
-        rowRuns[static_cast<size_t>(y)] = static_cast<int>(runs.size());
+        opaque = opaque && first == 0 && last == width &&
+                 std::all_of(row, row + width, [](uint32_t p) { return (p >> 24) == 255; });
+        rowStart.push_back(first);
+        rowEnd.push_back(last);
+        const size_t rowFirstRun = runs.size();
         int x = first;
         while (x < last) {
             // A stretch of one kind (transparent, opaque, partly); short ones join a "partly" run.
@@ -146,15 +229,14 @@ void SoftImage::analyse()
                 continue;
             }
             const bool opaqueRun = kind == 1 && longRun;
-            if (!opaqueRun && !runs.empty() && static_cast<int>(runs.size()) > rowRuns[static_cast<size_t>(y)] &&
-                !runs.back().opaque && runs.back().end == x)
+            if (!opaqueRun && runs.size() > rowFirstRun && !runs.back().opaque && runs.back().end == x)
                 runs.back().end = end;
             else
                 runs.push_back(Run{x, end, opaqueRun});
             x = end;
         }
+        rowRuns.push_back(static_cast<int>(runs.size()));
     }
-    rowRuns[static_cast<size_t>(height)] = static_cast<int>(runs.size());
 }
 
 void SoftTexture::load(const uint8_t* rgba, int w, int h)
@@ -196,6 +278,7 @@ void SoftwareRasterizer::setDesignSize(float width, float height)
 void SoftwareRasterizer::beginFrame(uint32_t clearArgb)
 {
     ++m_frame;
+    m_copyBudget = kCopyPixelsPerFrame;
     m_clearPending = true;
     m_clearColor = clearArgb;
 }
@@ -216,6 +299,17 @@ void SoftwareRasterizer::drawTriangles(SoftTexture* texture, const ccRenderVerte
         return;
     if (texture && (texture->image.width <= 0 || texture->image.height <= 0))
         return;
+    const int used = toFramePoints(vertices, count);
+    FramePoint corners[4];
+    if (asQuad(used, corners) && drawAlignedQuad(texture, corners, blend))
+        return;
+    for (int i = 0; i < used; i += 3)
+        drawTriangle(texture, m_points[static_cast<size_t>(i)], m_points[static_cast<size_t>(i) + 1],
+                     m_points[static_cast<size_t>(i) + 2], blend);
+}
+
+int SoftwareRasterizer::toFramePoints(const ccRenderVertex* vertices, int count)
+{
     // Design points (y up) to frame pixels (y down), stretched separately in x and y.
     const float sx = m_designW > 0 ? static_cast<float>(m_width) / m_designW : 1.0f;
     const float sy = m_designH > 0 ? static_cast<float>(m_height) / m_designH : 1.0f;
@@ -227,45 +321,70 @@ void SoftwareRasterizer::drawTriangles(SoftTexture* texture, const ccRenderVerte
         m_points[static_cast<size_t>(i)] =
             FramePoint{v.x * sx, (designH - v.y) * sy, v.u, v.v, packArgb(v.a, v.r, v.g, v.b)};
     }
-    // A quad as CCRenderBackend::drawQuad sends it: bottom-left, bottom-right, top-left twice
-    // around the shared diagonal, then top-right.
-    if (used == 6) {
-        const FramePoint* p = m_points.data();
-        auto same = [](const FramePoint& a, const FramePoint& b) {
-            return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
-        };
-        if (same(p[2], p[3]) && same(p[1], p[4])) {
-            const FramePoint corners[4] = {p[0], p[1], p[2], p[5]};
-            if (drawAlignedQuad(texture, corners, blend))
-                return;
-        }
-    }
-    for (int i = 0; i < used; i += 3)
-        drawTriangle(texture, m_points[static_cast<size_t>(i)], m_points[static_cast<size_t>(i) + 1],
-                     m_points[static_cast<size_t>(i) + 2], blend);
+    return used;
 }
 
-const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scaleU, float scaleV)
+bool SoftwareRasterizer::asQuad(int used, FramePoint corners[4]) const
+{
+    // A quad as CCRenderBackend::drawQuad sends it: bottom-left, bottom-right, top-left twice
+    // around the shared diagonal, then top-right.
+    if (used != 6)
+        return false;
+    const FramePoint* p = m_points.data();
+    auto same = [](const FramePoint& a, const FramePoint& b) {
+        return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+    };
+    if (!same(p[2], p[3]) || !same(p[1], p[4]))
+        return false;
+    corners[0] = p[0];
+    corners[1] = p[1];
+    corners[2] = p[2];
+    corners[3] = p[5];
+    return true;
+}
+
+void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count)
+{
+    if (!texture || !vertices || texture->image.width <= 0 || texture->image.height <= 0)
+        return;
+    const int used = toFramePoints(vertices, count);
+    FramePoint corners[4];
+    bool bottomAlongX = false;
+    TexelMapping mapping;
+    if (!asQuad(used, corners) || !alignedQuad(corners, bottomAlongX) ||
+        !texelMapping(*texture, corners, bottomAlongX, mapping))
+        return; // drawn by sampling: nothing to make ahead
+    if (mapping.scaleU != 1.0f || mapping.scaleV != 1.0f)
+        scaledCopy(texture, mapping.scaleU, mapping.scaleV, true, 0);
+}
+
+const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scaleU, float scaleV, bool wanted,
+                                               int drawnPixels)
 {
     for (SoftTexture::Scaled& copy : texture->scaled) {
         if (copy.scaleU == scaleU && copy.scaleV == scaleV) {
             copy.lastUsedFrame = m_frame;
-            return &copy.image;
+            return buildCopy(*texture, copy, wanted, drawnPixels) ? &copy.image : nullptr;
         }
     }
+    // A scale asked for ahead of drawing is known to be wanted; one seen in a frame must be seen
+    // again in a later frame first.
     std::vector<SoftTexture::Pending>& pending = texture->pending;
     auto seen = std::find_if(pending.begin(), pending.end(), [&](const SoftTexture::Pending& p) {
         return p.scaleU == scaleU && p.scaleV == scaleV;
     });
-    if (seen == pending.end()) {
-        if (pending.size() >= SoftTexture::kMaxPending)
-            pending.erase(pending.begin());
-        pending.push_back(SoftTexture::Pending{scaleU, scaleV, m_frame});
-        return nullptr;
+    if (!wanted) {
+        if (seen == pending.end()) {
+            if (pending.size() >= SoftTexture::kMaxPending)
+                pending.erase(pending.begin());
+            pending.push_back(SoftTexture::Pending{scaleU, scaleV, m_frame});
+            return nullptr;
+        }
+        if (seen->frame == m_frame)
+            return nullptr;
     }
-    if (seen->frame == m_frame)
-        return nullptr;
-    pending.erase(seen);
+    if (seen != pending.end())
+        pending.erase(seen);
     // Copies past this size (64 MB) are not worth their memory: such quads are sampled instead.
     const SoftImage& source = texture->image;
     const double w = std::round(source.width * static_cast<double>(scaleU));
@@ -286,25 +405,48 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
     copy.scaleU = scaleU;
     copy.scaleV = scaleV;
     copy.lastUsedFrame = m_frame;
-    SoftImage& image = copy.image;
-    image.width = static_cast<int>(w);
-    image.height = static_cast<int>(h);
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    // Each copied pixel is the texture sampled at that pixel's centre, as a filtering GPU would.
-    for (int j = 0; j < image.height; ++j) {
-        const float ty = (static_cast<float>(j) + 0.5f) / scaleV;
-        uint32_t* row = image.pixels.data() + static_cast<size_t>(j) * image.width;
-        for (int i = 0; i < image.width; ++i)
-            row[i] = sampleBilinear(source.pixels.data(), source.width, source.height,
-                                    (static_cast<float>(i) + 0.5f) / scaleU, ty);
-    }
-    image.analyse();
+    copy.image.width = static_cast<int>(w);
+    copy.image.height = 0; // grows as rows are made
+    copy.rows = static_cast<int>(h);
+    // Reserved, not touched: the memory is taken row by row as the copy is made.
+    copy.image.pixels.reserve(static_cast<size_t>(w * h));
+    copy.image.analyse();
+    copy.image.rowStart.reserve(static_cast<size_t>(h));
+    copy.image.rowEnd.reserve(static_cast<size_t>(h));
+    copy.image.rowRuns.reserve(static_cast<size_t>(h) + 1);
     ++m_copiesMade;
     texture->scaled.push_back(std::move(copy));
-    return &texture->scaled.back().image;
+    SoftTexture::Scaled& made = texture->scaled.back();
+    return buildCopy(*texture, made, wanted, drawnPixels) ? &made.image : nullptr;
 }
 
-bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint p[4], ccRenderBlend blend)
+bool SoftwareRasterizer::buildCopy(const SoftTexture& texture, SoftTexture::Scaled& copy, bool all, int drawnPixels)
+{
+    SoftImage& image = copy.image;
+    if (image.height >= copy.rows)
+        return true;
+    // In a frame only so many pixels are made, so a frame that first needs a large copy does not
+    // stall; the quad is drawn from a part resampled for it until the copy is whole. A quad that
+    // covers much of the frame makes as much of its copy as it resamples for itself, so it is not
+    // resampled for long.
+    int rows = copy.rows - image.height;
+    if (!all) {
+        const int budget = std::max(m_copyBudget, drawnPixels);
+        rows = std::min(rows, budget / std::max(1, image.width));
+        if (rows <= 0)
+            return false;
+        m_copyBudget = std::max(0, m_copyBudget - rows * image.width);
+    }
+    const int from = image.height;
+    image.pixels.resize(static_cast<size_t>(from + rows) * image.width);
+    resampleRows(texture.image, copy.scaleU, copy.scaleV, 0, 0, image.width, from, from + rows,
+                 image.pixels.data() + static_cast<size_t>(from) * image.width);
+    image.height = from + rows;
+    image.analyseRows(from, from + rows);
+    return image.height >= copy.rows;
+}
+
+bool SoftwareRasterizer::alignedQuad(const FramePoint p[4], bool& bottomAlongX)
 {
     const FramePoint &bl = p[0], &br = p[1], &tl = p[2], &tr = p[3];
     if (bl.color != br.color || bl.color != tl.color || bl.color != tr.color)
@@ -314,9 +456,48 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
     constexpr float kEps = 1e-3f;
     if (std::fabs(tr.x - (br.x + bx)) > kEps || std::fabs(tr.y - (br.y + by)) > kEps)
         return false;
-    const bool bottomAlongX = std::fabs(ay) < kEps && std::fabs(bx) < kEps && std::fabs(ax) > kEps && std::fabs(by) > kEps;
+    bottomAlongX = std::fabs(ay) < kEps && std::fabs(bx) < kEps && std::fabs(ax) > kEps && std::fabs(by) > kEps;
     const bool bottomAlongY = std::fabs(ax) < kEps && std::fabs(by) < kEps && std::fabs(ay) > kEps && std::fabs(bx) > kEps;
-    if (!bottomAlongX && !bottomAlongY)
+    return bottomAlongX || bottomAlongY;
+}
+
+bool SoftwareRasterizer::texelMapping(const SoftTexture& texture, const FramePoint p[4], bool bottomAlongX,
+                                      TexelMapping& m)
+{
+    const FramePoint &bl = p[0], &br = p[1], &tl = p[2];
+    const float ax = br.x - bl.x, ay = br.y - bl.y;
+    const float bx = tl.x - bl.x, by = tl.y - bl.y;
+    // Texel coordinates as affine functions of the frame position.
+    const float W = static_cast<float>(texture.image.width), H = static_cast<float>(texture.image.height);
+    const float du1 = (br.u - bl.u) * W, dv1 = (br.v - bl.v) * H; // per bottom edge
+    const float du2 = (tl.u - bl.u) * W, dv2 = (tl.v - bl.v) * H; // per left edge
+    if (bottomAlongX) {
+        m.dsdx = du1 / ax;
+        m.dtdx = dv1 / ax;
+        m.dsdy = du2 / by;
+        m.dtdy = dv2 / by;
+    } else {
+        m.dsdy = du1 / ay;
+        m.dtdy = dv1 / ay;
+        m.dsdx = du2 / bx;
+        m.dtdx = dv2 / bx;
+    }
+    constexpr float kFlat = 1e-5f;
+    m.sAlongX = std::fabs(m.dsdy) < kFlat && std::fabs(m.dtdx) < kFlat && std::fabs(m.dsdx) > kFlat && std::fabs(m.dtdy) > kFlat;
+    const bool sAlongY = std::fabs(m.dsdx) < kFlat && std::fabs(m.dtdy) < kFlat && std::fabs(m.dsdy) > kFlat && std::fabs(m.dtdx) > kFlat;
+    if (!m.sAlongX && !sAlongY)
+        return false;
+    // Frame pixels per texel along the texture's own axes.
+    m.scaleU = quantiseScale(1.0f / std::fabs(m.sAlongX ? m.dsdx : m.dsdy));
+    m.scaleV = quantiseScale(1.0f / std::fabs(m.sAlongX ? m.dtdy : m.dtdx));
+    return m.scaleU > 0 && m.scaleV > 0;
+}
+
+bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint p[4], ccRenderBlend blend)
+{
+    const FramePoint &bl = p[0], &br = p[1], &tl = p[2], &tr = p[3];
+    bool bottomAlongX = false;
+    if (!alignedQuad(p, bottomAlongX))
         return false;
 
     const float left = std::min({bl.x, br.x, tl.x, tr.x}), right = std::max({bl.x, br.x, tl.x, tr.x});
@@ -342,41 +523,27 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
         return true;
     }
 
-    // Texel coordinates as affine functions of the frame position.
+    TexelMapping mapping;
+    if (!texelMapping(*texture, p, bottomAlongX, mapping))
+        return false;
+    const float dsdx = mapping.dsdx, dsdy = mapping.dsdy, dtdx = mapping.dtdx, dtdy = mapping.dtdy;
+    const bool sAlongX = mapping.sAlongX, sAlongY = !sAlongX;
+    const float scaleU = mapping.scaleU, scaleV = mapping.scaleV;
     const float W = static_cast<float>(texture->image.width), H = static_cast<float>(texture->image.height);
-    const float du1 = (br.u - bl.u) * W, dv1 = (br.v - bl.v) * H; // per bottom edge
-    const float du2 = (tl.u - bl.u) * W, dv2 = (tl.v - bl.v) * H; // per left edge
-    float dsdx, dsdy, dtdx, dtdy;
-    if (bottomAlongX) {
-        dsdx = du1 / ax;
-        dtdx = dv1 / ax;
-        dsdy = du2 / by;
-        dtdy = dv2 / by;
-    } else {
-        dsdy = du1 / ay;
-        dtdy = dv1 / ay;
-        dsdx = du2 / bx;
-        dtdx = dv2 / bx;
-    }
-    constexpr float kFlat = 1e-5f;
-    const bool sAlongX = std::fabs(dsdy) < kFlat && std::fabs(dtdx) < kFlat && std::fabs(dsdx) > kFlat && std::fabs(dtdy) > kFlat;
-    const bool sAlongY = std::fabs(dsdx) < kFlat && std::fabs(dtdy) < kFlat && std::fabs(dsdy) > kFlat && std::fabs(dtdx) > kFlat;
-    if (!sAlongX && !sAlongY)
-        return false;
-    // Frame pixels per texel along the texture's own axes.
-    float scaleU = quantiseScale(1.0f / std::fabs(sAlongX ? dsdx : dsdy));
-    float scaleV = quantiseScale(1.0f / std::fabs(sAlongX ? dtdy : dtdx));
-    if (scaleU <= 0 || scaleV <= 0)
-        return false;
 
+    // Indices below are pixels of the texture or, when scaled, of its whole copy at that scale,
+    // whether that copy is made yet or not.
+    const bool scaled = scaleU != 1.0f || scaleV != 1.0f;
     const SoftImage* image = &texture->image;
-    if (scaleU != 1.0f || scaleV != 1.0f) {
-        image = scaledCopy(texture, scaleU, scaleV);
-        if (!image)
-            return false; // sampled directly this time
+    int srcW = image->width, srcH = image->height;
+    if (scaled) {
+        const double copyW = std::round(W * static_cast<double>(scaleU)), copyH = std::round(H * static_cast<double>(scaleV));
+        if (copyW < 1 || copyH < 1 || copyW > kMaxCopySide || copyH > kMaxCopySide)
+            return false;
+        srcW = static_cast<int>(copyW);
+        srcH = static_cast<int>(copyH);
+        image = scaledCopy(texture, scaleU, scaleV, false, (x1 - x0) * (y1 - y0));
     }
-    const uint32_t* pixels = image->pixels.data();
-    const int srcW = image->width, srcH = image->height;
     // In source pixels: s = su0 + x * ds/dx + y * ds/dy at pixel centres, one source pixel per frame pixel.
     const float ku = static_cast<float>(srcW) / W, kv = static_cast<float>(srcH) / H;
     auto sAt = [&](float x, float y) { return (bl.u * W + (x - bl.x) * dsdx + (y - bl.y) * dsdy) * ku; };
@@ -422,6 +589,26 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
     }
     if (x0 >= x1 || y0 >= y1)
         return true;
+
+    if (!image) {
+        // No whole copy yet: just the copy's pixels this draw reads are made, into a scratch image
+        // that stays for the next such draw. They are the very pixels the copy will hold.
+        const int across = x1 - x0 - 1, down = y1 - y0 - 1;
+        const int sEnd = s0 + (sAlongX ? stepSX * across : stepSY * down);
+        const int tEnd = t0 + (sAlongX ? stepTY * down : stepTX * across);
+        const int sMin = std::min(s0, sEnd), tMin = std::min(t0, tEnd);
+        const int regionW = std::abs(sEnd - s0) + 1, regionH = std::abs(tEnd - t0) + 1;
+        m_region.width = regionW;
+        m_region.height = regionH;
+        m_region.pixels.resize(static_cast<size_t>(regionW) * regionH);
+        resampleRows(texture->image, scaleU, scaleV, sMin, tMin, regionW, 0, regionH, m_region.pixels.data());
+        m_region.analyse();
+        image = &m_region;
+        s0 -= sMin;
+        t0 -= tMin;
+    }
+    const uint32_t* pixels = image->pixels.data();
+    srcW = image->width;
 
     const ptrdiff_t strideX = stepSX + static_cast<ptrdiff_t>(stepTX) * srcW;
     const ptrdiff_t strideY = stepSY + static_cast<ptrdiff_t>(stepTY) * srcW;

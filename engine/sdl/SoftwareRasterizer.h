@@ -19,7 +19,10 @@ struct SoftImage {
     std::vector<Run> runs;     // the non-transparent runs of every row, row after row
     std::vector<int> rowRuns;  // row y's runs are runs[rowRuns[y]] .. runs[rowRuns[y + 1]]
 
+    // Fills rowStart, rowEnd, runs, rowRuns and opaque for every row.
     void analyse();
+    // The same for rows [from, to), after rows [0, from) have been analysed.
+    void analyseRows(int from, int to);
 };
 
 // A texture as the rasterizer reads it, with copies resampled to the scales it is drawn at.
@@ -27,11 +30,12 @@ struct SoftImage {
 struct SoftTexture {
     struct Scaled {
         float scaleU = 1, scaleV = 1; // frame pixels per texel along the texture's x and y
-        SoftImage image;
+        SoftImage image;              // its rows so far: whole once image.height == rows
+        int rows = 0;
         uint64_t lastUsedFrame = 0;
     };
     // At most this many scaled copies per texture: a texture shown at many scales at once (or at
-    // a scale that changes every frame) is drawn by sampling instead.
+    // a scale that changes every frame) is drawn from the part each quad needs, resampled for it.
     static constexpr size_t kMaxScaledCopies = 3;
     // A copy used within this many frames is never dropped for another scale: trading copies back
     // and forth would resample a whole atlas every frame, far dearer than sampling the odd quad.
@@ -54,8 +58,10 @@ struct SoftTexture {
 
 // Draws the backend's triangles into a 32-bit ARGB frame buffer. Sprite quads that stay aligned
 // with the frame (any flip, quarter turns) are copied texel for texel, from a resampled copy when
-// scaled; everything else is rasterised triangle by triangle with bilinear sampling. Blending
-// follows SDL's straight-alpha "blend" and "add" modes.
+// scaled; until that copy is whole (it is made a frame's share at a time, or at once when asked
+// for ahead of drawing), from the very pixels of it the quad needs, resampled for that draw.
+// Everything else is rasterised triangle by triangle with bilinear sampling. Blending follows
+// SDL's straight-alpha "blend" and "add" modes.
 class SoftwareRasterizer final {
 public:
     // The target: pitch in pixels. Design points map to the frame through scale and a y flip.
@@ -66,16 +72,52 @@ public:
     void endFrame() { flushClear(); }
     // texture null: untextured (vertex colours only).
     void drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend);
+    // Makes the resampled copy these triangles will be drawn from, if they are a scaled quad that
+    // draws from one, now instead of at their first draw (and without waiting for a second frame).
+    void prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count);
     // Scaled copies made since start: a steady scene stops making them.
     uint64_t scaledCopiesMade() const { return m_copiesMade; }
+    // Where output pixels sample the source along one axis (see sampleTaps).
+    struct SampleTap {
+        int first, second;
+        uint32_t weight;
+    };
+    // Pixels of scaled copies made in one frame; a copy larger than that is made over several
+    // frames while its quads draw from the part of it they need, resampled for them.
+    static constexpr int kCopyPixelsPerFrame = 64 * 1024;
+    // Copies and drawn parts of them are refused past this side: such quads are sampled.
+    static constexpr int kMaxCopySide = 32768;
 
 private:
     struct FramePoint {
         float x, y, u, v;
         uint32_t color; // straight ARGB
     };
+    // How an aligned quad's texels run across the frame: texel steps per frame pixel and the
+    // frame pixels per texel along the texture's own axes.
+    struct TexelMapping {
+        float dsdx = 0, dsdy = 0, dtdx = 0, dtdy = 0;
+        bool sAlongX = false; // the texture's rows run along the frame's rows
+        float scaleU = 1, scaleV = 1;
+    };
+    // The vertices in frame pixels, in m_points; returns how many make whole triangles.
+    int toFramePoints(const ccRenderVertex* vertices, int count);
+    // Whether m_points hold one quad as drawQuad sends it; its corners BL, BR, TL, TR.
+    bool asQuad(int used, FramePoint corners[4]) const;
+    // A quad of one colour whose edges run along the frame's axes.
+    static bool alignedQuad(const FramePoint p[4], bool& bottomAlongX);
+    static bool texelMapping(const SoftTexture& texture, const FramePoint p[4], bool bottomAlongX, TexelMapping& m);
     bool drawAlignedQuad(SoftTexture* texture, const FramePoint p[4], ccRenderBlend blend);
-    const SoftImage* scaledCopy(SoftTexture* texture, float scaleU, float scaleV);
+    // The whole copy at that scale, or null while it is not made (yet). A wanted copy is made at
+    // once; others once seen in two frames, a frame's budget at a time (or as many pixels as the
+    // quad drawing it covers, drawnPixels, if more).
+    const SoftImage* scaledCopy(SoftTexture* texture, float scaleU, float scaleV, bool wanted, int drawnPixels);
+    // Makes more of the copy (all of it, or what the frame allows); true once it is whole.
+    bool buildCopy(const SoftTexture& texture, SoftTexture::Scaled& copy, bool all, int drawnPixels);
+    // Pixels (originS + i, originT + j) of the copy of source at scaleU x scaleV frame pixels per
+    // texel, for i below width and j in [rowFrom, rowTo), into out (row rowFrom first).
+    void resampleRows(const SoftImage& source, float scaleU, float scaleV, int originS, int originT, int width,
+                      int rowFrom, int rowTo, uint32_t* out);
     void drawTriangle(SoftTexture* texture, const FramePoint& a, const FramePoint& b, const FramePoint& c,
                       ccRenderBlend blend);
 
@@ -88,6 +130,10 @@ private:
     float m_designW = 0, m_designH = 0;
     uint64_t m_frame = 1;
     uint64_t m_copiesMade = 0;
+    int m_copyBudget = kCopyPixelsPerFrame;
+    SoftImage m_region; // the part of a copy one draw needs, while the copy is not whole
+    std::vector<SampleTap> m_columnTaps, m_rowTaps;
+    std::vector<uint16_t> m_across;
     std::vector<FramePoint> m_points;
 };
 

@@ -1,5 +1,6 @@
 #include "JewelNumber.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,22 +120,23 @@ TEST_F(JewelNumberTest, DamagedStoreIsKeptAsideAndReadsAsEmpty)
     EXPECT_EQ(filesInDataDir().size(), 2u);
 }
 
-TEST_F(JewelNumberTest, StoredValuesBeyond32BitsAreRefusedNotNarrowed)
+TEST_F(JewelNumberTest, StoredValuesBeyond32BitsAreHeldAtTheNearestNeverNarrowed)
 {
     const struct {
         const char* text;
         int32_t expected;
+        bool logged;
     } cases[] = {
-        {"jewels=35\n", 35},
-        {"# kept by hand\n\n  jewels = 70  \nother=1\n", 70},
-        // Beyond 32 bits: refused like any other damaged value, never silently narrowed.
-        {"jewels=4294967317\n", 0},
-        {"jewels=99999999999\n", 0},
-        {"jewels=-2147483649\n", 0},
-        {"jewels=2147483647\n", 2147483647},
-        {"jewels=lots\n", 0},
-        {"jewels=99999999999999999999999\n", 0},
-        {"other=5\n", 0},
+        {"jewels=35\n", 35, false},
+        {"# kept by hand\n\n  jewels = 70  \nother=1\n", 70, false},
+        // Beyond 32 bits: held at the nearest 32-bit count, never narrowed and never the default.
+        {"jewels=4294967317\n", 2147483647, true},
+        {"jewels=99999999999\n", 2147483647, true},
+        {"jewels=99999999999999999999999\n", 2147483647, true},
+        {"jewels=-2147483649\n", INT32_MIN, true},
+        {"jewels=2147483647\n", 2147483647, false},
+        {"jewels=lots\n", 0, true},
+        {"other=5\n", 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,8 +145,7 @@ TEST_F(JewelNumberTest, StoredValuesBeyond32BitsAreRefusedNotNarrowed)
         CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
         EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels", 0), c.expected);
         CCLogSetSink(nullptr);
-        const bool refused = std::string(c.text).find("jewels=") == 0 && c.expected == 0;
-        EXPECT_EQ(lines.size(), refused ? 1u : 0u);
+        EXPECT_EQ(lines.size(), c.logged ? 1u : 0u);
         // Reading never rewrites the file: what the player had is still there.
         EXPECT_EQ(readFile(PlatformDefaults::filePath()), c.text);
     }

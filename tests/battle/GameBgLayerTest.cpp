@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "ActorCatalog.h"
 #include "BattleTestSupport.h"
 #include "GBox1.h"
@@ -252,6 +258,67 @@ TEST_P(GameBgLayerLayoutTest, FarLayerMovesAtAFractionOfTheCamera)
         bg->updateScenery();
         EXPECT_FLOAT_EQ(bg->farLayer->getPositionX(), static_cast<float>(c.anchor * k - 250 / 2.5)) << c.level;
         EXPECT_FLOAT_EQ(bg->farLayer->getPositionY(), getWinHeight() / 2) << c.level;
+    }
+}
+
+// A band step in mid-battle used to decode its new image in that frame. The set-up decodes every
+// image the camera can reach in the sub-level, and only those: a camera sweeping the whole reach
+// finds each one ready and shows each one.
+TEST_P(GameBgLayerLayoutTest, SetUpLoadsEveryBandImageTheCameraCanReachAndNoOther)
+{
+    struct Case {
+        int level;
+        std::vector<std::pair<float, float>> ranges; // scroll ranges, points of the 480 x 320 layout
+        int waves;                                   // how many of them the sub-level's waves open
+    };
+    const Case cases[] = {
+        {1, {{0, 1010}, {1010, 2390}, {2390, 3630}}, 3},
+        {1, {{0, 1010}, {1010, 2390}, {2390, 3630}}, 1}, // a short sub-level reaches less
+        {2, {{0, 520}, {400, 1900}}, 2},                  // starts at 5 points
+        {7, {{4000, 5108}, {2330, 4000}, {0, 2330}}, 3},  // starts at the right end
+    };
+    CCTextureCache* textures = CCTextureCache::sharedTextureCache();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        for (int n = 10; n < 12; ++n)
+            writePng(resPath(GameBgLayer::tileImageName(c.level, n)), 8, 8, 200, 0, 0);
+        makeLayer(c.level);
+        bg->tileIndex = c.level == 7 ? 7 : 0; // where the loader puts the band
+        bg->retextureTiles();
+        for (const auto& [low, high] : c.ranges)
+            bg->waveRanges->addObject(CCArray::create(CCString::createWithFormat("%f", low * k),
+                                                      CCString::createWithFormat("%f", high * k), nullptr));
+        for (int w = 0; w < c.waves; ++w)
+            bg->waveSizes->addObject(CCString::create("1"));
+        bg->prepareArt();
+        std::set<std::string> prepared;
+        for (CCObject* object : *bg->preparedTextures)
+            prepared.insert(static_cast<CCTexture2D*>(object)->getPath());
+
+        // The camera's start (as the battle sets it), then the ends of every range the waves open.
+        float start = 0;
+        if (c.level == 7)
+            start = static_cast<float>(5588.5 * k - getWinWidth());
+        else if (c.level == 2)
+            start = 5 * k;
+        std::vector<float> stops{start};
+        for (int w = 0; w < c.waves; ++w)
+            stops.insert(stops.end(), {c.ranges[static_cast<size_t>(w)].first * k, c.ranges[static_cast<size_t>(w)].second * k});
+        const std::uint64_t decoded = textures->imagesDecoded();
+        std::set<std::string> shown;
+        bg->cameraX = start;
+        for (float stop : stops) {
+            const float step = stop > bg->cameraX ? 7.0f : -7.0f;
+            while (std::fabs(stop - bg->cameraX) > 7.0f) {
+                bg->cameraX += step;
+                bg->updateScenery();
+                for (CCSprite* tile : bg->tiles)
+                    shown.insert(tile->getTexture()->getPath());
+            }
+        }
+        EXPECT_EQ(textures->imagesDecoded(), decoded) << "a band step decoded an image";
+        EXPECT_EQ(shown, prepared);
+        bg = nullptr;
     }
 }
 

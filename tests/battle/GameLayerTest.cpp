@@ -486,6 +486,47 @@ protected:
     }
 };
 
+// A frame that decodes an image stalls the game while it decodes. The set-up decodes what the
+// battle may show, so no frame after it decodes anything on the way to either panel.
+TEST_F(GameLayerVictoryTest, NoBattleFrameDecodesAnImageAfterTheSetUp)
+{
+    useLayout(kWidePhone);
+    CCTextureCache* textures = CCTextureCache::sharedTextureCache();
+    // Won, with a partner, every wave released and blows landing on both sides.
+    PlayerInfo* info = PlayerInfo::getInstance();
+    for (int i = 0; i < kPlayerCount; ++i)
+        for (int32_t* stat : {info->playerLevel, info->playerAttack, info->playerDouble, info->playerHp})
+            stat[i] = 90;
+    startBattle(7, 10, 1, 3);
+    std::uint64_t decoded = textures->imagesDecoded();
+    for (int frame = 0; frame < 900; ++frame) {
+        keepHeroesAlive();
+        game->hero->autoPlay();
+        stepFrames(1);
+    }
+    EXPECT_GT(game->kills, 0);
+    const SubLevelDef* def = LevelRecords::subLevelDef(7, 10);
+    ASSERT_TRUE(clearUntilWave(static_cast<int>(def->waves.size()) - 1));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            killEnemies(false);
+            killEnemies(true);
+            return game->getChildByTag(GameLayer::kTagResultMenu) != nullptr;
+        },
+        3000));
+    EXPECT_EQ(textures->imagesDecoded(), decoded) << "on the way to the result panel";
+
+    // Lost, on the reused layer, to the game-over panel.
+    game->menuMainCallback(nullptr);
+    stepFrames(2);
+    startBattle(2, 3, 4, 0);
+    decoded = textures->imagesDecoded();
+    stepFrames(60);
+    killHero();
+    ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagSkipMenu) != nullptr; }, 300, false));
+    EXPECT_EQ(textures->imagesDecoded(), decoded) << "on the way to the game-over panel";
+}
+
 TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
 {
     useLayout(kPhone);

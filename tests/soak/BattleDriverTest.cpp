@@ -136,7 +136,27 @@ TEST_F(RepeatTest, RepeatedBattlePlaysTheSameEveryTime)
         EXPECT_EQ(o.score, outcomes[0].score);
         EXPECT_EQ(o.wavesReleased, outcomes[0].wavesReleased);
         EXPECT_EQ(o.bossesFelled, outcomes[0].bossesFelled);
+        EXPECT_EQ(o.trace, outcomes[0].trace);
     }
+}
+
+// The trace follows every actor on every tick: another seed plays the same battle otherwise and
+// must give another trace, while the same seed gives the same one.
+TEST_F(RepeatTest, TraceTellsBattlesThatPlayedOtherwiseApart)
+{
+    DriverOptions options;
+    options.battles = {{1, 1}};
+    options.strong = true;
+    options.resourcesDir = resourcesDir();
+    std::vector<BattleOutcome> outcomes;
+    for (unsigned seed : {1u, 2u, 1u}) {
+        options.seed = seed;
+        ASSERT_EQ(runBattles(options, "", &outcomes), 0);
+    }
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_NE(outcomes[0].trace, 0u);
+    EXPECT_NE(outcomes[0].trace, outcomes[1].trace);
+    EXPECT_EQ(outcomes[0].trace, outcomes[2].trace);
 }
 
 } // namespace

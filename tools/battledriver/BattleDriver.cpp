@@ -31,6 +31,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "KeyboardControls.h"
 #include "LaunchServices.h"
 #include "LevelRecords.h"
+#include "PPActor.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
@@ -236,6 +237,7 @@ public:
     // After each frame: notes fallen bosses and the moment the battle is decided.
     void afterTick(int tick)
     {
+        traceTick(tick);
         std::set<const GEnemy*> counted;
         if (m_game->enemies) {
             for (CCObject* object : *m_game->enemies) {
@@ -290,6 +292,43 @@ public:
     BattleOutcome& outcome() { return m_outcome; }
 
 private:
+    void mix(const void* bytes, std::size_t size)
+    {
+        const unsigned char* p = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < size; ++i)
+            m_outcome.trace = (m_outcome.trace ^ p[i]) * 1099511628211ULL;
+    }
+    template <typename T> void mixValue(T value) { mix(&value, sizeof value); }
+    void mixActors(CCArray* actors, bool withHp)
+    {
+        const int count = actors ? static_cast<int>(actors->count()) : -1;
+        mixValue(count);
+        if (!actors)
+            return;
+        for (CCObject* object : *actors) {
+            const PPActor* actor = static_cast<const PPActor*>(object);
+            mixValue(actor->type);
+            mixValue(actor->x);
+            mixValue(actor->y);
+            mixValue(actor->action);
+            if (!withHp)
+                continue;
+            if (const GPlayer* hero = dynamic_cast<const GPlayer*>(actor))
+                mixValue(hero->hp);
+            else if (const GEnemy* enemy = dynamic_cast<const GEnemy*>(actor))
+                mixValue(enemy->hp);
+        }
+    }
+    void traceTick(int tick)
+    {
+        if (m_outcome.trace == 0)
+            m_outcome.trace = 14695981039346656037ULL;
+        mixValue(tick);
+        mixActors(m_game->players, true);
+        mixActors(m_game->enemies, true);
+        mixActors(m_game->weapons, false);
+    }
+
     GameLayer* m_game;
     BattleOutcome m_outcome;
     std::set<const GEnemy*> m_counted;
@@ -320,11 +359,19 @@ public:
                             outcome.result.c_str(), outcome.ticks, outcome.wavesReleased, outcome.waves, outcome.kills,
                             outcome.bossesFelled, outcome.bosses, outcome.score, outcome.heapAfter / 1024);
                 std::fflush(stdout);
+                if (m_options.trace)
+                    std::printf("trace %d-%d: %016llx\n", outcome.level, outcome.subLevel, outcome.trace);
                 allWon = allWon && outcome.result == "won";
                 allWaves = allWaves && outcome.wavesReleased == outcome.waves;
                 outcomes.push_back(outcome);
             }
         }
+        CCTextureCache* textures = CCTextureCache::sharedTextureCache();
+        std::printf("images decoded: %llu, textures made from kept images: %llu, kept: %.1f MiB of %.0f MiB\n",
+                    static_cast<unsigned long long>(textures->imagesDecoded()),
+                    static_cast<unsigned long long>(textures->decodedImageHits()),
+                    static_cast<double>(textures->decodedImageBytes()) / (1024.0 * 1024.0),
+                    static_cast<double>(textures->decodedImageBudget()) / (1024.0 * 1024.0));
         finish();
 
         int rc = 0;
@@ -536,9 +583,12 @@ private:
             watch.outcome().result = watch.outcome().result.empty() ? "timeout" : watch.outcome().result;
         }
         // The audio engine keeps a record of every call it was asked for, without bound; that is
-        // not the battle's memory, so it is emptied before the heap is read.
+        // not the battle's memory, so it is emptied before the heap is read. Decoded images kept
+        // for later screens are a cache within its own budget, so they do not count either.
         CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
-        watch.outcome().heapAfter = heapInUse();
+        const std::size_t kept = CCTextureCache::sharedTextureCache()->unusedDecodedImageBytes();
+        const std::size_t heap = heapInUse();
+        watch.outcome().heapAfter = heap > kept ? heap - kept : 0;
         return watch.outcome();
     }
 
@@ -660,6 +710,8 @@ bool parseDriverOptions(int argc, const char* const argv[], DriverOptions& optio
                 return false;
             }
             options.seed = static_cast<unsigned>(seed);
+        } else if (arg == "--trace") {
+            options.trace = true;
         } else if (arg == "--repeat") {
             if (!value(v) || !parseInt(v, 1, 100000, options.repeat)) {
                 error = error.empty() ? "--repeat takes a count from 1" : error;
@@ -735,6 +787,8 @@ waves released, kills, bosses felled, score, heap in use after leaving the battl
   --require-all-waves fail when a battle ends with waves not released
   --repeat N          play each battle N times in a row, each from the same seed and a fresh
                       self-playing hero, so the repeats play alike
+  --trace             after each battle, print a hash of every actor's type, position, action
+                      and hit points on every tick (equal hashes: the battles played alike)
   --tick-cap N        frames a battle may last before it is left undecided (default 36000)
   --screenshots DIR   write PNG screenshots into DIR (with --every, default every 60 frames)
   --every N           screenshot every N frames

@@ -38,6 +38,9 @@ struct DriverOptions {
     // Percent the heap in use after the last battle may exceed that after the first; negative: no
     // check.
     double maxHeapGrowth = -1.0;
+    // Print each battle's trace: one hash of every actor's type, position, action and hit points
+    // on every tick, so two builds can be shown to play alike.
+    bool trace = false;
     bool help = false;
 };
 
@@ -65,6 +68,8 @@ struct BattleOutcome {
     int score = 0;
     // Bytes of heap in use once the battle has been left and its scene replaced.
     std::size_t heapAfter = 0;
+    // FNV-1a over every tick's actors (type, position, action, hit points) in the battle's own order.
+    unsigned long long trace = 0;
 };
 
 // Bytes the process has allocated and not freed: the sanitizer allocator's count under

@@ -10,6 +10,7 @@
 #include "CCRenderBackend.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
+#include "CCSprite.h"
 #include "CCSpriteFrameCache.h"
 #include "CCTextureCache.h"
 #include "CCTime.h"
@@ -94,6 +95,9 @@ void CCDirector::replaceScene(CCScene* scene)
     scene->retain();
     CC_SAFE_RELEASE(m_pNextScene);
     m_pNextScene = scene;
+    // The scene is built by now: what its first frame would upload or resample is done here, so
+    // that frame shows it without a stall.
+    CCSprite::prepareTreeToDraw(scene);
 }
 
 void CCDirector::setNextScene()

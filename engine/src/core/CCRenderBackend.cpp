@@ -16,10 +16,12 @@ void CCRenderBackend::popMatrix()
         m_stack.pop_back();
 }
 
-void CCRenderBackend::drawQuad(CCTexture2D* texture, const CCPoint corners[4], const float uv[8], const ccColor4B& color,
-                               ccRenderBlend blend)
+namespace {
+
+// Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
+void quadTriangles(const CCAffineTransform& m, const CCPoint corners[4], const float uv[8], const ccColor4B& color,
+                   ccRenderVertex triangles[6])
 {
-    const CCAffineTransform& m = currentMatrix();
     ccRenderVertex v[4];
     for (int i = 0; i < 4; ++i) {
         const CCPoint p = CCPointApplyAffineTransform(corners[i], m);
@@ -34,10 +36,30 @@ void CCRenderBackend::drawQuad(CCTexture2D* texture, const CCPoint corners[4], c
             v[i].v = uv[2 * i + 1];
         }
     }
-    // Bottom-left, bottom-right, top-left, top-right: two triangles sharing the diagonal.
-    const ccRenderVertex triangles[6] = {v[0], v[1], v[2], v[2], v[1], v[3]};
+    const int order[6] = {0, 1, 2, 2, 1, 3};
+    for (int i = 0; i < 6; ++i)
+        triangles[i] = v[order[i]];
+}
+
+} // namespace
+
+void CCRenderBackend::drawQuad(CCTexture2D* texture, const CCPoint corners[4], const float uv[8], const ccColor4B& color,
+                               ccRenderBlend blend)
+{
+    ccRenderVertex triangles[6];
+    quadTriangles(currentMatrix(), corners, uv, color, triangles);
     drawTriangles(texture, triangles, 6, blend);
 }
+
+void CCRenderBackend::prepareQuad(CCTexture2D* texture, const CCAffineTransform& nodeToWorld, const CCPoint corners[4],
+                                  const float uv[8])
+{
+    ccRenderVertex triangles[6];
+    quadTriangles(nodeToWorld, corners, uv, ccColor4B{255, 255, 255, 255}, triangles);
+    prepareTriangles(texture, triangles, 6);
+}
+
+void CCRenderBackend::prepareTriangles(CCTexture2D*, const ccRenderVertex*, int) {}
 
 CCRenderBackend* ccCurrentRenderBackend() { return CCEGLView::sharedOpenGLView()->getRenderBackend(); }
 

@@ -1,5 +1,6 @@
 #include "CCSprite.h"
 
+#include "CCArray.h"
 #include "CCRenderBackend.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
@@ -181,6 +182,32 @@ bool CCSprite::isFrameDisplayed(CCSpriteFrame* frame)
     if (!texture)
         texture = CCTexture2D::blankTexture();
     return frame->getRect().equals(m_obRect) && texture == m_pobTexture;
+}
+
+void CCSprite::prepareToDraw(CCTexture2D* texture)
+{
+    CCTexture2D* shown = texture ? texture : m_pobTexture;
+    if (!shown || m_obRect.size.width <= 0 || m_obRect.size.height <= 0)
+        return;
+    CCRenderBackend* backend = ccCurrentRenderBackend();
+    if (!backend)
+        return;
+    // The quad draw() will send, from the same rectangle and flips, on the texture asked for.
+    const CCPoint offset = offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY,
+                                           m_obContentSize, m_obRect.size);
+    const SpriteQuad quad = SpriteQuad::compute(shown, m_obRect, m_bRectRotated, m_bFlipX, m_bFlipY, offset);
+    backend->prepareQuad(shown, nodeToWorldTransform(), quad.corners, quad.uv);
+}
+
+void CCSprite::prepareTreeToDraw(CCNode* node)
+{
+    if (!node)
+        return;
+    if (CCSprite* sprite = dynamic_cast<CCSprite*>(node))
+        sprite->prepareToDraw();
+    if (CCArray* children = node->getChildren())
+        for (CCObject* child : *children)
+            prepareTreeToDraw(static_cast<CCNode*>(child));
 }
 
 void CCSprite::draw()

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CCImage.h"
+#include "CCRenderBackend.h"
 
 namespace cocos2d {
 
@@ -26,6 +27,12 @@ bool CCTexture2D::initWithImage(CCImage* image)
     m_height = static_cast<unsigned int>(image->getHeight());
     ++m_revision; // never 0 once it has pixels, so a fresh upload record always differs
     return true;
+}
+
+void CCTexture2D::prepareToDraw()
+{
+    if (CCRenderBackend* backend = ccCurrentRenderBackend())
+        backend->prepareTriangles(this, nullptr, 0);
 }
 
 CCTexture2D* CCTexture2D::blankTexture()

@@ -6,6 +6,7 @@
 #include "CCFileUtils.h"
 #include "CCImage.h"
 #include "CCTexture2D.h"
+#include "DecodedImageCache.h"
 
 namespace cocos2d {
 
@@ -27,7 +28,16 @@ void CCTextureCache::purgeSharedTextureCache()
     s_sharedTextureCache = nullptr;
 }
 
-CCTextureCache::~CCTextureCache() { removeAllTextures(); }
+CCTextureCache::CCTextureCache() : m_decoded(std::make_unique<DecodedImageCache>())
+{
+    m_decoded->setBudget(kDefaultDecodedImageBudget);
+}
+
+CCTextureCache::~CCTextureCache()
+{
+    removeAllTextures();
+    m_decoded->clear();
+}
 
 CCTexture2D* CCTextureCache::addImage(const char* fileName)
 {
@@ -42,20 +52,28 @@ CCTexture2D* CCTextureCache::addImage(const char* fileName)
         return found->second;
 
     // One log line per failure: the file's absence is checked here so the reader stays quiet.
-    if (!files->isFileExist(fullPath)) {
+    DecodedImageCache::FileStamp stamp;
+    if (!DecodedImageCache::stampOf(fullPath, stamp)) {
         CCLog("CCTextureCache: cannot load image %s (no file %s)", fileName, fullPath.c_str());
         return nullptr;
     }
-    unsigned long size = 0;
-    unsigned char* bytes = files->getFileData(fullPath.c_str(), "rb", &size);
-    CCImage* image = new CCImage();
-    const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
-    delete[] bytes;
-    if (!decoded) {
-        CCLog("CCTextureCache: cannot load image %s (unreadable %s: %s)", fileName, fullPath.c_str(),
-              image->getDecodeError().empty() ? "cannot read the file" : image->getDecodeError().c_str());
-        image->release();
-        return nullptr;
+    CCImage* image = m_decoded->find(fullPath, stamp);
+    if (image) {
+        image->retain();
+    } else {
+        unsigned long size = 0;
+        unsigned char* bytes = files->getFileData(fullPath.c_str(), "rb", &size);
+        image = new CCImage();
+        const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
+        delete[] bytes;
+        if (!decoded) {
+            CCLog("CCTextureCache: cannot load image %s (unreadable %s: %s)", fileName, fullPath.c_str(),
+                  image->getDecodeError().empty() ? "cannot read the file" : image->getDecodeError().c_str());
+            image->release();
+            return nullptr;
+        }
+        ++m_imagesDecoded;
+        m_decoded->insert(fullPath, stamp, image);
     }
     CCTexture2D* texture = new CCTexture2D();
     texture->initWithImage(image);
@@ -83,6 +101,7 @@ void CCTextureCache::removeTexture(CCTexture2D* texture)
         if (it->second == texture) {
             m_textures.erase(it);
             texture->release();
+            m_decoded->trim();
             return;
         }
     }
@@ -101,6 +120,7 @@ void CCTextureCache::removeAllTextures()
     textures.swap(m_textures);
     for (auto& entry : textures)
         entry.second->release();
+    m_decoded->trim();
 }
 
 void CCTextureCache::removeUnusedTextures()
@@ -116,6 +136,21 @@ void CCTextureCache::removeUnusedTextures()
     }
     for (CCTexture2D* texture : unused)
         texture->release();
+    m_decoded->trim();
 }
+
+void CCTextureCache::setDecodedImageBudget(std::size_t bytes) { m_decoded->setBudget(bytes); }
+
+std::size_t CCTextureCache::decodedImageBudget() const { return m_decoded->budget(); }
+
+std::size_t CCTextureCache::decodedImageBytes() const { return m_decoded->bytes(); }
+
+std::size_t CCTextureCache::unusedDecodedImageBytes() const { return m_decoded->unusedBytes(); }
+
+unsigned int CCTextureCache::decodedImageCount() const { return static_cast<unsigned int>(m_decoded->imageCount()); }
+
+void CCTextureCache::removeUnusedDecodedImages() { m_decoded->dropUnused(); }
+
+std::uint64_t CCTextureCache::decodedImageHits() const { return m_decoded->hits(); }
 
 } // namespace cocos2d

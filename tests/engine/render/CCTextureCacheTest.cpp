@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sys/resource.h>
 
@@ -161,6 +162,120 @@ TEST_F(CCTextureCacheTest, BlankTextureIsSmallOpaqueWhite)
     ASSERT_NE(nullptr, blank->getImage());
     for (uint8_t v : blank->getImage()->getData())
         EXPECT_EQ(255, v);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decoded images kept between screens
+
+TEST_F(CCTextureCacheTest, DroppedTextureComesBackFromItsKeptPixelsWithoutDecoding)
+{
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    const std::string path = writePng("kept.png", 6, 4, [](int x, int y) { return rgba(40 * x, 60 * y, 200, 255); });
+    CCTexture2D* first = cache->addImage(path.c_str());
+    ASSERT_NE(nullptr, first);
+    const std::vector<uint8_t> pixels = first->getImage()->getData();
+    EXPECT_EQ(1u, cache->imagesDecoded());
+
+    cache->removeUnusedTextures();
+    ASSERT_EQ(0u, cache->textureCount());
+    EXPECT_EQ(1u, cache->decodedImageCount());
+    CCTexture2D* again = cache->addImage(path.c_str());
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(1u, cache->imagesDecoded());
+    EXPECT_EQ(1u, cache->decodedImageHits());
+    EXPECT_EQ(6u, again->getPixelsWide());
+    EXPECT_EQ(4u, again->getPixelsHigh());
+    EXPECT_EQ(pixels, again->getImage()->getData());
+    EXPECT_EQ(path, again->getPath());
+}
+
+TEST_F(CCTextureCacheTest, KeptImagesStayWithinTheBudgetAndTheLeastRecentlyUsedGoFirst)
+{
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    const size_t imageBytes = 8 * 8 * 4;
+    cache->setDecodedImageBudget(2 * imageBytes);
+    std::vector<std::string> paths;
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        paths.push_back(writeSolidPng(name, 8, 8, rgba(name[0], 0, 0)));
+    // a is shown the whole time; b and c come and go.
+    CCSprite* shown = CCSprite::create(paths[0].c_str());
+    shown->retain();
+    for (int i = 1; i < 3; ++i) {
+        ASSERT_NE(nullptr, cache->addImage(paths[static_cast<size_t>(i)].c_str()));
+        cache->removeUnusedTextures();
+    }
+    // Over budget, only images no texture shows can go: b, the least recently used, went; a stays.
+    EXPECT_EQ(2 * imageBytes, cache->decodedImageBytes());
+    EXPECT_EQ(imageBytes, cache->unusedDecodedImageBytes());
+    const std::uint64_t decoded = cache->imagesDecoded();
+    ASSERT_NE(nullptr, cache->addImage(paths[2].c_str()));
+    EXPECT_EQ(decoded, cache->imagesDecoded()) << "c was kept";
+    ASSERT_NE(nullptr, cache->addImage(paths[1].c_str()));
+    EXPECT_EQ(decoded + 1, cache->imagesDecoded()) << "b was let go";
+
+    // While textures show all three, nothing can go even over budget; once none does, the cache
+    // comes back within it.
+    EXPECT_EQ(3 * imageBytes, cache->decodedImageBytes());
+    shown->release();
+    CCPoolManager::sharedPoolManager()->pop();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(2 * imageBytes, cache->decodedImageBytes());
+    // A budget of nothing keeps nothing that is not shown.
+    cache->setDecodedImageBudget(0);
+    EXPECT_EQ(0u, cache->decodedImageBytes());
+    EXPECT_EQ(0u, cache->decodedImageCount());
+}
+
+TEST_F(CCTextureCacheTest, RewrittenImageFileIsReadAgainNotTakenFromKeptPixels)
+{
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    const std::string path = writeSolidPng("changing.png", 4, 4, rgba(255, 0, 0));
+    ASSERT_NE(nullptr, cache->addImage(path.c_str()));
+    cache->removeUnusedTextures();
+    writeSolidPng("changing.png", 5, 3, rgba(0, 0, 255));
+    CCTexture2D* texture = cache->addImage(path.c_str());
+    ASSERT_NE(nullptr, texture);
+    EXPECT_EQ(2u, cache->imagesDecoded());
+    EXPECT_EQ(5u, texture->getPixelsWide());
+    EXPECT_EQ(0, texture->getImage()->getData()[0]);
+    EXPECT_EQ(255, texture->getImage()->getData()[2]);
+    // A file gone since is missing, whatever was kept of it.
+    cache->removeUnusedTextures();
+    std::remove(path.c_str());
+    const size_t lines = logLines().size();
+    EXPECT_EQ(nullptr, cache->addImage(path.c_str()));
+    EXPECT_EQ(lines + 1, logLines().size());
+}
+
+TEST_F(CCTextureCacheTest, TextureRemadeFromKeptPixelsDrawsTheSame)
+{
+    const std::string path = writePng("drawn.png", 40, 30, [](int x, int y) {
+        return rgba(6 * x, 8 * y, (x * y) & 255, x < 4 ? 0 : (y < 10 ? 128 : 255));
+    });
+    auto draw = [&] {
+        CCSprite* sprite = CCSprite::create(path.c_str());
+        sprite->setPosition(100, 100);
+        sprite->setScale(1.5f);
+        scene->addChild(sprite);
+        renderFrame();
+        std::vector<ccColor4B> frame;
+        for (int y = 0; y < renderedHeight; ++y)
+            for (int x = 0; x < renderedWidth; ++x)
+                frame.push_back(atPixel(x, y));
+        sprite->removeFromParent();
+        return frame;
+    };
+    const std::vector<ccColor4B> decoded = draw();
+    CCPoolManager::sharedPoolManager()->pop();
+    CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    ASSERT_EQ(0u, CCTextureCache::sharedTextureCache()->textureCount());
+    const std::vector<ccColor4B> kept = draw();
+    EXPECT_EQ(1u, CCTextureCache::sharedTextureCache()->imagesDecoded());
+    ASSERT_EQ(decoded.size(), kept.size());
+    int differing = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+        differing += colorNear(kept[i], decoded[i], 0) ? 0 : 1;
+    EXPECT_EQ(0, differing);
 }
 
 TEST_F(CCTextureCacheTest, PurgeDropsCacheAndSpritesKeepTheirTexture)

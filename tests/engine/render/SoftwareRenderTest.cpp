@@ -3,6 +3,7 @@
 // the rasterizer's resampled copies stay bounded and go with their textures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -221,6 +222,17 @@ protected:
         return draws;
     }
 
+    // The last rendered frame, pixel by pixel.
+    std::vector<ccColor4B> framePixels() const
+    {
+        std::vector<ccColor4B> pixels;
+        pixels.reserve(static_cast<size_t>(renderedWidth) * renderedHeight);
+        for (int y = 0; y < renderedHeight; ++y)
+            for (int x = 0; x < renderedWidth; ++x)
+                pixels.push_back(atPixel(x, y));
+        return pixels;
+    }
+
     // Pixels of the last rendered frame further than the tolerance from the reference.
     int pixelsOffReference(const ReferenceRenderer& reference, int tolerance, std::string* worst)
     {
@@ -367,6 +379,72 @@ TEST_F(SoftwareRenderTest, TextureShownAtMoreScalesThanItKeepsCopiesIsNotResampl
     for (int frame = 0; frame < 100; ++frame)
         CCEGLView::sharedOpenGLView()->renderFrame();
     EXPECT_EQ(backend->scaledCopiesMade(), settled);
+}
+
+TEST_F(SoftwareRenderTest, QuadDrawnBeforeItsCopyIsWholeLooksAsItWillFromTheCopy)
+{
+    auto* backend = dynamic_cast<SdlRenderBackend*>(CCEGLView::sharedOpenGLView()->getRenderBackend());
+    ASSERT_NE(backend, nullptr);
+    // Copies far larger than a frame's share of resampling, of which a corner shows: one plain,
+    // one mirrored and a quarter turn, over a scaled-up background.
+    addSprite(gradientTexture(48, 32), 0, 0, 20.0f);
+    addSprite(detailedTexture(300, 260, 4), -130, -100, 1.5f);
+    addSprite(detailedTexture(280, 300, 5), 400, 220, 1.25f, true);
+    CCSprite* turned = addSprite(detailedTexture(260, 240, 6), 400, 60, 1.75f);
+    turned->setRotation(90);
+    std::vector<std::vector<ccColor4B>> frames;
+    std::vector<size_t> copyBytes;
+    for (int frame = 0; frame < 16; ++frame) {
+        renderFrame();
+        frames.push_back(framePixels());
+        copyBytes.push_back(backend->cachedCopyBytes());
+    }
+    const size_t whole = (960u * 640u + 450u * 390u + 350u * 375u + 455u * 420u) * 4u;
+    ASSERT_EQ(copyBytes.back(), whole);
+    // Made a part at a time, over several frames ...
+    const auto firstWhole = std::find(copyBytes.begin(), copyBytes.end(), whole) - copyBytes.begin();
+    EXPECT_GE(firstWhole, 5);
+    EXPECT_TRUE(std::is_sorted(copyBytes.begin(), copyBytes.end()));
+    // ... while every frame shows exactly what the whole copies show.
+    for (size_t frame = 0; frame + 1 < frames.size(); ++frame) {
+        int differing = 0;
+        for (size_t i = 0; i < frames[frame].size(); ++i)
+            differing += colorNear(frames[frame][i], frames.back()[i], 0) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
+TEST_F(SoftwareRenderTest, PreparedSpriteIsDrawnFromItsCopyFromTheFirstFrame)
+{
+    auto* backend = dynamic_cast<SdlRenderBackend*>(CCEGLView::sharedOpenGLView()->getRenderBackend());
+    ASSERT_NE(backend, nullptr);
+    CCTexture2D* texture = detailedTexture(64, 64, 7);
+    CCSprite* sprite = addSprite(texture, 30, 40, 2.5f, true);
+    CCTexture2D* other = detailedTexture(64, 64, 8);
+
+    // A headless run that has never drawn does not pay for drawing.
+    sprite->prepareToDraw();
+    EXPECT_EQ(backend->uploadedTextureCount(), 0u);
+
+    renderFrame();
+    const std::vector<ccColor4B> sampled = framePixels();
+    const uint64_t copies = backend->scaledCopiesMade();
+    // Another texture in the sprite's place, and the sprite itself: both made now, in full.
+    sprite->prepareToDraw(other);
+    sprite->prepareToDraw();
+    EXPECT_EQ(backend->scaledCopiesMade(), copies + 2);
+    EXPECT_EQ(backend->cachedCopyBytes(), 2u * 160u * 160u * 4u);
+    EXPECT_EQ(backend->uploadedTextureCount(), 2u);
+    renderFrame();
+    EXPECT_EQ(backend->scaledCopiesMade(), copies + 2) << "drawn from the prepared copy";
+    const std::vector<ccColor4B> fromCopy = framePixels();
+    int differing = 0;
+    for (size_t i = 0; i < fromCopy.size(); ++i)
+        differing += colorNear(fromCopy[i], sampled[i], 0) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    sprite->setTexture(other);
+    renderFrame();
+    EXPECT_EQ(backend->scaledCopiesMade(), copies + 2);
 }
 
 } // namespace
