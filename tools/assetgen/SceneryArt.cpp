@@ -149,7 +149,7 @@ void SceneryArt::tile(int level, int image) {
         topM[i] = (a - 14) * kPx;   // a bank a little above the walkable edge
         bottomM[i] = std::min(512.0, (b + 6) * kPx);
     }
-    auto smooth = [n](std::vector<double>& v, int passes, int radius) {
+    auto smooth = [](std::vector<double>& v, int passes, int radius) {
         std::vector<double> out(n);
         for (int pass = 0; pass < passes; ++pass) {
             double sum = 0;
