@@ -8,15 +8,23 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/CCProgressTimerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCEGLViewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RendererChoiceTest.cpp
 )
 # The software-rendering test reads the backend's cache figures.
 target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)
-# The fullscreen switch needs a real X server: a virtual one, when xvfb-run is installed.
+# The fullscreen switch and the renderer choice need a real X server: a virtual one, when xvfb-run
+# is installed. Each runs in a process of its own, so one's GL driver is not loaded for the other;
+# one at a time, as two xvfb-run -a started together can pick the same display number.
 find_program(FT_XVFB_RUN xvfb-run)
 if(FT_XVFB_RUN)
-    add_test(NAME render.FullscreenToggleUnderXvfb
-        COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
-                --gtest_filter=CCEGLViewFullscreenTest.*)
-    set_tests_properties(render.FullscreenToggleUnderXvfb PROPERTIES
-        ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt" TIMEOUT 120)
+    foreach(_x11 "FullscreenToggle;CCEGLViewFullscreenTest" "RendererChoice;RendererChoiceOnX11Test")
+        list(GET _x11 0 _name)
+        list(GET _x11 1 _suite)
+        add_test(NAME render.${_name}UnderXvfb
+            COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
+                    --gtest_filter=${_suite}.*)
+        set_tests_properties(render.${_name}UnderXvfb PROPERTIES
+            ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt"
+            TIMEOUT 120 RESOURCE_LOCK xvfb)
+    endforeach()
 endif()
