@@ -7,16 +7,16 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/CCLabelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCProgressTimerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCEGLViewTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RendererChoiceTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
 )
 # The software-rendering test reads the backend's cache figures.
 target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)
-# The fullscreen switch and the renderer choice need a real X server: a virtual one, when xvfb-run
-# is installed. Each runs in a process of its own, so one's GL driver is not loaded for the other;
-# one at a time, as two xvfb-run -a started together can pick the same display number.
+# The fullscreen switch needs a real X server: a virtual one, when xvfb-run is installed.
 find_program(FT_XVFB_RUN xvfb-run)
 if(FT_XVFB_RUN)
+    # So does the renderer choice, in a process of its own so that no other test's GL driver is
+    # loaded; one at a time, as two xvfb-run -a started together can pick the same display number.
     foreach(_x11 "FullscreenToggle;CCEGLViewFullscreenTest" "RendererChoice;RendererChoiceOnX11Test")
         list(GET _x11 0 _name)
         list(GET _x11 1 _suite)
