@@ -65,9 +65,11 @@ if(FT_FUZZ_WORKS)
     add_test(NAME battle.PPAnimationFuzzSeedsWrite COMMAND ppanimation_fuzz_seeds ${_seeds})
     set_tests_properties(battle.PPAnimationFuzzSeeds PROPERTIES FIXTURES_SETUP fuzz_dirs)
     set_tests_properties(battle.PPAnimationFuzzSeedsWrite PROPERTIES FIXTURES_SETUP fuzz_seeds FIXTURES_REQUIRED fuzz_dirs)
+    # Also from the kept seeds and the game's own animation files (tests/support/FuzzTargets.cmake).
     add_test(NAME battle.PPAnimationFuzz
-        COMMAND ${FT_FUZZ_EXE} -max_total_time=5 -seed=1 -rss_limit_mb=1024 ${_corpus} ${_seeds})
-    set_tests_properties(battle.PPAnimationFuzz PROPERTIES FIXTURES_REQUIRED fuzz_seeds TIMEOUT 120)
+        COMMAND ${FT_FUZZ_EXE} -max_total_time=4 -timeout=10 -seed=1 -rss_limit_mb=1024 ${_corpus} ${_seeds}
+                ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/ppanimation_fuzz ${CMAKE_CURRENT_BINARY_DIR}/fuzz_seeds/ppanimation_fuzz)
+    set_tests_properties(battle.PPAnimationFuzz PROPERTIES FIXTURES_REQUIRED "fuzz_seeds;fuzz_resource_seeds" TIMEOUT 120)
 else()
     message(STATUS "clang++ with libFuzzer not found: the animation reader is fuzzed only by battle_tests' random-buffer test")
 endif()

@@ -1,7 +1,14 @@
 # libFuzzer targets for every file the game reads from outside, beside the animation reader's
 # (tests/battle). Like that one they are built by clang++ on the side from the sources they
-# exercise, and CTest runs each for a few seconds on an empty corpus; for a long run:
-#   <build>/tests/fuzz/<name> -close_fd_mask=2 -max_total_time=600 <corpus dir>
+# exercise, and CTest runs each for a few seconds from its seeds: the small files kept in
+# tests/fuzz/corpus/<name> (every input that once broke a reader among them) and, for images and
+# sheets, real files copied from the build's resources into <build>/tests/fuzz_seeds/<name>. The
+# scratch corpus the run writes to is emptied first. For a long run:
+#   <build>/tests/fuzz/<name> -close_fd_mask=2 -max_total_time=600 <scratch dir> <seed dirs>
+# A second build of the same sources (the Release run of scripts/run-tests.sh) skips them.
+if(NOT FT_BUILD_FUZZER)
+    return()
+endif()
 find_program(FT_FILE_FUZZ_CLANGXX NAMES clang++)
 set(FT_FILE_FUZZ_WORKS FALSE)
 if(FT_FILE_FUZZ_CLANGXX)
@@ -41,6 +48,16 @@ set(_app_files ${CMAKE_SOURCE_DIR}/app/KeyValueFile.cpp ${CMAKE_SOURCE_DIR}/app/
     ${CMAKE_SOURCE_DIR}/engine/src/platform/CCFileUtils.cpp ${CMAKE_SOURCE_DIR}/engine/src/platform/DurableFile.cpp
     ${CMAKE_SOURCE_DIR}/engine/src/platform/CCTime.cpp ${CMAKE_SOURCE_DIR}/engine/src/core/CCCommon.cpp)
 
+# Real resources as seeds, and fresh scratch corpora (the animation reader's too), before any run.
+set(_resource_seeds ${CMAKE_CURRENT_BINARY_DIR}/fuzz_seeds)
+set(_scratch_corpora ${CMAKE_CURRENT_BINARY_DIR}/ppanimation_fuzz_corpus)
+foreach(_target userdefault_fuzz platformdefaults_fuzz onlineparams_fuzz image_fuzz spritesheet_fuzz)
+    list(APPEND _scratch_corpora ${CMAKE_CURRENT_BINARY_DIR}/${_target}_corpus)
+endforeach()
+add_test(NAME fuzz.ResourceSeeds COMMAND ${CMAKE_COMMAND} -DRESOURCES=${FT_RESOURCES_DIR} -DSEEDS=${_resource_seeds}
+         "-DSCRATCH=${_scratch_corpora}" -P ${CMAKE_SOURCE_DIR}/tests/fuzz/CopyResourceSeeds.cmake)
+set_tests_properties(fuzz.ResourceSeeds PROPERTIES FIXTURES_SETUP fuzz_resource_seeds)
+
 function(ft_add_file_fuzz_target name entry)
     set(_exe ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
     set(_sources ${entry} ${ARGN})
@@ -53,10 +70,16 @@ function(ft_add_file_fuzz_target name entry)
         COMMAND_EXPAND_LISTS)
     add_custom_target(${name} ALL DEPENDS ${_exe})
     set(_corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
-    file(MAKE_DIRECTORY ${_corpus})
-    # The readers log every file they refuse; stderr is closed so the run is not all logging.
-    add_test(NAME fuzz.${name} COMMAND ${_exe} -max_total_time=4 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2 ${_corpus})
-    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    set(_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    if(name STREQUAL "image_fuzz" OR name STREQUAL "spritesheet_fuzz")
+        list(APPEND _seeds ${_resource_seeds}/${name})
+    endif()
+    # The readers log every file they refuse; stderr is closed so the run is not all logging. An
+    # input that takes 10 s (a reader stalled) fails the run like a crash.
+    add_test(NAME fuzz.${name} COMMAND ${_exe} -max_total_time=4 -timeout=10 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2
+             ${_corpus} ${_seeds})
+    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED fuzz_resource_seeds
+                         ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 ft_add_file_fuzz_target(userdefault_fuzz ${CMAKE_SOURCE_DIR}/tests/engine/platform/fuzz/UserDefaultFuzz.cpp ${_store_sources})
