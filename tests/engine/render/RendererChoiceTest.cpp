@@ -72,7 +72,9 @@ std::string joined(const std::vector<std::string>& names)
     return text;
 }
 
-// A real X display (CTest runs this suite under xvfb-run); elsewhere it is skipped.
+// A real X display (CTest runs this suite under xvfb-run); elsewhere it is skipped. The video
+// subsystem is started once for the suite, as the game does: SDL 2.26 cannot start x11 again once
+// it has unloaded Xlib.
 class RendererChoiceOnX11Test : public ::testing::Test {
 protected:
     void SetUp() override
@@ -82,13 +84,9 @@ protected:
             ASSERT_EQ(nullptr, std::getenv("FT_REQUIRE_X11")) << "no X display under xvfb-run";
             GTEST_SKIP() << "needs an X display (run by CTest under xvfb-run)";
         }
-        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
-        m_videoUp = true;
-    }
-    void TearDown() override
-    {
-        if (m_videoUp)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        }
     }
     // A window as the view makes it, drawn into once by a renderer of the given choice.
     bool drawOnce(SdlRenderBackend::Choice choice, bool& accelerated)
@@ -108,8 +106,6 @@ protected:
         SDL_DestroyWindow(window);
         return drawn;
     }
-
-    bool m_videoUp = false;
 };
 
 TEST_F(RendererChoiceOnX11Test, AutomaticChoiceWithoutAGpuDeviceLoadsNoGlDriver)
@@ -124,7 +120,8 @@ TEST_F(RendererChoiceOnX11Test, AutomaticChoiceWithoutAGpuDeviceLoadsNoGlDriver)
 }
 
 // The leak check of a sanitizer build runs when the process ends: a driver unloaded before then
-// would turn whatever it still holds into leaks from an unknown module.
+// would turn whatever it still holds into leaks from an unknown module. (Last in the suite: it
+// ends the video subsystem.)
 TEST_F(RendererChoiceOnX11Test, ForcedGpuRendererDrawsAndItsDriverOutlivesTheVideoSubsystem)
 {
     bool accelerated = false;
@@ -134,7 +131,6 @@ TEST_F(RendererChoiceOnX11Test, ForcedGpuRendererDrawsAndItsDriverOutlivesTheVid
         EXPECT_FALSE(driver.empty()) << "an accelerated renderer without a GL driver loaded";
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    m_videoUp = false;
 #if defined(__SANITIZE_ADDRESS__)
     EXPECT_EQ(joined(driver), joined(loadedGlDriver())) << "the GL driver was unloaded before the leak check";
 #endif
