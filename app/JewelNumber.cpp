@@ -25,7 +25,8 @@ void store() { PlatformDefaults::setIntegerForKey("jewels", s_jewels); }
 
 } // namespace
 
-void JewelNumber::initNumber() { s_jewels = PlatformDefaults::getIntegerForKey("jewels", 0); }
+// The counter never goes below 0 in play; an edited store's negative count reads as 0.
+void JewelNumber::initNumber() { s_jewels = std::max(PlatformDefaults::getIntegerForKey("jewels", 0), 0); }
 
 void JewelNumber::addNumber(int32_t n)
 {

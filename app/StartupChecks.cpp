@@ -1,10 +1,13 @@
 #include "StartupChecks.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "CCCommon.h"
 #include "CCImage.h"
@@ -40,6 +43,82 @@ bool makeDirectories(const std::string& dir, std::string& failedPath, int& faile
     return true;
 }
 
+constexpr const char* kProbePrefix = ".write-test-";
+
+// The files a save writes, in the data directory.
+const char* const kSaveFiles[] = {"UserDefault.xml", "platform-defaults.txt"};
+
+bool processRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+// A start that crashed between creating its write probe and removing it leaves the probe behind;
+// a probe whose process still runs is another copy of the game starting now.
+int removeStaleProbes(const std::string& dir)
+{
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing)
+        return 0;
+    const std::string prefix = kProbePrefix;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size())
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (!processRuns(std::stol(digits)))
+            stale.push_back(withSlash(dir) + name);
+    }
+    ::closedir(listing);
+    int removed = 0;
+    for (const std::string& probe : stale)
+        removed += ::unlink(probe.c_str()) == 0 ? 1 : 0;
+    return removed;
+}
+
+// A save file is absent (a fresh start) or, its links followed, a regular file that can be read,
+// with room beside it for the temporary file every save goes through. Otherwise the game would
+// play a whole session and keep none of it.
+bool checkSaveFile(const std::string& path, std::string& error)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return true;
+        error = "cannot read the save file " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Not blocking: a named pipe in the file's place would otherwise hang the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) {
+        error = "cannot read the save file " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (fd >= 0) {
+        const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+        ::close(fd);
+        if (!regular) {
+            error = "cannot read the save file " + path + ": " +
+                    (S_ISDIR(info.st_mode) ? std::string(std::strerror(EISDIR)) : "not a regular file");
+            return false;
+        }
+    }
+    // Exactly where a save puts its temporary file (beside the file a link names), under the same
+    // name, which a later start clears away should this process die before removing it.
+    const std::string probe = DurableFile::temporaryPathFor(path);
+    const int out = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+        error = "cannot write the save file " + path + ": " + std::strerror(errno);
+        const std::string target = DurableFile::resolveLinks(path);
+        if (target != path)
+            error += " (it links to " + target + ")";
+        return false;
+    }
+    ::close(out);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 } // namespace
 
 bool prepareDataDirectory(const std::string& dir, std::string& error)
@@ -56,7 +135,10 @@ bool prepareDataDirectory(const std::string& dir, std::string& error)
             error += " (" + failedPath + ")";
         return false;
     }
-    const std::string probe = withSlash(dir) + ".write-test-" + std::to_string(static_cast<long>(::getpid()));
+    const int staleProbes = removeStaleProbes(dir);
+    if (staleProbes > 0)
+        CCLog("Removed %d write probe(s) left by an interrupted start", staleProbes);
+    const std::string probe = withSlash(dir) + kProbePrefix + std::to_string(static_cast<long>(::getpid()));
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = "cannot write in the data directory " + dir + ": " + std::strerror(errno);
@@ -70,11 +152,14 @@ bool prepareDataDirectory(const std::string& dir, std::string& error)
         error = "cannot write in the data directory " + dir + ": " + std::strerror(writeErrno);
         return false;
     }
-    for (const char* name : {"UserDefault.xml", "platform-defaults.txt"}) {
+    for (const char* name : kSaveFiles) {
         const int removed = DurableFile::removeStaleTemporaries(withSlash(dir) + name);
         if (removed > 0)
             CCLog("Removed %d temporary file(s) of %s left by an interrupted save", removed, name);
     }
+    for (const char* name : kSaveFiles)
+        if (!checkSaveFile(withSlash(dir) + name, error))
+            return false;
     return true;
 }
 

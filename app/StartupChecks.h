@@ -7,8 +7,10 @@
 extern const char* const kRequiredResources[];
 
 // Creates the data directory when needed and proves it can be written (a file is created and
-// removed in it), then removes the temporary files of saves that a crash cut short. False with
-// the directory and the system's reason in error.
+// removed in it), removes the write probes of starts and the temporary files of saves that a
+// crash cut short, and checks that each save file in it can be read and written (absent, or a
+// regular file, links followed, beside which a save can write). False with the directory or the
+// file and the system's reason in error.
 bool prepareDataDirectory(const std::string& dir, std::string& error);
 
 // The resource directory holds the generated resources: every required file is there and decodes.

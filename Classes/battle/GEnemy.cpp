@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ActorCatalog.h"
+#include "BattleMath.h"
 #include "GEffect.h"
 #include "GPlayer.h"
 #include "GWeapon.h"
@@ -330,6 +331,8 @@ void GEnemy::think()
         if (b.bandHigh > 0.0f && dy2 <= 100.0f * pad2) {
             const bool inBand = b.bandLow < 0.0f ? dx2 <= b.bandHigh * pad2
                                                  : (dx2 > b.bandLow * pad2 && dx2 < b.bandHigh * pad2);
+            // Only a close attack taken ends the turn: a roll that holds no option goes on to
+            // the walk below, so the enemy still closes in.
             if (inBand) {
                 for (const Option& o : b.close) {
                     if (S < o.below) {
@@ -337,8 +340,6 @@ void GEnemy::think()
                         break;
                     }
                 }
-                if (!chosen)
-                    return;
             }
         }
         if (!chosen) {
@@ -589,9 +590,8 @@ int GEnemy::dodgeChance(int32_t attackValue, int32_t defence)
 
 int GEnemy::hitDamage(int32_t attackValue, int32_t defence)
 {
-    const int divisor = defence + 10 > 0 ? defence + 10 : 1;
-    const int damage = attackValue * 20 / divisor;
-    return damage < 2 ? 2 : damage;
+    const int64_t divisor = std::max<int64_t>(static_cast<int64_t>(defence) + 10, 1);
+    return BattleMath::saturate(std::max<int64_t>(static_cast<int64_t>(attackValue) * 20 / divisor, 2));
 }
 
 void GEnemy::hurt(int32_t damage, bool critical)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ActorCatalog.h"
+#include "BattleMath.h"
 #include "GBox1.h"
 #include "GEffect.h"
 #include "GEnemy.h"
@@ -25,13 +26,6 @@ int heroStat(int type, int (PlayerInfo::*getter)(int) const)
     if (type < 1 || type > 5)
         return 0;
     return (PlayerInfo::getInstance()->*getter)(type - 1);
-}
-
-// The square of a stat, computed in double precision and truncated.
-int squared(int v)
-{
-    const double d = static_cast<double>(v);
-    return static_cast<int>(d * d);
 }
 
 // Distance the partner keeps from its target, by hero type (index 0 unused).
@@ -351,11 +345,10 @@ void GPlayer::throwHeld()
     if (grabbed && !grabbed->isDying()) {
         grabbed->setAction(EnemyAction::Thrown);
         grabbed->setReturnAction(EnemyAction::Idle);
-        const int a = squared(heroStat(type, &PlayerInfo::getAttack));
-        grabbed->hurt(randomInt(7 * a, 10 * a) + 100, false);
+        grabbed->hurt(BattleMath::heroBlow(BattleMath::squared(heroStat(type, &PlayerInfo::getAttack))), false);
     }
     playEffect("down.mp3");
-    score += 2 * (bgLayer ? bgLayer->level : 0);
+    BattleMath::addScore(score, 2 * static_cast<int64_t>(bgLayer ? bgLayer->level : 0));
 }
 
 void GPlayer::attack()
@@ -584,8 +577,9 @@ void GPlayer::checkHits()
                 e->attachEffect(GEffect::kBlood, !enemyRight);
 
             if (tick == 0) {
-                const int a2 = squared(heroStat(type, &PlayerInfo::getAttack));
-                int base = 1;
+                // In 64 bits: a stat in the tens of thousands squares past the int range.
+                const int64_t a2 = BattleMath::squared(heroStat(type, &PlayerInfo::getAttack));
+                int64_t base = 1;
                 switch (action) {
                 case HeroAction::Attack:
                 case HeroAction::Combo:
@@ -596,24 +590,24 @@ void GPlayer::checkHits()
                     base = a2;
                     break;
                 case HeroAction::Skill1:
-                    base = 2 * (a2 / 2 + squared(heroStat(type, &PlayerInfo::getSkill1)));
+                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill1)));
                     break;
                 case HeroAction::Skill2:
-                    base = 2 * (a2 / 2 + squared(heroStat(type, &PlayerInfo::getSkill2)));
+                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill2)));
                     break;
                 case HeroAction::Skill3:
-                    base = 2 * (a2 / 2 + squared(heroStat(type, &PlayerInfo::getSkill3)));
+                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill3)));
                     break;
                 default:
                     break;
                 }
-                int damage = randomInt(7 * base, 10 * base) + 100;
+                int32_t damage = BattleMath::heroBlow(base);
                 const int critical = heroStat(type, &PlayerInfo::getDouble);
-                const bool isCritical = randomInt(0, 99) < (critical + 10) / 2;
+                const bool isCritical = randomInt(0, 99) < (static_cast<int64_t>(critical) + 10) / 2;
                 if (isCritical)
-                    damage *= 2;
+                    damage = BattleMath::saturate(2 * static_cast<int64_t>(damage));
                 e->hurt(damage, isCritical);
-                score += 5 * level;
+                BattleMath::addScore(score, 5 * static_cast<int64_t>(level));
             }
 
             if (controlled && (action == HeroAction::Skill1 || action == HeroAction::Skill2 ||
@@ -714,7 +708,7 @@ bool GPlayer::tryPickUp()
         else if (item == 4)
             heal = maxHp / 2.0f;
         else if (item >= 5 && item <= 8)
-            score += 50 * bgLayer->level;
+            BattleMath::addScore(score, 50 * static_cast<int64_t>(bgLayer->level));
         if (heal > 0.0f) {
             hp = std::min(hp + heal, maxHp);
             shownHp = hp;

@@ -1,6 +1,7 @@
 #include "GWeapon.h"
 
 #include "ActorCatalog.h"
+#include "BattleMath.h"
 #include "GBox1.h"
 #include "GEffect.h"
 #include "GEnemy.h"
@@ -90,8 +91,8 @@ int32_t GWeapon::enemyProjectileDamage(int level, int subLevel, int defence)
     const int L = level < 1 ? 1 : (level > 8 ? 8 : level);
     const int s = subLevel < 1 ? 1 : (subLevel > 10 ? 10 : subLevel);
     const int32_t e = EnemyStrength[L - 1] + (s - 1) * (EnemyStrength[L] - EnemyStrength[L - 1]) / 10;
-    const int divisor = defence + 10 > 0 ? defence + 10 : 1;
-    return 5 * e / divisor;
+    const int64_t divisor = std::max<int64_t>(static_cast<int64_t>(defence) + 10, 1);
+    return static_cast<int32_t>(5 * static_cast<int64_t>(e) / divisor);
 }
 
 bool GWeapon::flightEnded() const { return flightOver(type, action, step); }
@@ -197,12 +198,13 @@ bool GWeapon::hitEnemiesAndBoxes()
             if (type == kArrow) {
                 e->attachEffect(GEffect::kBlood, e->x <= x);
                 const int a = PlayerInfo::getInstance()->getAttack(Actor::Huangzhong - 1);
-                const int base = 2 * a * a;
-                e->hurt(randomInt(7 * base, 10 * base) + 100, false);
+                const int64_t base = 2 * BattleMath::squared(a);
+                e->hurt(BattleMath::heroBlow(base), false);
                 e->stagger += 4.0f;
                 struck = true;
                 if (player) {
-                    player->score += 3 * (player->bgLayer ? player->bgLayer->level : 0);
+                    const int level = player->bgLayer ? player->bgLayer->level : 0;
+                    BattleMath::addScore(player->score, 3 * static_cast<int64_t>(level));
                 }
             } else if (type == kBomb) {
                 e->hurt(10, false);

@@ -4,6 +4,7 @@
 
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
+#include "BattleMath.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
 #include "GWeapon.h"
@@ -568,7 +569,7 @@ void GameLayer::stepBattle(float dt)
             e->release();
             --i;
             ++kills;
-            hero->score += 10 * L;
+            BattleMath::addScore(hero->score, 10 * static_cast<int64_t>(L));
         } else {
             e->update();
             moveNewProjectiles(e->projectiles);
@@ -678,9 +679,10 @@ void GameLayer::payRewards()
     const float v = hero->shownHp;
     const float m = hero->maxHp;
     if (m > 0.0f)
-        hero->score = static_cast<int>(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
+        hero->score =
+            BattleMath::saturateFloat(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
     if (v == m)
-        hero->score += 1000 * L;
+        BattleMath::addScore(hero->score, 1000 * static_cast<int64_t>(L));
 
     const int e = (S - 1) / 5 + 2 * L + 8;
     std::string text;

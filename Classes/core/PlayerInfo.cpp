@@ -136,32 +136,41 @@ std::string PlayerInfo::currentTimeString() const { return timeToString(currentT
 void PlayerInfo::load()
 {
     CCUserDefault* store = CCUserDefault::sharedUserDefault();
-    money = store->getIntegerForKey("money", 2000);
-    diamond = store->getIntegerForKey("diamond", 20);
-    level = store->getIntegerForKey("level", 1);
-    exp = store->getIntegerForKey("exp", 0);
-    actionValue = store->getIntegerForKey("actionvalue", 200);
-    vip = store->getIntegerForKey("vip", 0);
-    buyActionTime = store->getIntegerForKey("buyactiontime", 0);
-    exchangeTime = store->getIntegerForKey("exchangetime", 0);
+    // An edited or damaged file may hold anything; each value is brought into the range the game
+    // itself can reach (a present value is kept, only moved to the nearest end of that range), so
+    // no price, table index or damage sum ever sees a value that play cannot produce.
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    auto read = [store](const char* key, int32_t defaultValue, int32_t low, int32_t high) {
+        return std::clamp<int32_t>(store->getIntegerForKey(key, defaultValue), low, high);
+    };
+    money = read("money", 2000, 0, kMost);
+    diamond = read("diamond", 20, 0, kMost);
+    level = read("level", 1, 1, kMaxPlayerLevel);
+    exp = read("exp", 0, 0, kMost);
+    actionValue = read("actionvalue", 200, 0, kMost);
+    vip = read("vip", 0, 0, kMaxVip);
+    buyActionTime = read("buyactiontime", 0, 0, kMost);
+    exchangeTime = read("exchangetime", 0, 0, kMost);
     lastTime = store->getStringForKey("lasttime", currentTimeString());
 
     for (int i = 0; i < kPlayerCount; ++i) {
         // Stat defaults follow the hero's starting level, never a stored one.
         const int defaultLevel = defaultHeroLevel(i);
         const int defaultStat = defaultLevel / 2 + 1;
-        playerLevel[i] = store->getIntegerForKey(heroKey("playerlevel%d", i).c_str(), defaultLevel);
-        playerExp[i] = store->getIntegerForKey(heroKey("playerexp%d", i).c_str(), 0);
-        playerAttack[i] = store->getIntegerForKey(heroKey("playerattack%d", i).c_str(), defaultStat);
-        playerDouble[i] = store->getIntegerForKey(heroKey("playerdouble%d", i).c_str(), defaultStat);
-        playerDefence[i] = store->getIntegerForKey(heroKey("playerdefence%d", i).c_str(), defaultStat);
-        playerHp[i] = store->getIntegerForKey(heroKey("playerhp%d", i).c_str(), defaultStat);
-        playerSkill1[i] = store->getIntegerForKey(heroKey("playerskill1%d", i).c_str(), defaultStat);
-        playerSkill2[i] = store->getIntegerForKey(heroKey("playerskill2%d", i).c_str(), defaultStat);
-        playerSkill3[i] = store->getIntegerForKey(heroKey("playerskill3%d", i).c_str(), defaultStat);
-        playerUsed[i] = store->getIntegerForKey(heroKey("playerused%d", i).c_str(), 0);
-        playerDead[i] = store->getIntegerForKey(heroKey("playerdead%d", i).c_str(), 0);
-        playerKill[i] = store->getIntegerForKey(heroKey("playerkill%d", i).c_str(), 0);
+        playerLevel[i] = read(heroKey("playerlevel%d", i).c_str(), defaultLevel, 1, kMaxPlayerLevel);
+        playerExp[i] = read(heroKey("playerexp%d", i).c_str(), 0, 0, kMost);
+        // An upgrade stops at the hero level, and the hero level only ever rises.
+        const int32_t topStat = playerLevel[i];
+        playerAttack[i] = read(heroKey("playerattack%d", i).c_str(), defaultStat, 1, topStat);
+        playerDouble[i] = read(heroKey("playerdouble%d", i).c_str(), defaultStat, 1, topStat);
+        playerDefence[i] = read(heroKey("playerdefence%d", i).c_str(), defaultStat, 1, topStat);
+        playerHp[i] = read(heroKey("playerhp%d", i).c_str(), defaultStat, 1, topStat);
+        playerSkill1[i] = read(heroKey("playerskill1%d", i).c_str(), defaultStat, 1, topStat);
+        playerSkill2[i] = read(heroKey("playerskill2%d", i).c_str(), defaultStat, 1, topStat);
+        playerSkill3[i] = read(heroKey("playerskill3%d", i).c_str(), defaultStat, 1, topStat);
+        playerUsed[i] = read(heroKey("playerused%d", i).c_str(), 0, 0, kMost);
+        playerDead[i] = read(heroKey("playerdead%d", i).c_str(), 0, 0, kMost);
+        playerKill[i] = read(heroKey("playerkill%d", i).c_str(), 0, 0, kMost);
     }
 
     m_savedMoney = money;
@@ -308,7 +317,7 @@ std::string PlayerInfo::useActionValue(int n)
 {
     if (actionValue < n)
         return "行动值不够";
-    actionValue -= n;
+    addTo(actionValue, -static_cast<int64_t>(n));
     return std::string();
 }
 

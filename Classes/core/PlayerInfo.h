@@ -28,7 +28,8 @@ public:
     // Forgets the instance so the next getInstance loads afresh from the store (tests only).
     static void resetForTests();
 
-    // Reads every persisted field (missing keys give their defaults) and fills the mirrors.
+    // Reads every persisted field (missing keys give their defaults), each brought into the range
+    // play can reach, and fills the mirrors.
     void load();
     // Writes every integer field that differs from its mirror, in a fixed order.
     void save();

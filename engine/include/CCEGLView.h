@@ -70,6 +70,16 @@ public:
     ResolutionPolicy getResolutionPolicy() const { return m_policy; }
     float getScaleX() const; // frame pixels per design point
     float getScaleY() const;
+    // Where the picture stands in the frame (frame pixels, y down). It fills the frame the game
+    // started with (the frame when the design resolution was set); a frame of another shape keeps
+    // the picture's proportions with black bars, as desktop games do, rather than stretching it.
+    CCRect getViewportRect() const;
+    // The largest rectangle of the picture's shape centred in the frame, in whole pixels; the
+    // whole frame when the picture has no size.
+    static CCRect letterbox(const CCSize& frame, const CCSize& picture);
+    // A frame point (pixels, y down) as a design point (y up), and back; through the viewport.
+    CCPoint viewToDesign(float x, float y) const;
+    CCPoint designToView(const CCPoint& p) const;
     CCSize getVisibleSize() const { return m_designSize; }
     CCPoint getVisibleOrigin() const { return CCPointZero; }
     void setViewName(const char* name) { m_viewName = name ? name : ""; }
@@ -112,6 +122,8 @@ public:
     bool saveFrameToPNG(const char* path);
 
     CCRenderBackend* getRenderBackend() const { return m_backend.get(); }
+    // The platform's window (an SDL_Window), null when headless.
+    void* getWindowHandle() const { return m_window; }
     // Draws through the given backend from now on (one that records or checks frames); the
     // window, if any, stays. Null leaves the view without a renderer.
     void useRenderBackend(std::unique_ptr<CCRenderBackend> backend);
@@ -123,8 +135,10 @@ public:
 
 private:
     CCEGLView();
-    CCPoint viewToDesign(float x, float y) const;
-    CCPoint designToView(const CCPoint& p) const;
+    // The shape the picture keeps: the starting frame once a design resolution is set, else none
+    // (the picture then follows the frame).
+    CCSize pictureShape() const;
+    void showPictureShape();
     void dispatchTouches(int phase, int num, const int ids[], const float xs[], const float ys[]);
 
     std::unique_ptr<CCRenderBackend> m_backend;
@@ -134,6 +148,7 @@ private:
     bool m_noDisplay = false;
     CCSize m_frameSize;
     CCSize m_designSize;
+    CCSize m_startFrame; // the frame the design resolution was chosen for
     ResolutionPolicy m_policy = kResolutionUnKnown;
     std::string m_viewName;
     std::string m_lastOpenedURL;

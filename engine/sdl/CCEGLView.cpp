@@ -1,6 +1,8 @@
 #include "CCEGLView.h"
 
 #include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -54,6 +56,20 @@ void quitSdlIfUnused()
         SDL_Quit();
 }
 
+
+// Presses in the black bars beside the picture are on no part of the game and begin nothing.
+bool inPicture(const CCRect& viewport, float x, float y)
+{
+    return x >= viewport.getMinX() && x < viewport.getMaxX() && y >= viewport.getMinY() && y < viewport.getMaxY();
+}
+
+// A touch that began on the picture and is dragged into a bar (or out of the window) stays on the
+// picture's edge, as a finger does at the edge of a phone's screen.
+void clampToPicture(const CCRect& viewport, float& x, float& y)
+{
+    x = std::clamp(x, viewport.getMinX(), viewport.getMaxX());
+    y = std::clamp(y, viewport.getMinY(), viewport.getMaxY());
+}
 
 // Null when the view draws through a backend of its caller's (useRenderBackend).
 SdlRenderBackend* sdlBackend(CCRenderBackend* backend) { return dynamic_cast<SdlRenderBackend*>(backend); }
@@ -147,6 +163,11 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
     }
     // Touchscreens are read as fingers; their emulated mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The click that brings the window to the front is a click on the game too. SDL's X11 layer
+    // otherwise drops a press that arrives within a few milliseconds of the focus, which is just
+    // when a window manager hands over the click that focused the window: the player's first
+    // click after switching back to the game did nothing.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     std::unique_ptr<SdlRenderBackend> backend = SdlRenderBackend::createForWindow(window);
     if (!backend) {
         SDL_DestroyWindow(window);
@@ -162,7 +183,9 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
     int w = frameWidth, h = frameHeight;
     SDL_GetWindowSize(window, &w, &h);
     m_frameSize = CCSize(static_cast<float>(w), static_cast<float>(h));
+    m_startFrame = m_frameSize;
     m_backend->setDesignSize(m_designSize.width > 0 ? m_designSize : m_frameSize);
+    showPictureShape();
     return true;
 }
 
@@ -172,6 +195,7 @@ void CCEGLView::useRenderBackend(std::unique_ptr<CCRenderBackend> backend)
     m_ready = m_backend != nullptr;
     if (m_backend)
         m_backend->setDesignSize(m_designSize.width > 0 ? m_designSize : m_frameSize);
+    showPictureShape();
 }
 
 bool CCEGLView::initHeadless(int frameWidth, int frameHeight)
@@ -189,8 +213,10 @@ bool CCEGLView::initHeadless(int frameWidth, int frameHeight)
     m_backend = SdlRenderBackend::createHeadless(frameWidth, frameHeight);
     m_ready = m_backend != nullptr;
     m_frameSize = CCSize(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    m_startFrame = m_frameSize;
     if (m_backend)
         m_backend->setDesignSize(m_designSize.width > 0 ? m_designSize : m_frameSize);
+    showPictureShape();
     return m_ready;
 }
 
@@ -217,31 +243,65 @@ void CCEGLView::setDesignResolutionSize(float width, float height, ResolutionPol
 {
     if (width <= 0 || height <= 0)
         return;
-    // Every policy is drawn as exact fit: the game asks for nothing else.
+    // Every policy is drawn as exact fit: the game asks for nothing else. The design area fills
+    // the frame it was chosen for; that frame's shape is the picture's from now on.
     m_designSize = CCSize(width, height);
     m_policy = policy;
+    m_startFrame = m_frameSize;
     if (m_backend)
         m_backend->setDesignSize(m_designSize);
+    showPictureShape();
 }
+
+CCSize CCEGLView::pictureShape() const
+{
+    return m_designSize.width > 0 && m_designSize.height > 0 ? m_startFrame : CCSizeZero;
+}
+
+void CCEGLView::showPictureShape()
+{
+    if (SdlRenderBackend* sdl = sdlBackend(m_backend.get()))
+        sdl->setPictureShape(pictureShape());
+}
+
+CCRect CCEGLView::letterbox(const CCSize& frame, const CCSize& picture)
+{
+    const double fw = std::max(0.0, std::floor(static_cast<double>(frame.width)));
+    const double fh = std::max(0.0, std::floor(static_cast<double>(frame.height)));
+    const double pw = picture.width, ph = picture.height;
+    if (pw <= 0 || ph <= 0 || fw <= 0 || fh <= 0)
+        return CCRect(0, 0, static_cast<float>(fw), static_cast<float>(fh));
+    double w = fw, h = fh;
+    if (fw * ph > fh * pw)
+        w = std::max(1.0, std::round(fh * pw / ph)); // wider than the picture: bars left and right
+    else if (fw * ph < fh * pw)
+        h = std::max(1.0, std::round(fw * ph / pw)); // taller: bars above and below
+    return CCRect(static_cast<float>(std::floor((fw - w) / 2)), static_cast<float>(std::floor((fh - h) / 2)),
+                  static_cast<float>(w), static_cast<float>(h));
+}
+
+CCRect CCEGLView::getViewportRect() const { return letterbox(m_frameSize, pictureShape()); }
 
 float CCEGLView::getScaleX() const
 {
-    return m_designSize.width > 0 ? m_frameSize.width / m_designSize.width : 1.0f;
+    return m_designSize.width > 0 ? getViewportRect().size.width / m_designSize.width : 1.0f;
 }
 
 float CCEGLView::getScaleY() const
 {
-    return m_designSize.height > 0 ? m_frameSize.height / m_designSize.height : 1.0f;
+    return m_designSize.height > 0 ? getViewportRect().size.height / m_designSize.height : 1.0f;
 }
 
 CCPoint CCEGLView::viewToDesign(float x, float y) const
 {
-    return CCPoint(x / getScaleX(), (m_frameSize.height - y) / getScaleY());
+    const CCRect viewport = getViewportRect();
+    return CCPoint((x - viewport.getMinX()) / getScaleX(), (viewport.getMaxY() - y) / getScaleY());
 }
 
 CCPoint CCEGLView::designToView(const CCPoint& p) const
 {
-    return CCPoint(p.x * getScaleX(), m_frameSize.height - p.y * getScaleY());
+    const CCRect viewport = getViewportRect();
+    return CCPoint(viewport.getMinX() + p.x * getScaleX(), viewport.getMaxY() - p.y * getScaleY());
 }
 
 void CCEGLView::dispatchTouches(int phase, int num, const int ids[], const float xs[], const float ys[])
@@ -423,9 +483,11 @@ bool CCEGLView::pollEvents()
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !input.mouseDown) {
-                input.mouseDown = true;
                 int id = 0;
                 float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+                if (!inPicture(getViewportRect(), x, y))
+                    break;
+                input.mouseDown = true;
                 handleTouchesBegin(1, &id, &x, &y);
             }
             break;
@@ -433,6 +495,7 @@ bool CCEGLView::pollEvents()
             if (event.motion.which != SDL_TOUCH_MOUSEID && input.mouseDown) {
                 int id = 0;
                 float x = static_cast<float>(event.motion.x), y = static_cast<float>(event.motion.y);
+                clampToPicture(getViewportRect(), x, y);
                 handleTouchesMove(1, &id, &x, &y);
             }
             break;
@@ -441,6 +504,7 @@ bool CCEGLView::pollEvents()
                 input.mouseDown = false;
                 int id = 0;
                 float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+                clampToPicture(getViewportRect(), x, y);
                 handleTouchesEnd(1, &id, &x, &y);
             }
             break;
@@ -457,9 +521,14 @@ bool CCEGLView::pollEvents()
             // Finger positions are normalised to the window.
             int id = static_cast<int>(event.tfinger.fingerId);
             float x = event.tfinger.x * m_frameSize.width, y = event.tfinger.y * m_frameSize.height;
-            if (event.type == SDL_FINGERDOWN)
-                handleTouchesBegin(1, &id, &x, &y);
-            else if (event.type == SDL_FINGERMOTION)
+            const CCRect viewport = getViewportRect();
+            if (event.type == SDL_FINGERDOWN) {
+                if (inPicture(viewport, x, y))
+                    handleTouchesBegin(1, &id, &x, &y);
+                break;
+            }
+            clampToPicture(viewport, x, y);
+            if (event.type == SDL_FINGERMOTION)
                 handleTouchesMove(1, &id, &x, &y);
             else
                 handleTouchesEnd(1, &id, &x, &y);
@@ -482,8 +551,8 @@ bool CCEGLView::toggleFullscreen()
 {
     if (!m_window)
         return false;
-    // Desktop fullscreen keeps the screen's mode; the new size arrives as a size event and is
-    // stretched by the same rules as any window size.
+    // Desktop fullscreen keeps the screen's mode; the new size arrives as a size event and the
+    // picture keeps its shape in it like in any window size.
     SDL_Window* window = static_cast<SDL_Window*>(m_window);
     const bool leaving = isFullscreen();
     if (!leaving)

@@ -54,6 +54,47 @@ bool jpegSize(const uint8_t* bytes, size_t length, uint32_t& width, uint32_t& he
     return false;
 }
 
+bool isChunkTypeByte(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A PNG is its signature and a list of chunks (length, type, data, CRC) that ends with IEND. The
+// decoder trusts each chunk's length, and where the bytes run out it goes on inflating the stale
+// data of its last read: a file cut short behind an IDAT that claims megabytes takes half a minute
+// to fail. So the list is walked first, and every chunk up to IEND must lie wholly in the file.
+bool pngChunksFit(const uint8_t* bytes, size_t length, std::string& error)
+{
+    size_t pos = sizeof kPngSignature;
+    bool imageData = false;
+    for (;;) {
+        if (length - pos < 12) {
+            error = "PNG cut short: it ends before its IEND chunk";
+            return false;
+        }
+        const uint32_t size = bigEndian32(bytes + pos);
+        const uint8_t* type = bytes + pos + 4;
+        const std::string name(reinterpret_cast<const char*>(type), 4);
+        if (!isChunkTypeByte(type[0]) || !isChunkTypeByte(type[1]) || !isChunkTypeByte(type[2]) ||
+            !isChunkTypeByte(type[3])) {
+            error = "PNG damaged: a chunk at byte " + std::to_string(pos) + " has no valid type";
+            return false;
+        }
+        // Lengths are 31-bit; the walk stays within size_t on every platform.
+        if (size > 0x7FFFFFFF || size > length - pos - 12) {
+            error = "PNG cut short or damaged: its " + name + " chunk claims " + std::to_string(size) +
+                    " bytes, but only " + std::to_string(length - pos - 12) + " follow";
+            return false;
+        }
+        if (name == "IEND") {
+            if (!imageData) {
+                error = "PNG without image data (no IDAT chunk)";
+                return false;
+            }
+            return true;
+        }
+        imageData = imageData || name == "IDAT";
+        pos += 12 + size;
+    }
+}
+
 } // namespace
 
 int ImageCodec::maxImageSide() { return s_maxImageSide; }
@@ -111,6 +152,9 @@ bool ImageCodec::decode(const void* data, size_t length, int& width, int& height
                 std::to_string(limit) + ")";
         return false;
     }
+    if (isPng(static_cast<const uint8_t*>(data), length) &&
+        !pngChunksFit(static_cast<const uint8_t*>(data), length, error))
+        return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(length));
     if (!rw) {
         error = SDL_GetError();

@@ -21,7 +21,9 @@ public:
     static bool readHeaderSize(const void* data, size_t length, int& width, int& height, std::string& error);
 
     // PNG or JPEG bytes to rows of RGBA8, top row first. On failure returns false and says why;
-    // an image larger than maxImageSide on either side is refused before it is decoded.
+    // an image larger than maxImageSide on either side, and a PNG whose chunks do not all lie in
+    // the data up to IEND (cut short, or a length that claims more than is there), are refused
+    // before anything is decoded.
     static bool decode(const void* data, size_t length, int& width, int& height, std::vector<uint8_t>& rgba,
                        std::string& error);
     // Writes width x height RGBA8 pixels as a PNG file.

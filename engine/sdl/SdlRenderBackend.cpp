@@ -13,6 +13,7 @@
 #endif
 
 #include "CCCommon.h"
+#include "CCEGLView.h"
 #include "CCImage.h"
 #include "CCTexture2D.h"
 #include "ImageCodec.h"
@@ -209,8 +210,31 @@ bool SdlRenderBackend::makeFrameSurface(int frameWidth, int frameHeight)
     if (m_surface)
         SDL_FreeSurface(m_surface);
     m_surface = surface;
-    m_rasterizer.setTarget(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+    m_viewport = SDL_Rect {0, 0, 0, 0};
+    applySoftwareViewport();
     return true;
+}
+
+SDL_Rect SdlRenderBackend::currentViewport() const
+{
+    const CCRect r = CCEGLView::letterbox(CCSize(static_cast<float>(frameWidth()), static_cast<float>(frameHeight())),
+                                          m_pictureShape);
+    return SDL_Rect {static_cast<int>(r.origin.x), static_cast<int>(r.origin.y), static_cast<int>(r.size.width),
+                     static_cast<int>(r.size.height)};
+}
+
+void SdlRenderBackend::applySoftwareViewport()
+{
+    const SDL_Rect viewport = currentViewport();
+    if (SDL_RectEquals(&viewport, &m_viewport))
+        return;
+    m_viewport = viewport;
+    // The rasterizer draws only inside its target, so the bars are painted once here.
+    if (viewport.w < m_surface->w || viewport.h < m_surface->h)
+        SDL_FillRect(m_surface, nullptr, 0xFF000000u);
+    auto* pixels = static_cast<uint32_t*>(m_surface->pixels);
+    const int pitch = m_surface->pitch / 4;
+    m_rasterizer.setTarget(pixels + static_cast<size_t>(viewport.y) * pitch + viewport.x, viewport.w, viewport.h, pitch);
 }
 
 bool SdlRenderBackend::resize(int frameWidth, int frameHeight)
@@ -258,11 +282,11 @@ size_t SdlRenderBackend::cachedCopyBytes() const
 
 void SdlRenderBackend::applyStretch()
 {
-    // Exact fit: x and y are stretched separately, so the whole design area fills the frame.
+    // Exact fit: x and y are stretched separately, so the whole design area fills the viewport.
     float sx = 1.0f, sy = 1.0f;
     if (m_designSize.width > 0 && m_designSize.height > 0) {
-        sx = static_cast<float>(frameWidth()) / m_designSize.width;
-        sy = static_cast<float>(frameHeight()) / m_designSize.height;
+        sx = static_cast<float>(m_viewport.w) / m_designSize.width;
+        sy = static_cast<float>(m_viewport.h) / m_designSize.height;
     }
     SDL_RenderSetScale(m_renderer, sx, sy);
 }
@@ -278,15 +302,25 @@ void SdlRenderBackend::beginFrame(const ccColor4B& clear)
             if (w != m_surface->w || h != m_surface->h)
                 makeFrameSurface(w, h);
         }
+        if (m_surface)
+            applySoftwareViewport();
         m_rasterizer.setDesignSize(m_designSize.width, m_designSize.height);
         m_rasterizer.beginFrame((static_cast<uint32_t>(clear.a) << 24) | (static_cast<uint32_t>(clear.r) << 16) |
                                 (static_cast<uint32_t>(clear.g) << 8) | clear.b);
         return;
     }
+    // The viewport is given in pixels while the scale is 1; SDL keeps it so once the scale changes.
     SDL_RenderSetScale(m_renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255); // the bars
     SDL_RenderClear(m_renderer);
+    m_viewport = currentViewport();
+    SDL_RenderSetViewport(m_renderer, &m_viewport);
+    if (clear.r != 0 || clear.g != 0 || clear.b != 0 || clear.a != 255) {
+        SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(m_renderer, nullptr);
+    }
     applyStretch();
 }
 
@@ -444,7 +478,9 @@ void SdlRenderBackend::endFrame()
             SDL_FreeSurface(m_captured);
         const int w = frameWidth(), h = frameHeight();
         m_captured = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        // The whole window, bars and all: SDL reads only the viewport otherwise.
         SDL_RenderSetScale(m_renderer, 1.0f, 1.0f);
+        SDL_RenderSetViewport(m_renderer, nullptr);
         if (m_captured &&
             SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_captured->pixels, m_captured->pitch) != 0) {
             CCLog("SdlRenderBackend: cannot read the frame back: %s", SDL_GetError());

@@ -12,7 +12,8 @@ namespace cocos2d {
 // accelerated SDL renderer where a real GPU driver works (SDL_RenderGeometry); headless runs and
 // windows without one draw with the engine's own software rasterizer into an ARGB8888 surface.
 // FIVETIGERS_RENDERER=software or =accelerated forces either for a window. Design points (y up)
-// are stretched to the frame separately in x and y.
+// are stretched separately in x and y to the viewport: the whole frame, or, when the frame's shape
+// differs from the picture's, the picture's shape centred in it between black bars.
 class SdlRenderBackend final : public CCRenderBackend {
 public:
     // Null (with a log line) when no software surface can be made.
@@ -39,6 +40,8 @@ public:
     // Headless: a new surface of this size (uploaded textures are dropped). Windowed: follows the
     // window, whose size the caller has already changed.
     bool resize(int frameWidth, int frameHeight);
+    // The shape the picture keeps (the frame the game started with); empty: the whole frame.
+    void setPictureShape(const CCSize& shape) { m_pictureShape = shape; }
     // Windowed: the next endFrame reads the frame back before presenting it.
     void captureNextFrame() { m_captureNext = true; }
     bool isHeadless() const { return m_window == nullptr; }
@@ -59,6 +62,8 @@ private:
     void presentSoftwareFrame();
     void dropUpload(Upload* upload);
     void dropAllUploads();
+    SDL_Rect currentViewport() const;
+    void applySoftwareViewport();
     void applyStretch();
     static void releaseUpload(void* handle);
 
@@ -69,6 +74,8 @@ private:
     SDL_Surface* m_captured = nullptr; // windowed read-back
     bool m_captureNext = false;
     bool m_accelerated = false;
+    CCSize m_pictureShape;
+    SDL_Rect m_viewport {0, 0, 0, 0}; // where the picture is drawn (pixels, y down)
     std::unordered_set<Upload*> m_uploads;
     std::vector<SDL_Vertex> m_scratch;
 };

@@ -76,6 +76,15 @@ TEST_F(JewelNumberTest, CountIsStoredTimesTheRate)
     EXPECT_EQ(filesInDataDir(), std::vector<std::string>{"platform-defaults.txt"});
 }
 
+TEST_F(JewelNumberTest, NegativeStoredCountLoadsAsZero)
+{
+    PlatformDefaults::setIntegerForKey("jewels", -70);
+    JewelNumber::initNumber();
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+    JewelNumber::addNumber(1);
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 7);
+}
+
 TEST_F(JewelNumberTest, RateBelowOneIsRefused)
 {
     JewelNumber::setRate(2);

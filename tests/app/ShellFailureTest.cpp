@@ -6,8 +6,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -189,4 +191,94 @@ TEST_F(ShellFailureTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart)
     for (const auto& entry : std::filesystem::directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     EXPECT_TRUE(std::filesystem::exists(data + "/UserDefault.xml"));
+}
+
+// A save file the game cannot read or write used to cost a whole session: the game ran, exited 0
+// and kept nothing, with only a log line saying so. It now ends at start like an unusable data
+// directory, naming the file and the reason.
+TEST_F(ShellFailureTest, SaveFileThatCannotBeReadOrWrittenExitsOneNamingTheFile)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const std::string& path)> make;
+        std::string reason;
+    };
+    namespace fs = std::filesystem;
+    const std::vector<Case> cases = {
+        {"UserDefault.xml a symbolic link loop", "UserDefault.xml",
+         [](const std::string& path) {
+             fs::create_symlink("loop-b", path);
+             fs::create_symlink("UserDefault.xml", fs::path(path).parent_path() / "loop-b");
+         },
+         "cannot read the save file %s: Too many levels of symbolic links"},
+        {"platform-defaults.txt linking to itself", "platform-defaults.txt",
+         [](const std::string& path) { fs::create_symlink("platform-defaults.txt", path); },
+         "cannot read the save file %s: Too many levels of symbolic links"},
+        {"UserDefault.xml a directory", "UserDefault.xml",
+         [](const std::string& path) { fs::create_directory(path); }, "cannot read the save file %s: Is a directory"},
+        {"UserDefault.xml a named pipe", "UserDefault.xml",
+         [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "cannot read the save file %s: not a regular file"},
+        {"UserDefault.xml linking into a missing directory", "UserDefault.xml",
+         [](const std::string& path) { fs::create_symlink("/nonexistent-ft/UserDefault.xml", path); },
+         "cannot write the save file %s: No such file or directory (it links to /nonexistent-ft/UserDefault.xml)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = scratch + "/data-" + std::to_string(&c - cases.data());
+        fs::create_directories(data);
+        const std::string path = data + "/" + c.file;
+        c.make(path);
+        const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources",
+                                std::string(FT_TEST_RESOURCES_DIR)},
+                               {});
+        EXPECT_EQ(r.exitCode, 1);
+        std::string expected = c.reason;
+        expected.replace(expected.find("%s"), 2, path);
+        EXPECT_EQ(r.err, "fivetigers: " + expected + "\n");
+        // Stopped before anything was played or saved.
+        EXPECT_FALSE(fs::exists(data + "/" + (std::string(c.file) == "UserDefault.xml" ? "platform-defaults.txt"
+                                                                                      : "UserDefault.xml")));
+    }
+
+    // A link to a file elsewhere is written through (the temporary file goes beside the target).
+    const std::string data = scratch + "/linked";
+    fs::create_directories(data + "/elsewhere");
+    fs::create_symlink(data + "/elsewhere/saves.xml", data + "/UserDefault.xml");
+    const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources",
+                            std::string(FT_TEST_RESOURCES_DIR)},
+                           {});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(data + "/UserDefault.xml"));
+    EXPECT_TRUE(fs::is_regular_file(data + "/elsewhere/saves.xml"));
+    for (const auto& entry : fs::directory_iterator(data + "/elsewhere"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+TEST_F(ShellFailureTest, WriteProbeLeftByACrashAtStartIsRemovedAtTheNextStart)
+{
+    const std::string data = dataArg();
+    std::filesystem::create_directories(data);
+    // pid 4194305 is above the kernel's limit: no process is making this probe. The test's own
+    // pid runs: that probe could be another copy of the game starting, and stays. Names that are
+    // not probes stay too.
+    const std::string stale = data + "/.write-test-4194305";
+    const std::string live = data + "/.write-test-" + std::to_string(static_cast<long>(getpid()));
+    const std::string other = data + "/.write-test-notes";
+    for (const std::string& file : {stale, live, other})
+        std::ofstream(file) << "x";
+    const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources",
+                            std::string(FT_TEST_RESOURCES_DIR)},
+                           {});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    // The run's own probe is gone as well.
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.find(".write-test-") == std::string::npos || entry.path() == live || entry.path() == other)
+            << name;
+    }
 }

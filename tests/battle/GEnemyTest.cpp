@@ -144,9 +144,9 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
         std::vector<int> projectiles; // type * 10 + action
         const char* sound;
     };
+    // Rolls past the last option are the next test's.
     const Case cases[] = {
         {6, 100, 24, 7, 0, {220}, nullptr},
-        {6, 100, 25, 0, 0, {}, nullptr},          // in the band but no option: nothing, no walk
         {10, 200, 29, 10, -2, {}, nullptr},
         {10, 200, 30, 0, 0, {}, nullptr},         // no approach turn at all
         {11, 180, 7, 7, -4, {}, "feifeirun.mp3"},
@@ -155,13 +155,11 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
         {11, 180, 19, 8, 0, {230}, nullptr},
         {11, 180, 20, 9, 0, {240, 241}, nullptr},
         {11, 180, 29, 9, 0, {240, 241}, nullptr},
-        {11, 180, 30, 0, 0, {}, nullptr},
         {12, 200, 19, 7, -3, {}, nullptr},
         {12, 200, 20, 8, 0, {}, "cut1.mp3"},
         {13, 200, 29, 8, 0, {}, "cut1.mp3"},
         {14, 150, 9, 12, 0, {230}, nullptr},
         {14, 150, 10, 9, 0, {}, "fire.mp3"},
-        {14, 150, 35, 0, 0, {}, nullptr},
         {15, 180, 19, 8, -5, {}, nullptr},
         {15, 180, 20, 7, -3, {}, nullptr},
         {16, 180, 14, 7, -3, {}, nullptr},
@@ -200,6 +198,58 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
             EXPECT_FLOAT_EQ(w->x, e->x);
             EXPECT_EQ(w->mode, w->type == GWeapon::kBomb ? GWeapon::kHitsAll : GWeapon::kHitsPlayer);
             EXPECT_EQ(w->enemies, w->type == GWeapon::kBomb ? enemies : nullptr);
+        }
+    }
+}
+
+// Types whose approach chance reaches past their last close option: a roll between the two, with
+// the hero inside the band, is no close attack but still an approach turn, which walks whenever
+// the hero is farther than the walk band (or off the lane).
+TEST_F(GEnemyTest, EnemyInItsCloseBandWithNoOptionRolledStillClosesIn)
+{
+    struct Case {
+        int type;
+        float dx; // the enemy stands this far right of its aim beside the hero
+        float dy; // and this far below the hero
+        int S;
+        int action;
+        float vx;
+        float vy;
+    };
+    const Case cases[] = {
+        {6, 100, 0, 25, 1, -0.9f, 0},      // dx^2 10000 in the band (<= 30000), past the walk band 4000
+        {6, 170, 8, 39, 1, -0.9f, 0.27f},  // both band edges at once, and a step towards the hero's lane
+        {6, 60, 0, 30, 0, 0, 0},           // in the band but within the walk band: stays
+        {6, 100, 0, 40, 0, 0, 0},          // past the approach chance: no turn at all
+        {11, 180, 0, 30, 1, -0.8f, 0},
+        {11, 240, -8, 39, 1, -0.8f, -0.25f},
+        {14, 150, 0, 35, 1, -1.1f, 0},
+        {14, 190, 0, 39, 1, -1.1f, 0},
+        {19, 180, 0, 30, 1, -1.2f, 0},
+        {19, 240, 8, 39, 1, -1.2f, 0.33f},
+        {20, 180, 0, 35, 1, -1.2f, 0},
+        {21, 180, 0, 39, 1, -1.2f, 0},
+    };
+    struct Params {
+        int every;
+        float standOff;
+    };
+    const std::map<int, Params> params = {{6, {20, 50}}, {11, {30, 80}}, {14, {10, 60}},
+                                          {19, {20, 80}}, {20, {20, 80}}, {21, {20, 80}}};
+    GPlayer* hero = makeHero(1, 100.0f, kLaneY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " dx " << c.dx << " S " << c.S);
+        const Params& p = params.at(c.type);
+        GEnemy* e = idleEnemy(c.type, hero->x + p.standOff + c.dx, p.every + 1);
+        e->PPActor::setPosition(e->x, hero->y - c.dy);
+        nextRollIs(c.S);
+        e->think();
+        EXPECT_EQ(e->action, c.action);
+        EXPECT_FLOAT_EQ(e->vx, c.vx);
+        EXPECT_FLOAT_EQ(e->vy, c.vy);
+        EXPECT_EQ(e->projectiles->count(), 0u);
+        if (c.action != 0) {
+            EXPECT_EQ(e->returnAction, 0);
         }
     }
 }
@@ -519,6 +569,16 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
     }
     EXPECT_FLOAT_EQ(100000.0f - hero->hp, static_cast<float>(GEnemy::hitDamage(1000, 30)));
     EXPECT_FLOAT_EQ(hero->hitMeter, 15.0f);
+}
+
+TEST_F(GEnemyTest, BlowDamageStaysInRangeWhateverTheDefence)
+{
+    const int32_t most = 2147483647;
+    EXPECT_EQ(GEnemy::hitDamage(most, 0), most);          // 20 x attack / 10, held at the limit
+    EXPECT_EQ(GEnemy::hitDamage(60, most), 2);            // the least blow
+    EXPECT_EQ(GEnemy::hitDamage(60, most - 5), 2);        // defence + 10 past the range
+    EXPECT_EQ(GEnemy::hitDamage(60, -2147483647 - 1), 1200); // a divisor below 1 counts as 1
+    EXPECT_EQ(GEnemy::dodgeChance(60, most), 99);
 }
 
 TEST_F(GEnemyTest, BlowMissesAHeroOutOfTheLane)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -502,6 +503,72 @@ TEST_F(GPlayerTest, BlowDamageAndCriticalFollowTheStatsAtTheRollBoundaries)
         }
         enemies->removeAllObjects();
     }
+}
+
+// A stat of 70000 (an edited save) squared past the int range: the blow wrapped to garbage, and
+// in Release the hero could not win the first sub-level. Blows and scores now stop at the largest
+// int; a blow that fits is unchanged.
+TEST_F(GPlayerTest, HugeStatsGiveTheLargestBlowInsteadOfWrapping)
+{
+    const int32_t most = 2147483647;
+    struct Case {
+        const char* what;
+        int action;
+        int32_t attackLevel, skillLevel, heroLevel;
+        bool critical;
+        int64_t base; // 0: the blow is the largest int whatever the roll
+    } cases[] = {
+        {"attack 70000 at hero level 1", HeroAction::Attack, 70000, 1, 1, false, 0},
+        {"skill 1 of 70000", HeroAction::Skill1, 1, 70000, 1, false, 0},
+        {"every stat at the int maximum", HeroAction::Skill3, most, most, most, true, 0},
+        // Effective attack 14000: 7 to 10 times 196000000 still fits, twice that does not.
+        {"jump kick near the top of the range", HeroAction::JumpKick, 21000, 1, 0, false, 196000000},
+        {"the same, doubled by a critical past the range", HeroAction::JumpKick, 21000, 1, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerInfo* info = PlayerInfo::getInstance();
+        info->playerLevel[0] = c.heroLevel;
+        info->playerAttack[0] = c.attackLevel;
+        for (int32_t* skill : {info->playerSkill1, info->playerSkill2, info->playerSkill3})
+            skill[0] = c.skillLevel;
+        // Criticals below (C + 10) / 2: effective critical 190 always, -10 never.
+        info->playerDouble[0] = c.critical ? 285 : -15;
+        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+        const int attackStep = firstAttackStep(h, c.action);
+        ASSERT_GE(attackStep, 0);
+        ASSERT_TRUE(placeInReach(h, e));
+        seedRandom(7);
+        const int64_t roll = std::rand();
+        seedRandom(7);
+        e->hp = 1e12f;
+        h->score = most - 2;
+        showStep(h, c.action, attackStep);
+        h->checkHits();
+        const int64_t want = c.base == 0 ? most : 7 * c.base + roll % (3 * c.base + 1) + 100;
+        // The damage number shows the blow exactly (the hit points are a float).
+        auto* shown = dynamic_cast<CCLabelAtlas*>(game->getChildren()->lastObject());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(std::string(shown->getString()), std::to_string(want));
+        EXPECT_EQ(h->score, most);
+        enemies->removeAllObjects();
+        heroes->removeAllObjects();
+    }
+
+    // The throw takes the same blow.
+    PlayerInfo::getInstance()->playerAttack[0] = 70000;
+    PlayerInfo::getInstance()->playerLevel[0] = 1;
+    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    h->checkGrab();
+    ASSERT_EQ(h->grabbed, e);
+    h->move(-2.0f, 0.0f); // the stick aims the throw
+    h->attack();
+    EXPECT_EQ(h->action, HeroAction::Throw);
+    auto* shown = dynamic_cast<CCLabelAtlas*>(game->getChildren()->lastObject());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::string(shown->getString()), std::to_string(most));
 }
 
 TEST_F(GPlayerTest, EnemyInReachOfAFiveTickFrameIsDamagedOnceButStunnedOnEveryTick)

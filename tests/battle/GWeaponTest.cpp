@@ -81,6 +81,8 @@ TEST_F(GWeaponTest, EnemyProjectileDamageFollowsLevelAndSubLevel)
         {1, 1, 30, 1},   // 75 / 40
         {7, 10, 0, 5 * (15000 + 9 * 15000 / 10) / 10},
         {0, 0, 30, 1},   // before any battle: read as level 1, sub-level 1
+        {7, 10, 2147483647, 0}, // defence + 10 past the int range
+        {7, 10, -2147483647 - 1, 5 * (15000 + 9 * 15000 / 10)}, // a divisor below 1 counts as 1
     };
     for (const Case& c : cases)
         EXPECT_EQ(GWeapon::enemyProjectileDamage(c.level, c.subLevel, c.defence), c.damage)
@@ -238,6 +240,21 @@ TEST_F(HeroArrowTest, HeroArrowStrikesAnEnemyAndIsSpent)
     EXPECT_EQ(e->action, EnemyAction::Hurt);
     EXPECT_EQ(archer->score, score + 3 * bg->level);
     EXPECT_NE(e->effect, nullptr);
+}
+
+TEST_F(HeroArrowTest, HeroArrowOfAHugeAttackStrikesTheLargestBlow)
+{
+    PlayerInfo* info = PlayerInfo::getInstance();
+    info->playerLevel[3] = 1;
+    info->playerAttack[3] = 70000;
+    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    ASSERT_TRUE(aimAt(arrow, e));
+    archer->score = 2147483647;
+    EXPECT_FALSE(arrow->advance());
+    auto* shown = dynamic_cast<CCLabelAtlas*>(game->getChildren()->lastObject());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::string(shown->getString()), "2147483647");
+    EXPECT_EQ(archer->score, 2147483647);
 }
 
 TEST_F(HeroArrowTest, HeroArrowAndBombPassADyingEnemy)

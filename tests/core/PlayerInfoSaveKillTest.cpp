@@ -17,27 +17,40 @@ using namespace cocos2d;
 
 namespace {
 
+// A persisted integer. Levels, VIP and stat levels load only within their ranges, so they carry a
+// round as 1 + round % 10; every other field carries the round itself.
+struct Field {
+    int32_t* value;
+    bool bounded;
+    int32_t forRound(int32_t round) const { return bounded ? 1 + round % 10 : round; }
+};
+
 // Every persisted integer in the order a save writes them.
-std::vector<int32_t*> fieldsInSaveOrder(PlayerInfo* p)
+std::vector<Field> fieldsInSaveOrder(PlayerInfo* p)
 {
-    std::vector<int32_t*> fields = {&p->money, &p->diamond, &p->level, &p->exp, &p->actionValue, &p->vip,
-                                    &p->buyActionTime, &p->exchangeTime};
-    for (int i = 0; i < kPlayerCount; ++i)
-        for (int32_t* array : {p->playerLevel, p->playerExp, p->playerAttack, p->playerDouble, p->playerDefence,
-                               p->playerHp, p->playerSkill1, p->playerSkill2, p->playerSkill3, p->playerUsed,
-                               p->playerDead, p->playerKill})
-            fields.push_back(&array[i]);
+    std::vector<Field> fields = {{&p->money, false},       {&p->diamond, false}, {&p->level, true},
+                                 {&p->exp, false},         {&p->actionValue, false}, {&p->vip, true},
+                                 {&p->buyActionTime, false}, {&p->exchangeTime, false}};
+    for (int i = 0; i < kPlayerCount; ++i) {
+        fields.push_back({&p->playerLevel[i], true});
+        fields.push_back({&p->playerExp[i], false});
+        for (int32_t* stat : {p->playerAttack, p->playerDouble, p->playerDefence, p->playerHp, p->playerSkill1,
+                              p->playerSkill2, p->playerSkill3})
+            fields.push_back({&stat[i], true});
+        for (int32_t* counter : {p->playerUsed, p->playerDead, p->playerKill})
+            fields.push_back({&counter[i], false});
+    }
     return fields;
 }
 
-// The child: every round sets every field to the round number, saves, and reports the round.
+// The child: every round sets every field to the round's value, saves, and reports the round.
 [[noreturn]] void saveForever(int reportFd, int32_t firstRound)
 {
     PlayerInfo* p = PlayerInfo::getInstance();
-    std::vector<int32_t*> fields = fieldsInSaveOrder(p);
+    std::vector<Field> fields = fieldsInSaveOrder(p);
     for (int32_t round = firstRound;; ++round) {
-        for (int32_t* field : fields)
-            *field = round;
+        for (const Field& field : fields)
+            *field.value = field.forRound(round);
         p->save();
         if (write(reportFd, &round, sizeof round) != sizeof round)
             _exit(1);
@@ -140,11 +153,11 @@ TEST_F(PlayerInfoSaveKillTest, SaveKilledAtAnyMomentLeavesAllOldOrAllNewValuesNe
         // The save it was killed in is there completely or not at all: every field holds the
         // last reported round, or every field the next one (killed after the rename, before the
         // report).
-        const std::vector<int32_t*> fields = fieldsInSaveOrder(p);
-        const int32_t seen = *fields[0];
+        const std::vector<Field> fields = fieldsInSaveOrder(p);
+        const int32_t seen = *fields[0].value;
         ASSERT_TRUE(seen == lastReported || seen == lastReported + 1) << seen << " after " << lastReported;
         for (size_t k = 0; k < fields.size(); ++k)
-            ASSERT_EQ(*fields[k], seen) << "field " << k << " mixes two saves";
+            ASSERT_EQ(*fields[k].value, fields[k].forRound(seen)) << "field " << k << " mixes two saves";
         if (seen != lastReported)
             ++newerThanReported;
         nextRound = lastReported + 2;

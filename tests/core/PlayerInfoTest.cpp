@@ -117,17 +117,109 @@ TEST_F(PlayerInfoTest, EveryFieldSurvivesARestartUnderItsOwnKey)
 {
     PlayerInfo* p = PlayerInfo::getInstance();
     auto fields = persistedIntegers(p);
+    // A distinct value per key, each one play can reach: levels up to 100, VIP up to 10, stat
+    // levels up to their hero's level.
+    std::vector<int32_t> values = {1000, 1001, 99, 1003, 1004, 7, 1006, 1007};
+    for (int i = 0; i < kPlayerCount; ++i) {
+        values.push_back(90 + i);
+        values.push_back(2000 + i);
+        for (int stat = 0; stat < 7; ++stat)
+            values.push_back(20 + 10 * stat + i);
+        for (int counter = 0; counter < 3; ++counter)
+            values.push_back(3000 + 100 * counter + i);
+    }
+    ASSERT_EQ(values.size(), fields.size());
     for (size_t n = 0; n < fields.size(); ++n)
-        *fields[n].second = 1000 + static_cast<int32_t>(n);
+        *fields[n].second = values[n];
     p->save();
 
     for (size_t n = 0; n < fields.size(); ++n)
-        EXPECT_EQ(stored(fields[n].first.c_str()), std::to_string(1000 + n)) << fields[n].first;
+        EXPECT_EQ(stored(fields[n].first.c_str()), std::to_string(values[n])) << fields[n].first;
 
     PlayerInfo* again = restart();
     auto reloaded = persistedIntegers(again);
     for (size_t n = 0; n < reloaded.size(); ++n)
-        EXPECT_EQ(*reloaded[n].second, 1000 + static_cast<int32_t>(n)) << reloaded[n].first;
+        EXPECT_EQ(*reloaded[n].second, values[n]) << reloaded[n].first;
+}
+
+// An edited or damaged save: each stored value is brought into the range play can reach, and a
+// value that is there is never replaced by the default (coins of 99999999999 used to load as
+// 2000 and were saved back as 2020).
+TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
+{
+    const int32_t most = 2147483647;
+    const struct {
+        const char* key;
+        const char* stored;
+        int32_t loaded;
+    } cases[] = {
+        // Currencies and counters: 0 to the int32 maximum.
+        {"money", "99999999999", most},
+        {"money", "-5", 0},
+        {"money", "123456", 123456},
+        {"diamond", "-1", 0},
+        {"diamond", "2147483647", most},
+        {"exp", "-20", 0},
+        {"actionvalue", "-100", 0},
+        {"actionvalue", "5000", 5000}, // above the cap is reachable (level-ups, purchases)
+        {"buyactiontime", "-3", 0},
+        {"exchangetime", "99999999999", most},
+        {"playerexp1", "-1", 0},
+        {"playerused2", "-7", 0},
+        {"playerdead3", "-2147483648", 0},
+        {"playerkill4", "99999999999", most},
+        // Team and hero levels: the level table, 1 to 100.
+        {"level", "0", 1},
+        {"level", "101", 100},
+        {"level", "100", 100},
+        {"playerlevel0", "-4", 1},
+        {"playerlevel3", "70000", 100},
+        // VIP: the cap table, 0 to 10.
+        {"vip", "11", 10},
+        {"vip", "-1", 0},
+        // Stat levels: 1 up to the hero level (1 for hero 0, 20 for hero 4 at the defaults).
+        {"playerattack0", "70000", 1},
+        {"playerskill10", "70000", 1},
+        {"playerdouble4", "21", 20},
+        {"playerdefence4", "20", 20},
+        {"playerhp2", "0", 1},
+        {"playerskill23", "-9", 1},
+        {"playerskill31", "99999999999", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        CCUserDefault::sharedUserDefault()->setStringForKey(c.key, c.stored);
+        PlayerInfo* p = restart();
+        int found = 0;
+        for (const auto& [key, field] : persistedIntegers(p)) {
+            if (key == c.key) {
+                EXPECT_EQ(*field, c.loaded);
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, 1);
+        // A save right after the load writes nothing, as for any other load.
+        p->save();
+        EXPECT_EQ(stored(c.key), c.stored);
+        CCUserDefault::sharedUserDefault()->setStringForKey(c.key, "");
+    }
+}
+
+TEST_F(PlayerInfoTest, StatLevelsFollowAStoredHeroLevelOnLoad)
+{
+    // A stored hero level bounds the stats read with it, stored or default alike.
+    CCUserDefault* store = CCUserDefault::sharedUserDefault();
+    store->setIntegerForKey("playerlevel4", 3);
+    store->setIntegerForKey("playerlevel2", 60);
+    store->setIntegerForKey("playerattack2", 60);
+    store->setIntegerForKey("playerhp2", 61);
+    PlayerInfo* p = restart();
+    EXPECT_EQ(p->playerLevel[4], 3);
+    EXPECT_EQ(p->playerAttack[4], 3);
+    EXPECT_EQ(p->playerSkill3[4], 3);
+    EXPECT_EQ(p->playerAttack[2], 60);
+    EXPECT_EQ(p->playerHp[2], 60);
+    EXPECT_EQ(p->playerDefence[2], 6);
 }
 
 TEST_F(PlayerInfoTest, SavedValueIsNotWrittenAgainUntilItChanges)

@@ -2,6 +2,8 @@
 
 #include "BattleDriver.h"
 #include "GPlayer.h"
+#include "GameBgLayer.h"
+#include "PicturesKit.h"
 #include "SelectionScreensFixture.h"
 
 using namespace cocos2d;
@@ -9,8 +11,11 @@ using namespace cocos2d;
 namespace {
 
 // Writes pictures of a battle just set up, its pause panel, its result panel and its game-over
-// panel on a wide phone and a tablet, for a person to look at; set FT_SCREENSHOTS_DIR to get them.
-// Every panel node must lie on the screen.
+// panel with the revive refusal on each phone layout and a tablet, for a person to look at and for
+// the contrast report; set FT_SCREENSHOTS_DIR to get them. Every panel node must lie on the
+// screen, every text must read (on the result panel the reward summary rises across the kill
+// count, so there only the summary is checked), and the reward summary and the refusal over the
+// whole of their rise.
 class BattleScreenshotsTest : public SelectionScreensFixture, public ::testing::WithParamInterface<Device> {
 protected:
     void TearDown() override
@@ -20,13 +25,20 @@ protected:
         SelectionScreensFixture::TearDown();
     }
 
-    GameLayer* startBattle()
+    GameLayer* startBattle(int level = 1)
     {
         seedRandom(1);
-        GameLayer* game = show<GameLayer>(SceneManager::getInstance()->getGameScene(1, 1, 1, 0));
+        GameLayer* game = show<GameLayer>(SceneManager::getInstance()->getGameScene(level, 1, 1, 0));
         stepFrames(1);
         return game;
     }
+
+    void picture(const std::string& name)
+    {
+        pictures::writePicture(name);
+        pictures::expectEveryTextReads(name, dataDir() + "/read");
+    }
+
 
     // The node's drawn rectangle in design points lies within the screen.
     void expectOnScreen(GameLayer* game, int tag)
@@ -72,11 +84,11 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
 
     GameLayer* game = startBattle();
     stepFrames(60);
-    screenshot("battle_setup" + suffix);
+    picture("battle_setup" + suffix);
 
     game->menuPauseCallback(nullptr);
     stepFrames(2);
-    screenshot("battle_pause" + suffix);
+    picture("battle_pause" + suffix);
     for (int tag : {GameLayer::kTagPauseBg, GameLayer::kTagMainButton, GameLayer::kTagContinueButton,
                     GameLayer::kTagResumeButton})
         expectOnScreen(game, tag);
@@ -92,7 +104,9 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     stopAutoPilot(pilot);
     pilot = nullptr;
     stepFrames(30);
-    screenshot("battle_result" + suffix);
+    pictures::writePicture("battle_result" + suffix);
+    pictures::expectMessageReadsAlongItsRise(game, "battle_result on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     for (int tag : {GameLayer::kTagResultBg, GameLayer::kTagResultTitle, GameLayer::kTagResultKillsCaption,
                     GameLayer::kTagResultScoreCaption, GameLayer::kTagResultMenu})
         expectOnScreen(game, tag);
@@ -109,15 +123,80 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     }
     ASSERT_TRUE(gameOver) << "no game-over panel after the hero's fall";
     stepFrames(2);
-    screenshot("battle_game_over" + suffix);
+    picture("battle_game_over" + suffix);
     for (int tag : {GameLayer::kTagDeadBg, GameLayer::kTagDeadTitle, GameLayer::kTagDeadRole, GameLayer::kTagDiamondIcon,
                     GameLayer::kTagRevivePrice, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu})
         expectOnScreen(game, tag);
+    player()->diamond = 0;
+    game->menuReviveCallback(nullptr);
+    stepFrames(30);
+    picture("battle_revive_refused" + suffix);
+    pictures::expectMessageReadsAlongItsRise(game, "battle_revive_refused on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     game->menuMainCallback(nullptr);
     stepFrames(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BattleScreenshotsTest, ::testing::Values(kWidePhone, kTablet),
+// Each HUD row's bar runs in the slot that its portrait plate leaves open below the name and to the
+// right: the bar's band lies within the slot's rows on every layout, and the slot is dark and holds
+// nothing of the name in every portrait cell.
+TEST_P(BattleScreenshotsTest, HudBarsRunInTheirSlotBelowTheName)
+{
+    useDevice(GetParam());
+    GameLayer* game = startBattle();
+    // The slot of a 170 x 69 pixel cell: rows 40 to 61, from column 74 to the open right edge.
+    const float slotTop = 40, slotBottom = 61, slotLeft = 74, cellW = 170, cellH = 69;
+    struct Row { int head, bar; };
+    for (const Row& row : {Row{GameLayer::kTagHeroHead, GameLayer::kTagHeroBar}, Row{GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar},
+                           Row{GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar}, Row{GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar},
+                           Row{GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar}}) {
+        CCNode* head = game->getChildByTag(row.head);
+        CCNode* bar = game->getChildByTag(row.bar);
+        ASSERT_TRUE(head && bar) << row.head;
+        const CCRect h = head->boundingBox(), b = bar->boundingBox();
+        const float top = (h.getMaxY() - b.getMaxY()) / h.size.height * cellH;
+        const float bottom = (h.getMaxY() - b.getMinY()) / h.size.height * cellH;
+        const float left = (b.getMinX() - h.getMinX()) / h.size.width * cellW;
+        EXPECT_GE(top, slotTop - 0.5f) << "row " << row.head << " on " << GetParam().name;
+        EXPECT_LE(bottom, slotBottom + 0.5f) << "row " << row.head << " on " << GetParam().name;
+        EXPECT_GE(left, slotLeft) << "row " << row.head << " on " << GetParam().name;
+    }
+    contrast::Image sheet;
+    ASSERT_TRUE(contrast::loadPng(std::string(FT_TEST_RESOURCES_DIR) + "/headName-hd.png", sheet));
+    for (int cell = 0; cell < 22; ++cell) {
+        int light = 0;
+        for (int y = static_cast<int>(slotTop) + 1; y < static_cast<int>(slotBottom); ++y)
+            for (int x = static_cast<int>(slotLeft) + 2; x < static_cast<int>(cellW); ++x) {
+                const int px = (cell % 5) * 170 + x, py = (cell / 5) * 69 + y;
+                const uint8_t* p = &sheet.rgba[(static_cast<size_t>(py) * sheet.width + px) * 4];
+                light += p[3] > 128 && contrast::relativeLuminance({p[0], p[1], p[2]}) > 0.1 ? 1 : 0;
+            }
+        EXPECT_EQ(light, 0) << "cell " << cell;
+    }
+}
+
+// The band where one tile meets the next, in the middle of the screen, on the levels whose tiles
+// change their sky or wall from one image to the next.
+TEST_P(BattleScreenshotsTest, BandTilesWhereTheyMeet)
+{
+    const Device& device = GetParam();
+    useDevice(device);
+    const std::string suffix = std::string("_") + std::to_string(device.frameW) + "x" + std::to_string(device.frameH);
+    struct Join { int level, image; };
+    for (const Join& join : {Join{2, 5}, Join{5, 3}, Join{5, 5}, Join{7, 3}, Join{7, 8}}) {
+        GameLayer* game = startBattle(join.level);
+        auto* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
+        ASSERT_NE(bg, nullptr);
+        // Image n begins at 600 (n - 1) k; the band steps one image a tick toward the camera.
+        bg->cameraX = 600.0f * (join.image - 1) * getScaleY() - getWinWidth() / 2.0f;
+        stepFrames(12);
+        picture("battle_band_" + std::to_string(join.level) + "_" + std::to_string(join.image) + suffix);
+        game->menuMainCallback(nullptr);
+        stepFrames(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BattleScreenshotsTest, ::testing::Values(pictures::kSmallPhone, kWidePhone, kTablet),
                          [](const testing::TestParamInfo<Device>& info) {
                              return std::to_string(info.param.frameW) + "x" + std::to_string(info.param.frameH);
                          });

@@ -1,28 +1,25 @@
-#include <cstdlib>
-#include <filesystem>
-
 #include "HubScreensFixture.h"
+#include "PicturesKit.h"
 
 using namespace cocos2d;
 
 namespace {
 
-// Pictures of the hub, the roster and the upgrade screen with each dialog and panel, written for
-// a person to look at when FT_SCREENSHOTS_DIR names a directory (else into the test's scratch
-// directory). Each picture also checks that every visible node lies on the screen.
+// Pictures of the title, the hub, the roster and the upgrade screen with each dialog and panel,
+// written for a person to look at and for the contrast report when FT_SCREENSHOTS_DIR names a
+// directory (see pictures::writePicture). Each picture also checks that every visible node lies on
+// the screen and every text reads, and each floating message that it reads over its whole rise.
 class HubScreensPicturesTest : public HubScreensFixture, public ::testing::WithParamInterface<Device> {
 protected:
     void picture(CCNode* layer, const std::string& name)
     {
-        const char* dir = std::getenv("FT_SCREENSHOTS_DIR");
-        const std::string out = dir && *dir ? dir : dataDir();
-        std::filesystem::create_directories(out);
         const Device& d = GetParam();
-        const std::string path =
-            out + "/" + name + "_" + std::to_string(d.frameW) + "x" + std::to_string(d.frameH) + ".png";
-        EXPECT_TRUE(CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str())) << path;
+        pictures::writePicture(name + "_" + std::to_string(d.frameW) + "x" + std::to_string(d.frameH));
         expectOnScreen(layer, name);
+        pictures::expectEveryTextReads(name + " on " + d.name, dataDir() + "/read");
     }
+
+    // The newest floating message on the layer reads against the art under every point of its rise.
 
     // Every visible drawn node's box within the window, a point of rounding allowed.
     void expectOnScreen(CCNode* node, const std::string& name)
@@ -61,12 +58,18 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     player()->playerKill[0] = 1234567;
     player()->playerKill[2] = 4567;
 
+    TopLayer* title = show<TopLayer>(SceneManager::getInstance()->getTopScene());
+    stepFrames(1);
+    picture(title, "title");
+
     StartLayer* hub = show<StartLayer>(SceneManager::getInstance()->getStartScene());
     stepFrames(60);
     picture(hub, "hub");
     hub->menuPkCallback(nullptr);
     stepFrames(30);
     picture(hub, "hub_closed_mode");
+    pictures::expectMessageReadsAlongItsRise(hub, "hub_closed_mode on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
 
     RankLayer* roster = show<RankLayer>(SceneManager::getInstance()->getRankScene(2));
     picture(roster, "roster");
@@ -82,6 +85,8 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     screen->menuDialogOkCallback(nullptr);
     stepFrames(30);
     picture(screen, "upgrade_message");
+    pictures::expectMessageReadsAlongItsRise(screen, "upgrade_message on " + std::string(GetParam().name),
+                                             dataDir() + "/rise");
     stepFrames(120);
     screen->menuStoreCallback(nullptr);
     picture(screen, "upgrade_store_rate");
@@ -90,7 +95,7 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     picture(screen, "upgrade_store_rated");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, HubScreensPicturesTest, ::testing::Values(kWidePhone, kTablet),
+INSTANTIATE_TEST_SUITE_P(Devices, HubScreensPicturesTest, ::testing::Values(pictures::kSmallPhone, kWidePhone, kTablet),
                          [](const testing::TestParamInfo<Device>& info) {
                              return std::to_string(info.param.frameW) + "x" + std::to_string(info.param.frameH);
                          });

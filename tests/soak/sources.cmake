@@ -14,3 +14,7 @@ add_test(NAME soak.RepeatedBattlesKeepTheHeapFlat
     COMMAND battledriver --strong --level 2 --sub 3 --hero 2 --repeat 12 --max-heap-growth 10 --seed 2)
 list(APPEND FT_SOAK_TESTS soak.RepeatedBattlesKeepTheHeapFlat)
 set_tests_properties(${FT_SOAK_TESTS} PROPERTIES ENVIRONMENT "${FT_SOAK_ENV}" TIMEOUT 900 LABELS soak)
+
+# The driver's self-playing hero and its repeats.
+ft_add_test_suite(soak_tests ${CMAKE_CURRENT_LIST_DIR}/BattleDriverTest.cpp)
+target_link_libraries(soak_tests PRIVATE battledriver_lib)

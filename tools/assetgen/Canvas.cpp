@@ -12,10 +12,11 @@ namespace {
 // The engine renders its labels with the same face, so captions baked into images match them.
 const char* const kFontFamily = "WenQuanYi Micro Hei";
 
-PangoLayout* makeLayout(cairo_t* cr, const std::string& utf8, double size, bool bold) {
+PangoLayout* makeLayout(cairo_t* cr, const std::string& utf8, double size, bool bold,
+                        const char* family = kFontFamily) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, kFontFamily);
+    pango_font_description_set_family(desc, family);
     pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, desc);
@@ -174,6 +175,34 @@ void Canvas::verticalText(const std::string& utf8, double x, double y, double si
     double y0 = y - step * (chars.size() - 1) / 2.0;
     for (size_t i = 0; i < chars.size(); ++i)
         text(chars[i], x, y0 + i * step, size, fill, TextAnchor::Center, outline, outlineWidth);
+}
+
+void Canvas::inkSize(const std::string& utf8, double size, const char* family, double& w, double& h) const {
+    PangoLayout* layout = makeLayout(m_cr, utf8, size, true, family);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    w = ink.width / double(PANGO_SCALE);
+    h = ink.height / double(PANGO_SCALE);
+    g_object_unref(layout);
+}
+
+void Canvas::scaledText(const std::string& utf8, double x, double y, double size, double sx, double sy,
+                        const char* family, const Rgba& fill) {
+    PangoLayout* layout = makeLayout(m_cr, utf8, size, true, family);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    const double cx = (ink.x + ink.width / 2.0) / PANGO_SCALE, cy = (ink.y + ink.height / 2.0) / PANGO_SCALE;
+    cairo_save(m_cr);
+    cairo_new_path(m_cr);
+    cairo_translate(m_cr, x, y);
+    cairo_scale(m_cr, sx, sy);
+    cairo_translate(m_cr, -cx, -cy);
+    cairo_move_to(m_cr, 0, 0);
+    pango_cairo_layout_path(m_cr, layout);
+    cairo_restore(m_cr);
+    setColor(fill);
+    cairo_fill(m_cr);
+    g_object_unref(layout);
 }
 
 double Canvas::textWidth(const std::string& utf8, double size, bool bold) const {

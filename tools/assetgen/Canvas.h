@@ -54,6 +54,11 @@ public:
     void verticalText(const std::string& utf8, double x, double y, double size, const Rgba& fill,
                       const Rgba& outline, double outlineWidth);
     double textWidth(const std::string& utf8, double size, bool bold = true) const;
+    // The ink (drawn) width and height of bold text of a font family, in pixels.
+    void inkSize(const std::string& utf8, double size, const char* family, double& w, double& h) const;
+    // Bold text of a font family stretched by (sx, sy) with its ink centred on (x, y).
+    void scaledText(const std::string& utf8, double x, double y, double size, double sx, double sy,
+                    const char* family, const Rgba& fill);
 
 private:
     int m_width;

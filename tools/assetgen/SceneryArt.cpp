@@ -49,12 +49,26 @@ struct Theme {
 const Theme kThemes[7] = {
     {true, 0, 0, 0x5E7F3A, 0xB59A67, 0x8C7447, 0x6F9A3A, 0x3F7FBF, 0},
     {true, 0, 0, 0x6B7D45, 0xB8A070, 0x8E7A50, 0x7A8F3F, 0x4A86C0, 1},
-    {false, 0x6FA7D8, 0xCFE6F5, 0x3E6B4A, 0xA38D63, 0x7C6A46, 0x4E7A3A, 0x5A4A3A, 2},
-    {false, 0x8C5A3C, 0xE8B27A, 0x7A2E1E, 0xC8A46E, 0x9A7A4E, 0x6B4226, 0x4A3020, 3},
-    {false, 0x7FB2E0, 0xE6F1F8, 0x5C6E7E, 0xA89A80, 0x7E7058, 0x6F7F5F, 0x3E7FB0, 4},
-    {false, 0xA06A3A, 0xF0C890, 0x6E4A2A, 0xC9B08A, 0x9C855E, 0x7A5A34, 0x5A4028, 5},
+    {false, 0x244C80, 0xCFE6F5, 0x3E6B4A, 0xA38D63, 0x7C6A46, 0x4E7A3A, 0x5A4A3A, 2},
+    {false, 0x5A3520, 0xE8B27A, 0x7A2E1E, 0xC8A46E, 0x9A7A4E, 0x6B4226, 0x4A3020, 3},
+    {false, 0x244C80, 0xE6F1F8, 0x5C6E7E, 0xA89A80, 0x7E7058, 0x6F7F5F, 0x3E7FB0, 4},
+    {false, 0x5E3A1E, 0xF0C890, 0x6E4A2A, 0xC9B08A, 0x9C855E, 0x7A5A34, 0x5A4028, 5},
     {false, 0x0E1430, 0x3A4A78, 0x2A2E40, 0x8A8070, 0x625848, 0x4A4438, 0x2A4A6A, 6},
 };
+
+// The sky of every level: deep at the top, where the HUD's score stands over it, and paling toward
+// the horizon; the far layer of levels 1 and 2 has the same one, so their closed sky matches it.
+const Rgba kFarSkyTop = hex(0x244C80), kFarSkyBottom = hex(0xF3E5C8);
+void fillSky(Canvas& c, Rgba top, Rgba bottom, double end) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, end);
+    const Rgba mid = mix(top, bottom, 0.2);
+    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.22, mid.r, mid.g, mid.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, 1);
+    cairo_set_source(c.cr(), p);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(p);
+}
 
 // Stable pseudo-random values by integer key, so features line up across tile borders.
 double hash01(int a, int b) {
@@ -112,42 +126,85 @@ void SceneryArt::addJobs(JobRunner& jobs) {
 }
 
 void SceneryArt::tile(int level, int image) {
+    // Every feature is placed by world position and every gradient by a level-wide height, so the
+    // last column of one image continues into the first column of the next.
     const Theme& t = kThemes[level - 1];
-    // Level 2 closes its sky from image 5 on, where the far layer no longer covers the screen.
-    bool openSky = t.openSky && !(level == 2 && image >= 5);
+    // Level 2 closes its sky from image 5 on, where the far layer no longer covers the screen;
+    // image 5 fades its sky in over its first 400 pixels, where the far layer still lies behind.
+    const int firstClosed = level == 2 ? 5 : 1000;
+    bool openSky = t.openSky && image < firstClosed;
     Canvas c(kTileW, kTileH);
     cairo_t* cr = c.cr();
     const double worldLeft = 600.0 * (image - 1);
     auto wx = [&](double px) { return worldLeft + px / kPx; };
 
-    // Ground profile per column.
-    std::vector<double> top(kTileW + 1), bottom(kTileW + 1);
-    for (int x = 0; x <= kTileW; ++x) {
+    // Ground profile per column, worked out with a margin on both sides so that smoothing gives
+    // the same values at the shared edge of two images.
+    const int margin = 400;
+    const int n = kTileW + 1 + 2 * margin;
+    std::vector<double> topM(n), bottomM(n);
+    for (int i = 0; i < n; ++i) {
         double a, b;
-        walkBand(level, wx(x), a, b);
-        top[x] = (a - 14) * kPx;   // a bank a little above the walkable edge
-        bottom[x] = std::min(512.0, (b + 6) * kPx);
+        walkBand(level, wx(i - margin), a, b);
+        topM[i] = (a - 14) * kPx;   // a bank a little above the walkable edge
+        bottomM[i] = std::min(512.0, (b + 6) * kPx);
     }
-    // Smooth the steps so edges slope instead of jumping.
-    for (int pass = 0; pass < 6; ++pass)
-        for (int x = 1; x < kTileW; ++x) {
-            top[x] = (top[x - 1] + 2 * top[x] + top[x + 1]) / 4;
-            bottom[x] = (bottom[x - 1] + 2 * bottom[x] + bottom[x + 1]) / 4;
+    auto smooth = [n](std::vector<double>& v, int passes, int radius) {
+        std::vector<double> out(n);
+        for (int pass = 0; pass < passes; ++pass) {
+            double sum = 0;
+            for (int i = 0; i < n; ++i) {
+                sum += v[i];
+                if (i - 2 * radius - 1 >= 0) sum -= v[i - 2 * radius - 1];
+                const int centre = i - radius;
+                if (centre >= radius && centre < n - radius) out[centre] = sum / (2 * radius + 1);
+            }
+            for (int i = radius; i < n - radius; ++i) v[i] = out[i];
         }
-    double minTop = *std::min_element(top.begin(), top.end());
+    };
+    // The back wall follows the ground only loosely: where the ground steps, it climbs a slope.
+    std::vector<double> wallM = topM;
+    smooth(topM, 3, 2);
+    smooth(bottomM, 3, 2);
+    smooth(wallM, 3, 60);
+    std::vector<double> top(topM.begin() + margin, topM.begin() + margin + kTileW + 1);
+    std::vector<double> bottom(bottomM.begin() + margin, bottomM.begin() + margin + kTileW + 1);
+    std::vector<double> wallBase(wallM.begin() + margin, wallM.begin() + margin + kTileW + 1);
+    // Heights under any pixel column, including those of a feature that overhangs the image's edge.
+    auto topAt = [&](double px) { return topM[std::clamp(static_cast<int>(px) + margin, 0, n - 1)]; };
+    auto wallAt = [&](double px) { return wallM[std::clamp(static_cast<int>(px) + margin, 0, n - 1)]; };
+    // Level-wide heights: the sky's gradient ends, the ground's gradient starts.
+    const double skyEnd = 330, groundStart = 120;
 
     // Sky.
     if (!openSky) {
-        Rgba skyTop = hex(t.kind == 1 ? 0x8FB5D9 : t.skyTop), skyBottom = hex(t.kind == 1 ? 0xE3EEF5 : t.skyBottom);
-        cairo_rectangle(cr, 0, 0, kTileW, kTileH);
-        c.fillVertical(0, skyTop, minTop, skyBottom);
+        Rgba skyTop = t.kind == 1 ? kFarSkyTop : hex(t.skyTop), skyBottom = t.kind == 1 ? kFarSkyBottom : hex(t.skyBottom);
+        if (image == firstClosed) {
+            // The sky grows opaque from the left edge, where the far layer shows through.
+            cairo_push_group(cr);
+            cairo_rectangle(cr, 0, 0, kTileW, kTileH);
+            fillSky(c, skyTop, skyBottom, skyEnd);
+            cairo_pop_group_to_source(cr);
+            cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 400, 0);
+            cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+            cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+            cairo_mask(cr, fade);
+            cairo_pattern_destroy(fade);
+        } else {
+            cairo_rectangle(cr, 0, 0, kTileW, kTileH);
+            fillSky(c, skyTop, skyBottom, skyEnd);
+        }
         if (t.kind == 6) {
-            for (int i = 0; i < 40; ++i) {
-                int slot = static_cast<int>(worldLeft / 60) + i;
-                double sx = std::fmod((slot * 60 - worldLeft) * kPx + hash01(slot, 1) * 90, 1200.0);
-                c.fillCircle(sx, hash01(slot, 2) * minTop * 0.7, 1.2, Rgba{1, 1, 0.9, 0.8});
+            // Stars and one moon every 1500 points, fixed to the world like everything else.
+            for (int slot = static_cast<int>(worldLeft / 15) - 2; slot <= static_cast<int>((worldLeft + 600) / 15) + 2; ++slot) {
+                if (hash01(slot, 1) > 0.25) continue;
+                double sx = (slot * 15 - worldLeft) * kPx + hash01(slot, 3) * 20;
+                c.fillCircle(sx, 8 + hash01(slot, 2) * 120, 1.2, Rgba{1, 1, 0.9, 0.8});
             }
-            c.fillCircle(std::fmod(700 - worldLeft * 0.2 * kPx + 3000, 1000.0), 70, 34, hex(0xFFF3C4));
+            for (int m = static_cast<int>(worldLeft / 1500) - 1; m <= static_cast<int>((worldLeft + 600) / 1500) + 1; ++m) {
+                double mx = (m * 1500 + 700 - worldLeft) * kPx;
+                c.fillCircle(mx, 70, 34, hex(0xFFF3C4));
+            }
         }
     }
     // Backdrop: hills, walls or buildings, continuous along world x.
@@ -163,33 +220,47 @@ void SceneryArt::tile(int level, int image) {
         }
         cairo_line_to(cr, kTileW, kTileH);
         cairo_close_path(cr);
-        c.setColor(openSky ? Rgba{back.r, back.g, back.b, 0.95} : back);
+        c.setColor(back);
         cairo_fill(cr);
     }
-    if (t.kind == 3 || t.kind == 5 || (level == 2 && image >= 5) || t.kind == 6) {
-        // A wall with a tiled roof along the back of the ground.
+    const bool walled = t.kind == 3 || t.kind == 5 || t.kind == 6 || image >= firstClosed;
+    if (walled) {
+        // A wall with a tiled roof along the back of the ground; level 2's begins 40 pixels into
+        // its first closed image, at a gate tower.
         Rgba wall = t.kind == 6 ? hex(0x3A3F55) : t.kind == 3 ? hex(0x8E3B2A) : hex(0x9C8A70);
         double wallH = 120;
+        const int wallStart = image == firstClosed ? 40 : 0;
         cairo_new_path(cr);
-        cairo_move_to(cr, 0, top[0]);
-        for (int x = 0; x <= kTileW; x += 4) cairo_line_to(cr, x, top[x] - wallH);
-        cairo_line_to(cr, kTileW, top[kTileW]);
+        cairo_move_to(cr, wallStart, kTileH);
+        for (int x = wallStart; x <= kTileW; x += 4) cairo_line_to(cr, x, wallBase[x] - wallH);
+        cairo_line_to(cr, kTileW, kTileH);
         cairo_close_path(cr);
         c.setColor(wall); cairo_fill(cr);
-        for (int x = 0; x <= kTileW; x += 4) {
-            c.line(x, top[x] - wallH - 10, x + 4, top[std::min(kTileW, x + 4)] - wallH - 10, hex(0x2E2A26), 22);
+        for (int x = wallStart; x <= kTileW; x += 4) {
+            c.line(x, wallBase[x] - wallH - 10, x + 4, wallBase[std::min(kTileW, x + 4)] - wallH - 10, hex(0x2E2A26), 22);
+        }
+        if (image == firstClosed) {
+            const double towerTop = wallBase[100] - wallH - 60;
+            c.fillRoundRect(40, towerTop, 110, 60 + wallH + 40, 2, darker(wall, 0.15));
+            cairo_move_to(cr, 30, towerTop); cairo_line_to(cr, 160, towerTop);
+            cairo_line_to(cr, 130, towerTop - 40); cairo_line_to(cr, 60, towerTop - 40);
+            cairo_close_path(cr);
+            c.setColor(hex(0x2E2A26)); cairo_fill(cr);
+            c.fillRoundRect(75, towerTop + 30, 40, 50, 4, hex(0x3E2723));
         }
         // Windows / banners at fixed world positions.
         for (int slot = static_cast<int>(worldLeft / 90) - 1; slot <= static_cast<int>((worldLeft + 600) / 90) + 1; ++slot) {
             double px = (slot * 90 + 45 - worldLeft) * kPx;
             if (px < -60 || px > kTileW + 60) continue;
-            int col = std::clamp(static_cast<int>(px), 0, kTileW);
-            if (t.kind == 6) c.fillRoundRect(px - 10, top[col] - wallH + 30, 20, 28, 3, hex(0xFFCC66, 0.85));
+            if (image == firstClosed && px < 190) continue;  // the tower stands there
+            if (level == 2 && slot * 90 + 45 < 600.0 * (firstClosed - 1) + 100) continue;
+            double wallTop = wallAt(px) - wallH;
+            if (t.kind == 6) c.fillRoundRect(px - 10, wallTop + 30, 20, 28, 3, hex(0xFFCC66, 0.85));
             else if (t.kind == 3 || t.kind == 5) {
-                c.fillRoundRect(px - 14, top[col] - wallH + 16, 28, 70, 2, hash01(slot, 7) > 0.5 ? hex(0xC62828) : hex(0x1565C0));
-                c.text(hash01(slot, 8) > 0.5 ? "武" : "战", px, top[col] - wallH + 48, 20, hex(0xFFE082));
+                c.fillRoundRect(px - 14, wallTop + 16, 28, 70, 2, hash01(slot, 7) > 0.5 ? hex(0xC62828) : hex(0x1565C0));
+                c.text(hash01(slot, 8) > 0.5 ? "武" : "战", px, wallTop + 48, 20, hex(0xFFE082));
             } else {
-                c.fillRoundRect(px - 12, top[col] - wallH + 40, 24, 30, 2, hex(0x3E2723));
+                c.fillRoundRect(px - 12, wallTop + 40, 24, 30, 2, hex(0x3E2723));
             }
         }
     }
@@ -198,11 +269,11 @@ void SceneryArt::tile(int level, int image) {
         double r = hash01(slot, level);
         double px = (slot * 70 + hash01(slot, level + 9) * 40 - worldLeft) * kPx;
         if (px < -120 || px > kTileW + 120) continue;
-        int col = std::clamp(static_cast<int>(px), 0, kTileW);
-        double base = top[col] + 12;
+        double base = topAt(px) + 12;
         if (t.kind == 0 || t.kind == 1) {
             if (r < 0.55) drawTree(c, px, base, 90 + r * 90, hex(0x3F7F3A), false);
-            else if (r < 0.7 && !(level == 2 && image >= 5)) drawHouse(c, px, base, 70, 50, hex(0xD7C4A0), hex(0x5D4037));
+            else if (r < 0.7 && !(level == 2 && wx(px) > 600.0 * (firstClosed - 1) - 40))
+                drawHouse(c, px, base, 70, 50, hex(0xD7C4A0), hex(0x5D4037));
         } else if (t.kind == 2) {
             if (r < 0.7) drawTree(c, px, base, 110 + r * 90, hex(0x2E5E3A), true);
         } else if (t.kind == 4) {
@@ -217,7 +288,7 @@ void SceneryArt::tile(int level, int image) {
     for (int x = 4; x <= kTileW; x += 4) cairo_line_to(cr, x, top[x]);
     for (int x = kTileW; x >= 0; x -= 4) cairo_line_to(cr, x, bottom[x]);
     cairo_close_path(cr);
-    c.fillVertical(minTop, lighter(ground, 0.05), kTileH, groundDark);
+    c.fillVertical(groundStart, lighter(ground, 0.05), kTileH, groundDark);
     // The bank's edge.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, top[0]);
@@ -228,22 +299,26 @@ void SceneryArt::tile(int level, int image) {
     // Stones and tufts, fixed to the world.
     for (int slot = static_cast<int>(worldLeft / 12) - 1; slot <= static_cast<int>((worldLeft + 600) / 12) + 1; ++slot) {
         double px = (slot * 12 - worldLeft) * kPx + hash01(slot, 3) * 10;
-        if (px < 0 || px > kTileW) continue;
-        int col = static_cast<int>(px);
-        double span = bottom[col] - top[col];
+        if (px < -20 || px > kTileW + 20) continue;
+        const int col = std::clamp(static_cast<int>(px) + margin, 0, n - 1);
+        double span = bottomM[col] - topM[col];
         if (span < 20) continue;
-        double py = top[col] + 16 + hash01(slot, 4) * (span - 24);
+        double py = topM[col] + 16 + hash01(slot, 4) * (span - 24);
         double k = hash01(slot, 5);
         if (k < 0.35) c.fillEllipse(px, py, 4 + k * 6, 2 + k * 3, darker(ground, 0.18));
         else if (k < 0.5 && t.kind != 3 && t.kind != 6) c.line(px, py, px + 2, py - 6, edge, 2);
     }
     if (t.kind == 3 || t.kind == 5) {
-        // Flagstones in the arenas.
-        for (int row = 0; row < 12; ++row) {
-            double y = top[0] + 20 + row * 24;
-            if (y > bottom[0]) break;
-            c.line(0, y, kTileW, y, Rgba{0, 0, 0, 0.12}, 2);
-        }
+        // Flagstones in the arenas, at level-wide heights, clipped to the ground.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, top[0]);
+        for (int x = 4; x <= kTileW; x += 4) cairo_line_to(cr, x, top[x]);
+        for (int x = kTileW; x >= 0; x -= 4) cairo_line_to(cr, x, bottom[x]);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        for (int row = 0; row < 20; ++row) c.line(0, 100 + row * 24, kTileW, 100 + row * 24, Rgba{0, 0, 0, 0.12}, 2);
+        cairo_restore(cr);
     }
     // Below the walkable band: water or a cliff.
     cairo_new_path(cr);
@@ -255,16 +330,19 @@ void SceneryArt::tile(int level, int image) {
     c.fillVertical(400, lighter(below, 0.1), kTileH, darker(below, 0.3));
     // A wooden bridge railing where level 1 crosses the river.
     if (level == 1) {
-        for (int x = 0; x < kTileW; x += 16) {
+        // Posts every 16 pixels of the world (an image is 60 of them wide), also just past either
+        // edge, so that a post on the border shows in both images.
+        auto bottomAt = [&](double px) { return bottomM[std::clamp(static_cast<int>(px) + margin, 0, n - 1)]; };
+        for (int x = -16; x <= kTileW + 16; x += 16) {
             double w = wx(x);
             if (w > 2071 && w < 3230) {
-                c.line(x, top[x] - 4, x, top[x] - 30, hex(0x6D4C41), 5);
-                c.line(x, bottom[x] - 6, x, bottom[x] + 14, hex(0x6D4C41), 5);
+                c.line(x, topAt(x) - 4, x, topAt(x) - 30, hex(0x6D4C41), 5);
+                c.line(x, bottomAt(x) - 6, x, bottomAt(x) + 14, hex(0x6D4C41), 5);
             }
         }
-        for (int x = 0; x < kTileW; x += 4) {
+        for (int x = -4; x < kTileW + 4; x += 4) {
             double w = wx(x);
-            if (w > 2071 && w < 3230) c.line(x, top[x] - 26, x + 4, top[x] - 26, hex(0x8D6E63), 4);
+            if (w > 2071 && w < 3230) c.line(x, topAt(x) - 26, x + 4, topAt(x + 4) - 26, hex(0x8D6E63), 4);
         }
     }
     m_out.savePng("bg" + std::to_string(level) + "_" + std::to_string(image) + "-hd.png", c.surface());
@@ -275,9 +353,10 @@ void SceneryArt::farLayer() {
     Canvas c(4096, 512);
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, 0, 4096, 512);
-    c.fillVertical(0, hex(0x6FA8DC), 360, hex(0xF3E5C8));
+    fillSky(c, kFarSkyTop, kFarSkyBottom, 330);
+    // Clouds below the HUD's row.
     for (int i = 0; i < 18; ++i) {
-        double x = hash01(i, 11) * 4096, y = 40 + hash01(i, 12) * 140, s = 30 + hash01(i, 13) * 40;
+        double x = hash01(i, 11) * 4096, y = 115 + hash01(i, 12) * 100, s = 30 + hash01(i, 13) * 40;
         for (int k = 0; k < 4; ++k) c.fillCircle(x + k * s * 0.7, y + std::sin(k * 1.3) * s * 0.2, s * 0.55, Rgba{1, 1, 1, 0.75});
     }
     for (int layer = 0; layer < 3; ++layer) {

@@ -1,5 +1,6 @@
 #include "UiArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -35,9 +36,9 @@ Rgba grey(const Rgba& c) {
 }
 
 // A lacquered plate with a gold rim; the pressed look is darker and sits lower.
-void plate(Canvas& c, double x, double y, double w, double h, double r, Rgba base, Look look) {
+void plate(Canvas& c, double x, double y, double w, double h, double r, Rgba base, Look look, Rgba rim = kGold) {
     if (look == Look::Disabled) base = grey(base);
-    Rgba rim = look == Look::Disabled ? grey(kGold) : kGold;
+    if (look == Look::Disabled) rim = grey(rim);
     double shift = look == Look::Down ? 2 : 0;
     if (look != Look::Down) c.fillRoundRect(x + 1, y + 3, w - 2, h - 3, r, Rgba{0, 0, 0, 0.35});
     c.roundRectPath(x + 1, y + 1 + shift, w - 2, h - 4, r);
@@ -49,9 +50,9 @@ void plate(Canvas& c, double x, double y, double w, double h, double r, Rgba bas
 }
 
 void captionButton(OutputDir& out, const std::string& name, int w, int h, const std::string& text,
-                   Rgba base, Look look, double size = 0) {
+                   Rgba base, Look look, double size = 0, Rgba rim = kGold) {
     Canvas c(w, h);
-    plate(c, 0, 0, w, h, h * 0.3, base, look);
+    plate(c, 0, 0, w, h, h * 0.3, base, look, rim);
     if (size <= 0) size = h * 0.46;
     Rgba fill = look == Look::Disabled ? hex(0xD0D0D0) : kWhite;
     c.text(text, w / 2.0, h / 2.0 - 1 + (look == Look::Down ? 2 : 0), size, fill, TextAnchor::Center, kLacquerDark, 2);
@@ -120,13 +121,22 @@ void parchmentPanel(Canvas& c, double x, double y, double w, double h, double fr
     c.strokeRoundRect(x + frame + 3, y + frame + 3, w - 2 * frame - 6, h - 2 * frame - 6, 6, Rgba{0.55, 0.4, 0.2, 0.6}, 1.2);
 }
 
+// An opaque dark lacquer panel with a wooden frame and a gold line: white text reads on it.
+void darkPanel(Canvas& c, double x, double y, double w, double h, double frame = 10) {
+    c.fillRoundRect(x, y, w, h, 14, kWood);
+    c.roundRectPath(x + frame, y + frame, w - 2 * frame, h - 2 * frame, 8);
+    c.fillVertical(y, hex(0x33231A), y + h, hex(0x1C120C));
+    c.strokeRoundRect(x + 3, y + 3, w - 6, h - 6, 12, kGoldDark, 2);
+    c.strokeRoundRect(x + frame + 3, y + frame + 3, w - 2 * frame - 6, h - 2 * frame - 6, 6, Rgba{0.75, 0.58, 0.25, 0.5}, 1.2);
+}
+
 // Sky, hills and a distant city wall for the menu backgrounds.
-void landscape(Canvas& c, Rgba skyTop, Rgba skyBottom, Rgba hills, double horizon) {
+void landscape(Canvas& c, Rgba skyTop, Rgba skyBottom, Rgba hills, double horizon, bool moon = true) {
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
     cairo_rectangle(cr, 0, 0, w, h);
     c.fillVertical(0, skyTop, horizon, skyBottom);
-    c.fillCircle(w * 0.78, horizon * 0.45, h * 0.07, Rgba{1, 0.92, 0.7, 0.85});
+    if (moon) c.fillCircle(w * 0.87, horizon * 0.3, h * 0.07, Rgba{1, 0.92, 0.7, 0.85});
     for (int layer = 0; layer < 3; ++layer) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, h);
@@ -174,7 +184,7 @@ void heroPicture(Canvas& c, int hero, double cx, double feetY, double ppp, int m
     p.mouth = mood;
     if (kneeling) {
         p.hipF = 80; p.kneeF = 90; p.hipB = -30; p.kneeB = 120; p.lean = 30; p.eyesClosed = true; p.headTilt = 15;
-        p.twoHanded = false; p.shF = 20; p.elF = 10; p.weaponAngle = -80; p.shB = 10; p.elB = 20;
+        p.twoHanded = false; p.shF = 20; p.elF = 10; p.weaponAngle = 75; p.shB = 10; p.elB = 20;
     }
     cairo_save(c.cr());
     cairo_translate(c.cr(), cx, feetY);
@@ -228,12 +238,14 @@ void UiArt::buttons() {
         roundButton(m_out, "musicButton" + down + "-hd.png", 56, hex(0x2E7D32), look, [](Canvas& c, double r) { noteSymbol(c, r, false); });
         roundButton(m_out, "music1Button" + down + "-hd.png", 56, hex(0x616161), look, [](Canvas& c, double r) { noteSymbol(c, r, true); });
     }
-    captionButton(m_out, "update_btn_update.png", 100, 52, "升级", hex(0x2E7D32), Look::Normal);
+    // The upgrade screen's results and the sub-level selection's messages rise across these two:
+    // deep plates with a bronze rim, so the white messages read over them too.
+    captionButton(m_out, "update_btn_update.png", 100, 52, "升级", hex(0x1B5E20), Look::Normal, 0, kGoldDark);
     captionButton(m_out, "update_btn_back.png", 160, 60, "取消", hex(0x6D4C2F), Look::Normal);
     captionButton(m_out, "update_btn_ok.png", 160, 60, "确定", kLacquer, Look::Normal);
-    captionButton(m_out, "level_btn_ok1.png", 112, 44, "扫荡", hex(0xC77800), Look::Normal);
-    captionButton(m_out, "level_btn_ok2.png", 112, 44, "扫荡", hex(0xC77800), Look::Down);
-    captionButton(m_out, "level_btn_ok3.png", 112, 44, "扫荡", hex(0xC77800), Look::Disabled);
+    captionButton(m_out, "level_btn_ok1.png", 112, 44, "扫荡", hex(0x6D3F00), Look::Normal, 0, kGoldDark);
+    captionButton(m_out, "level_btn_ok2.png", 112, 44, "扫荡", hex(0x6D3F00), Look::Down, 0, kGoldDark);
+    captionButton(m_out, "level_btn_ok3.png", 112, 44, "扫荡", hex(0x6D3F00), Look::Disabled, 0, kGoldDark);
     for (int i = 0; i < 3; ++i) {
         Look look = i == 0 ? Look::Normal : i == 1 ? Look::Down : Look::Disabled;
         Canvas c(128, 112);
@@ -262,28 +274,45 @@ void UiArt::heroButtons() {
         for (int i = 0; i < 3; ++i) {
             if (hero == 1 && i == 2) continue;  // the first hero is never locked
             Look look = i == 0 ? Look::Normal : i == 1 ? Look::Down : Look::Disabled;
-            Canvas c(144, 180);
+            // The card (144 × 180) in the middle of a taller picture, on a post that reaches 72
+            // pixels below it; the empty 72 above keep the card centred on its button position.
+            Canvas c(144, 324);
+            cairo_t* cr = c.cr();
+            const bool grey = look == Look::Disabled;
+            cairo_rectangle(cr, 62, 240, 20, 84);
+            c.fillVertical(240, grey ? hex(0x6E6E6E) : hex(0x6D4C41), 324, grey ? hex(0x3A3A3A) : hex(0x3E2723));
+            c.fillRoundRect(54, 248, 36, 10, 3, grey ? hex(0x8A8A8A) : kGoldDark);
+            cairo_save(cr);
+            cairo_translate(cr, 0, 72);
             plate(c, 2, 2, 140, 176, 14, hex(0x5D4037), look);
             heroPicture(c, hero, 74, 142 + (look == Look::Down ? 2 : 0), 1.7, 0);
             c.fillRoundRect(14, 142, 116, 30, 8, Rgba{0, 0, 0, 0.45});
-            c.text(kHeroNames[hero], 72, 157, 22, look == Look::Disabled ? hex(0xBBBBBB) : kGold, TextAnchor::Center, kInk, 1.5);
-            if (look == Look::Disabled) {
+            c.text(kHeroNames[hero], 72, 157, 22, grey ? hex(0xBBBBBB) : kGold, TextAnchor::Center, kInk, 1.5);
+            if (grey) {
                 c.fillRoundRect(2, 2, 140, 176, 14, Rgba{0.2, 0.2, 0.2, 0.55});
                 c.fillRoundRect(56, 62, 32, 26, 4, hex(0xCFCFCF));
-                cairo_new_path(c.cr());
-                cairo_arc(c.cr(), 72, 62, 10, M_PI, 2 * M_PI);
-                cairo_set_line_width(c.cr(), 4); c.setColor(hex(0xCFCFCF)); cairo_stroke(c.cr());
+                cairo_new_path(cr);
+                cairo_arc(cr, 72, 62, 10, M_PI, 2 * M_PI);
+                cairo_set_line_width(cr, 4); c.setColor(hex(0xCFCFCF)); cairo_stroke(cr);
             }
+            cairo_restore(cr);
             std::string name = "role" + std::to_string(hero) + "Button" +
                                (i == 0 ? "" : i == 1 ? "Down" : "Disable") + "-hd.png";
             m_out.savePng(name, c.surface());
         }
-        // The upgrade screen's hero picture.
+        // The upgrade screen's hero picture. The screen puts the hero's level 14 points right of
+        // its middle (a badge at (128, 90) here) and the power 3 points above its bottom edge (a
+        // strip along the bottom), both in white; the hero stands to the left of the badge.
         Canvas pic(200, 180);
         pic.roundRectPath(4, 4, 192, 172, 16);
         pic.fillVertical(0, hex(0x40362C), 180, hex(0x1E1812));
-        pic.strokeRoundRect(4, 4, 192, 172, 16, kGold, 3);
-        heroPicture(pic, hero, 100, 160, 2.1, 1);
+        heroPicture(pic, hero, 62, 146, 1.8, 1);
+        pic.fillRoundRect(4, 150, 192, 30, 8, hex(0x120C08));
+        pic.text("战力", 32, 170, 16, hex(0xE8D3A0));
+        pic.strokeRoundRect(4, 4, 192, 172, 16, kGoldDark, 3);
+        pic.fillCircle(132, 90, 29, hex(0x120C08));
+        pic.strokeCircle(132, 90, 29, kGoldDark, 2);
+        pic.text("等级", 132, 50, 16, hex(0xE8D3A0), TextAnchor::Center, kInk, 1.5);
         m_out.savePng("update_role_item" + std::to_string(hero) + ".png", pic.surface());
     }
     for (int i = 1; i <= 2; ++i) {
@@ -296,7 +325,10 @@ void UiArt::heroButtons() {
         c.text(i == 1 ? "主" : "副", 128, 26, 24, kWhite);
         m_out.savePng(i == 1 ? "roleChoice1.png" : "roleChoice2.png", c.surface());
     }
-    // The game-over picture sheet: each hero kneeling, at its own rectangle.
+    // The game-over picture sheet: each hero kneeling, at its own rectangle, on nothing but a soft
+    // shadow that fades out well inside the rectangle, so the rectangle's edges never show. The
+    // figure is drawn in dusk (dimmed) as the fallen should be; the revive refusal rises white
+    // across it.
     struct R { double x, y, w, h; };
     const R rects[6] = {{0, 0, 0, 0}, {0, 0, 101.5, 120.5}, {102.5, 0.5, 118, 112}, {222, 0.5, 129.5, 118.5},
                         {2, 120.5, 128.5, 121}, {134, 128, 107.5, 105.5}};
@@ -304,13 +336,31 @@ void UiArt::heroButtons() {
     for (int hero = 1; hero <= 5; ++hero) {
         const R& r = rects[hero];
         double x = r.x * 2, y = r.y * 2, w = r.w * 2, h = r.h * 2;
-        cairo_save(sheet.cr());
-        cairo_rectangle(sheet.cr(), x, y, w, h);
-        cairo_clip(sheet.cr());
-        cairo_rectangle(sheet.cr(), x, y, w, h);
-        sheet.fillVertical(y, hex(0x3E2723, 0.0), y + h, hex(0x3E2723, 0.6));
-        heroPicture(sheet, hero, x + w * 0.5, y + h - 14, 2.6, 2, true);
-        cairo_restore(sheet.cr());
+        cairo_t* cr = sheet.cr();
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        const double cx = x + w * 0.5, ground = y + h - 44;
+        cairo_pattern_t* shadow = cairo_pattern_create_radial(cx, ground, 0, cx, ground, w * 0.4);
+        cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, 0.55);
+        cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0);
+        cairo_save(cr);
+        cairo_translate(cr, cx, ground);
+        cairo_scale(cr, 1, 0.25);
+        cairo_translate(cr, -cx, -ground);
+        cairo_arc(cr, cx, ground, w * 0.4, 0, 2 * M_PI);
+        cairo_set_source(cr, shadow);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_pattern_destroy(shadow);
+        cairo_push_group(cr);
+        heroPicture(sheet, hero, cx, ground, 1.95, 2, true);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_set_source_rgba(cr, 0.06, 0.04, 0.1, 0.55);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
     m_out.savePng("deadRole-hd.png", sheet.surface());
 }
@@ -348,14 +398,16 @@ void UiArt::levelButtons() {
 
 void UiArt::panels() {
     {
+        // The result panel: the reward summary rises white across it, so it is dark all over.
         Canvas c(640, 480);
-        parchmentPanel(c, 0, 0, 640, 480, 16);
-        c.line(80, 250, 560, 250, Rgba{0.5, 0.35, 0.15, 0.5}, 2);
+        darkPanel(c, 0, 0, 640, 480, 16);
+        c.line(80, 250, 560, 250, Rgba{0.75, 0.58, 0.25, 0.35}, 2);
         m_out.savePng("scoreBg-hd.png", c.surface());
     }
     {
+        // Opaque: the battle does not show through the pause panel.
         Canvas c(480, 300);
-        c.fillRoundRect(0, 0, 480, 300, 20, Rgba{0.12, 0.08, 0.05, 0.85});
+        c.fillRoundRect(0, 0, 480, 300, 20, hex(0x1F140C));
         c.strokeRoundRect(4, 4, 472, 292, 18, kGold, 3);
         ornamentTitle(c, "暂停", 240, 84, 56);
         m_out.savePng("pauseBg-hd.png", c.surface());
@@ -369,15 +421,15 @@ void UiArt::panels() {
         m_out.savePng("homeStoreBg-hd.png", c.surface());
     }
     {
-        // The roster frame: five hero columns with the row captions at the left.
+        // The roster frame, opaque: five hero columns with the row captions at the left.
         Canvas c(920, 560);
-        c.fillRoundRect(0, 0, 920, 560, 20, Rgba{0.1, 0.06, 0.03, 0.75});
+        c.fillRoundRect(0, 0, 920, 560, 20, hex(0x1A100A));
         c.strokeRoundRect(4, 4, 912, 552, 18, kGold, 3);
         const double cx[5] = {-164, -75, 14, 103, 192};
         for (int h = 0; h < 5; ++h) {
             double x = 460 + cx[h] * 2;
             // 140 wide: the columns are not centred on the frame, and the fifth must stay inside it.
-            c.fillRoundRect(x - 70, 24, 140, 470, 12, Rgba{0.95, 0.88, 0.7, 0.12});
+            c.fillRoundRect(x - 70, 24, 140, 470, 12, Rgba{0.95, 0.88, 0.7, 0.08});
             c.text(kHeroNames[h + 1], x, 60, 30, kGold, TextAnchor::Center, kInk, 2);
         }
         const char* const rows[] = {"出战", "阵亡", "击杀", "纪录", "纪录", "纪录"};
@@ -387,50 +439,61 @@ void UiArt::panels() {
         m_out.savePng("rankRect-hd.png", c.surface());
     }
     {
+        // The upgrade screen's frame; the screen draws it at partial opacity, so the opaque panel
+        // that the labels read on is the caption sheet drawn over it.
         Canvas c(920, 560);
-        parchmentPanel(c, 0, 0, 920, 560, 16);
+        c.fillRoundRect(0, 0, 920, 560, 16, kWood);
+        c.strokeRoundRect(3, 3, 914, 554, 14, kGoldDark, 2);
         m_out.savePng("update_bg.png", c.surface());
     }
     {
-        // Captions of the upgrade screen beside the labels and buttons (layout offsets × 2).
+        // The upgrade panel with the captions beside the labels and buttons (layout offsets × 2);
+        // the white labels stand on its dark lacquer.
         Canvas c(920, 560);
+        darkPanel(c, 0, 0, 920, 560, 16);
         auto at = [](double a, double b, double& x, double& y) { x = 460 + a * 2; y = 280 - b * 2; };
         double x, y;
+        const Rgba caption = hex(0xE8D3A0);
         const char* const stats[] = {"攻击", "暴击", "防御", "体力"};
         const double statY[] = {35, -8, -51, -94};
         for (int i = 0; i < 4; ++i) {
             at(-110, statY[i], x, y);
-            c.text(stats[i], x, y, 22, kInk);
+            c.text(stats[i], x, y, 22, caption);
         }
         const char* const skills[] = {"技能一", "技能二", "技能三"};
         for (int i = 0; i < 3; ++i) {
             at(78, statY[i], x, y);
-            c.text(skills[i], x, y, 22, kInk);
+            c.text(skills[i], x, y, 22, caption);
         }
         const char* const counters[] = {"出战", "阵亡", "击杀"};
         const double counterX[] = {-64, 55, 164};
         for (int i = 0; i < 3; ++i) {
             at(counterX[i] - 48, 94, x, y);
-            c.text(counters[i], x, y, 22, kLacquerDark);
+            c.text(counters[i], x, y, 22, kGold);
         }
-        at(-180, -4, x, y);
-        c.text("战力", x, y, 18, kInk);
         at(-180, -52, x, y);
-        c.text("经验训练", x, y, 16, kInk);
+        c.text("经验训练", x, y, 16, caption);
         for (double b : {58.0, 15.0, -28.0, -72.0}) {
             at(0, b, x, y);
-            c.line(x - 160, y, x + 420, y, Rgba{0.5, 0.35, 0.15, 0.35}, 1.5);
+            c.line(x - 160, y, x + 420, y, Rgba{0.75, 0.58, 0.25, 0.3}, 1.5);
         }
         m_out.savePng("update_info_bg.png", c.surface());
     }
     {
-        // The hero choice draws this stage over the lower edge of the hero cards on phones: only
-        // the lower part of the image is the stage, so the cards stand on it instead of behind it.
-        Canvas c(920, 100);
+        // The hero choice's stage. It stands at 150 points on phones (drawn at half size) and at 300
+        // on tablets (full size), while the cards stand 40 and 144 points above it: no one picture
+        // meets the cards at both sizes. So the stage's top edge lies where the phone cards end (row
+        // 110), and each card carries a post below it (see the hero buttons) that this stage hides
+        // on phones and that carries the card down to the stage on tablets. Nothing is drawn above
+        // row 108, where the stage would cover the phone cards.
+        Canvas c(920, 200);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, 40, 60); cairo_line_to(cr, 880, 60); cairo_line_to(cr, 916, 96); cairo_line_to(cr, 4, 96); cairo_close_path(cr);
-        c.fillVertical(60, hex(0x8D6E63), 96, hex(0x3E2723));
-        c.strokeRoundRect(40, 60, 840, 4, 2, kGold, 2);
+        cairo_move_to(cr, 40, 108); cairo_line_to(cr, 880, 108); cairo_line_to(cr, 900, 126); cairo_line_to(cr, 20, 126); cairo_close_path(cr);
+        c.fillVertical(108, hex(0xA1887F), 126, hex(0x8D6E63));
+        cairo_move_to(cr, 20, 126); cairo_line_to(cr, 900, 126); cairo_line_to(cr, 916, 196); cairo_line_to(cr, 4, 196); cairo_close_path(cr);
+        c.fillVertical(126, hex(0x5D4037), 196, hex(0x2E1B14));
+        c.line(40, 109, 880, 109, kGold, 2);
+        c.line(20, 126, 900, 126, Rgba{0, 0, 0, 0.4}, 2);
         m_out.savePng("roleBottom-hd.png", c.surface());
     }
     saveTitle(m_out, "scoreTitle-hd.png", 320, 80, "大获全胜", kLacquer);
@@ -438,12 +501,12 @@ void UiArt::panels() {
     saveTitle(m_out, "roleName-hd.png", 320, 72, "选择武将", kLacquer);
     {
         Canvas c(160, 48);
-        c.text("杀敌数", 80, 24, 30, kLacquerDark, TextAnchor::Center, kGold, 1.5);
+        c.text("杀敌数", 80, 24, 30, kGold, TextAnchor::Center, kInk, 1.5);
         m_out.savePng("enemyNum-hd.png", c.surface());
     }
     {
         Canvas c(160, 48);
-        c.text("得分", 80, 24, 30, kLacquerDark, TextAnchor::Center, kGold, 1.5);
+        c.text("得分", 80, 24, 30, kGold, TextAnchor::Center, kInk, 1.5);
         m_out.savePng("scoreNum-hd.png", c.surface());
     }
     {
@@ -457,19 +520,20 @@ void UiArt::backgrounds() {
     {
         Canvas c(960, 640);
         landscape(c, hex(0x2B1B3F), hex(0xE8855A), hex(0x3B2A3A), 380);
-        // Banners of the five heroes.
+        // The title and its subtitle above, the banners of the five heroes below them, clear of
+        // each other and of the start button (at a sixth of the height from the bottom).
         static const unsigned kBanner[] = {0x2E7D32, 0x37474F, 0x1565C0, 0xB7862B, 0x8E1B1B};
         for (int i = 0; i < 5; ++i) {
             double x = 140 + i * 170;
-            c.line(x, 560, x, 250, hex(0x3E2723), 6);
+            c.line(x, 560, x, 290, hex(0x3E2723), 6);
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, x, 262); cairo_line_to(cr, x + 70, 262); cairo_line_to(cr, x + 70, 400); cairo_line_to(cr, x + 35, 380);
-            cairo_line_to(cr, x, 400); cairo_close_path(cr);
+            cairo_move_to(cr, x, 300); cairo_line_to(cr, x + 70, 300); cairo_line_to(cr, x + 70, 430); cairo_line_to(cr, x + 35, 410);
+            cairo_line_to(cr, x, 430); cairo_close_path(cr);
             c.setColor(hex(kBanner[i])); cairo_fill(cr);
-            c.text(std::string(kHeroNames[i + 1]).substr(0, 3), x + 35, 320, 38, kGold, TextAnchor::Center, kInk, 2);
+            c.text(std::string(kHeroNames[i + 1]).substr(0, 3), x + 35, 355, 38, kGold, TextAnchor::Center, kInk, 2);
         }
-        ornamentTitle(c, "五虎将", 480, 150, 150);
-        c.text("三国英雄传", 480, 255, 40, kWhite, TextAnchor::Center, kInk, 2);
+        ornamentTitle(c, "五虎将", 480, 125, 150);
+        c.text("三国英雄传", 480, 240, 40, kWhite, TextAnchor::Center, kInk, 2);
         m_out.savePng("topBg-hd.png", c.surface());
     }
     {
@@ -485,18 +549,21 @@ void UiArt::backgrounds() {
     }
     {
         Canvas c(960, 640);
-        landscape(c, hex(0x1A237E), hex(0x5C6BC0), hex(0x263238), 420);
+        // No moon and no title: the roster's frame and the upgrade panel lie over the middle, and
+        // the upgrade screen draws its frame at partial opacity.
+        landscape(c, hex(0x1A237E), hex(0x5C6BC0), hex(0x263238), 420, false);
         cairo_rectangle(c.cr(), 0, 0, 960, 640);
         c.setColor(Rgba{0.1, 0.05, 0.02, 0.45});
         cairo_fill(c.cr());
-        // No title: the roster's frame and the upgrade screen's currency row cover the top on phones.
         m_out.savePng("rankBg-hd.png", c.surface());
     }
     {
+        // Opaque: the game-over panel hides the battle and its HUD, whose score would otherwise run
+        // into the ingot display beside it.
         Canvas c(960, 640);
         cairo_pattern_t* g = cairo_pattern_create_radial(480, 320, 100, 480, 320, 620);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.15, 0.02, 0.02, 0.65);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.02, 0, 0, 0.92);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.16, 0.03, 0.03, 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.03, 0.01, 0.01, 1);
         cairo_set_source(c.cr(), g);
         cairo_paint(c.cr());
         cairo_pattern_destroy(g);
@@ -542,26 +609,56 @@ void UiArt::hud() {
         {10, "胖子兵"}, {9, "忍者"}, {8, "长枪兵"}, {2, "张飞"}, {21, "曹仁"}, {19, "严明"}, {4, "黄忠"},
         {6, "弓箭兵"}, {20, "淳于琼"}, {15, "许褚"}, {7, "叉兵"}, {12, "夏侯杰"}, {18, "美玲"}, {17, "美雅"},
     };
+    // Each cell is a name plate: the portrait in a ring at the left, the name above and the bar's
+    // slot below it on the right. The HUD lays the bar 14 to 17 pixels below the cell's middle (a
+    // 15-pixel band) starting at the cell's middle, and runs it on past the right edge; so the
+    // slot is open to the right and the bar leaves the plate through it.
     Canvas c(850, 345);
     for (int i = 0; i < 22; ++i) {
         double x = (i % 5) * 170, y = (i / 5) * 69;
         bool hero = i < 21 && cells[i].type <= 5;
-        c.fillRoundRect(x + 2, y + 2, 166, 65, 12, Rgba{0.08, 0.05, 0.03, 0.8});
-        c.strokeRoundRect(x + 2, y + 2, 166, 65, 12, hero ? kGold : hex(0x90A4AE), 2);
+        Rgba rim = hero ? kGold : hex(0x90A4AE);
+        cairo_t* cr = c.cr();
+        // The plate: rounded at the left, square and open at the right edge.
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + 170, y + 2);
+        cairo_line_to(cr, x + 14, y + 2);
+        cairo_arc_negative(cr, x + 14, y + 14, 12, -M_PI / 2, -M_PI);
+        cairo_line_to(cr, x + 2, y + 55);
+        cairo_arc_negative(cr, x + 14, y + 55, 12, M_PI, M_PI / 2);
+        cairo_line_to(cr, x + 170, y + 67);
+        cairo_close_path(cr);
+        c.setColor(Rgba{0.07, 0.045, 0.03, 0.94});
+        cairo_fill(cr);
+        // The rim along the top, round the left and along the bottom; the bar's slot between two rails.
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + 170, y + 3);
+        cairo_line_to(cr, x + 14, y + 3);
+        cairo_arc_negative(cr, x + 14, y + 14, 11, -M_PI / 2, -M_PI);
+        cairo_line_to(cr, x + 3, y + 55);
+        cairo_arc_negative(cr, x + 14, y + 55, 11, M_PI, M_PI / 2);
+        cairo_line_to(cr, x + 170, y + 66);
+        c.setColor(rim);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        c.fillRoundRect(x + 74, y + 40, 96, 21, 3, Rgba{0, 0, 0, 0.85});
+        c.line(x + 74, y + 39.5, x + 170, y + 39.5, Rgba{rim.r, rim.g, rim.b, 0.7}, 1);
         c.fillCircle(x + 36, y + 34, 27, hero ? hex(0x5D4037) : hex(0x37474F));
+        c.strokeCircle(x + 36, y + 34, 27, rim, 2);
         if (i < 21) {
-            cairo_save(c.cr());
-            cairo_rectangle(c.cr(), x + 4, y + 4, 64, 61);
-            cairo_clip(c.cr());
-            cairo_translate(c.cr(), x + 36, y + 44);
-            Figure::drawBust(c.cr(), ActorScripts::style(cells[i].type), 2.0, 0);
-            cairo_restore(c.cr());
-            c.text(cells[i].name, x + 116, y + 34, cells[i].name[6] ? 22 : 26, hero ? kGold : kWhite, TextAnchor::Center, kInk, 1.5);
+            cairo_save(cr);
+            cairo_new_path(cr);
+            cairo_arc(cr, x + 36, y + 34, 26, 0, 2 * M_PI);
+            cairo_clip(cr);
+            cairo_translate(cr, x + 36, y + 44);
+            Figure::drawBust(cr, ActorScripts::style(cells[i].type), 2.0, 0);
+            cairo_restore(cr);
+            c.text(cells[i].name, x + 121, y + 21, cells[i].name[6] ? 20 : 22, hero ? kGold : kWhite, TextAnchor::Center, kInk, 1.5);
         } else {
             // The fallen enemy: a grave marker.
             c.fillRoundRect(x + 24, y + 14, 26, 38, 10, hex(0x9E9E9E));
             c.text("亡", x + 37, y + 34, 18, hex(0x212121), TextAnchor::Center, kNone, 0, false);
-            c.text("已击败", x + 116, y + 34, 24, hex(0xB0BEC5), TextAnchor::Center, kInk, 1.5);
+            c.text("已击败", x + 121, y + 21, 20, hex(0xB0BEC5), TextAnchor::Center, kInk, 1.5);
         }
     }
     m_out.savePng("headName-hd.png", c.surface());
@@ -592,15 +689,34 @@ void UiArt::hud() {
 }
 
 void UiArt::digits() {
-    auto strip = [&](const std::string& name, int cw, int ch, Rgba fill, Rgba outline) {
+    // Every digit stands on a dark plate that fills its cell, the glyph a pixel inside it at the
+    // sides and three and a half at top and bottom. The display steps its digits a little wider
+    // than a cell (18 pixels for 17, 24 for 21; the damage numbers exactly a cell), so the glyph
+    // must fill its cell's width or a number falls apart ("10" reading "1 0"); the plates, a pixel
+    // or three apart, bind the digits into one bar and keep them readable over sky, panels and
+    // fighters alike. One stretch for all ten glyphs keeps their weight even, and a monospaced
+    // face gives the 1 its foot and flag, so it leaves no hole.
+    auto strip = [&](const std::string& name, int cw, int ch, Rgba glyph, Rgba plate) {
         Canvas c(cw * 10, ch);
-        for (int d = 0; d < 10; ++d)
-            c.text(std::to_string(d), d * cw + cw / 2.0, ch / 2.0, ch * 0.82, fill, TextAnchor::Center, outline, ch * 0.07);
+        const char* family = "DejaVu Sans Mono";
+        const double size = 100, insetX = 1, insetY = 3.5;
+        double maxW = 0, maxH = 0;
+        for (int d = 0; d < 10; ++d) {
+            double w, h;
+            c.inkSize(std::to_string(d), size, family, w, h);
+            maxW = std::max(maxW, w);
+            maxH = std::max(maxH, h);
+        }
+        const double sx = (cw - 1 - 2 * insetX) / maxW, sy = (ch - 1 - 2 * insetY) / maxH;
+        for (int d = 0; d < 10; ++d) {
+            c.fillRoundRect(d * cw + 0.5, 0.5, cw - 1, ch - 1, 3, plate);
+            c.scaledText(std::to_string(d), d * cw + cw / 2.0, ch / 2.0, size, sx, sy, family, glyph);
+        }
         m_out.savePng(name, c.surface());
     };
-    strip("number-hd.png", 21, 28, hex(0xFFE082), hex(0x5D2E00));
-    strip("number1-hd.png", 17, 24, hex(0xFFFFFF), hex(0x8E0000));
-    strip("number2-hd.png", 17, 24, hex(0xFFB300), hex(0xB71C1C));
+    strip("number-hd.png", 21, 28, hex(0xFFE082), hex(0x24140A, 0.92));
+    strip("number1-hd.png", 17, 24, hex(0xFFFFFF), hex(0x2A0C0C, 0.92));
+    strip("number2-hd.png", 17, 24, hex(0xFFD54F), hex(0x5A0E00, 0.92));
 }
 
 void UiArt::effects() {
@@ -747,7 +863,8 @@ void UiArt::hubHeader() {
         // coins (429, 51) in header coordinates (origin bottom left); labels sit right of icons.
         Canvas c(420, 72);
         c.roundRectPath(2, 2, 416, 68, 12);
-        c.fillVertical(0, hex(0x5D3A1A, 0.95), 72, hex(0x2E1A0C, 0.95));
+        // Dark enough for the light-blue action value the hub writes on it.
+        c.fillVertical(0, hex(0x2A180A), 72, hex(0x120904));
         c.strokeRoundRect(2, 2, 416, 68, 12, kGold, 2);
         c.fillCircle(36, 36, 30, hex(0x5D4037));
         c.strokeCircle(36, 36, 30, kGold, 2);
@@ -803,14 +920,17 @@ void UiArt::hubHeader() {
                                                {"start_role.png", "武将"}, {"start_pk.png", "比武"}};
     static const unsigned kTint[] = {0xB3261E, 0x6D4C41, 0x1565C0, 0x4A148C};
     for (int i = 0; i < 4; ++i) {
+        // A hanging scroll in deep lacquer with its name low down: the hub's floating message
+        // rises from the screen's middle across the upper half of the first scroll (rows 30 to
+        // 100 here on phones and tablets alike), so nothing light is drawn there.
         Canvas c(60, 170);
-        // A hanging scroll.
         c.fillRoundRect(2, 0, 56, 10, 4, hex(0x3E2723));
         c.fillRoundRect(2, 160, 56, 10, 4, hex(0x3E2723));
         c.roundRectPath(6, 8, 48, 154, 4);
-        c.fillVertical(8, lighter(hex(kTint[i]), 0.2), 162, darker(hex(kTint[i]), 0.3));
-        c.strokeRoundRect(9, 12, 42, 146, 3, kGold, 1.5);
-        c.verticalText(kButtons[i][1], 30, 85, 34, kGold, kInk, 1.5);
+        c.fillVertical(8, darker(hex(kTint[i]), 0.35), 162, darker(hex(kTint[i]), 0.6));
+        c.strokeRoundRect(9, 12, 42, 146, 3, kGoldDark, 1.5);
+        c.fillCircle(30, 22, 5, kGoldDark);
+        c.verticalText(kButtons[i][1], 30, 131, 26, kGold, kInk, 1.5);
         m_out.savePng(kButtons[i][0], c.surface());
     }
 }

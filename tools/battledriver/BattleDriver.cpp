@@ -98,16 +98,22 @@ GameLayer* battleLayerOf(CCScene* scene)
 // nearest enemy still standing, attacks it and uses each skill when its cool-down allows. Enemies
 // already fallen are left alone: blows pass a dying enemy by. Scheduled after the controls' poll,
 // whose centred stick would otherwise stop each step it takes, and before the battle's tick.
+// Each battle starts it afresh (fly), so a battle played again plays the same.
 class AutoPilot final : public CCObject {
 public:
-    GameLayer* game = nullptr;
+    // Takes over the main hero of this battle (none: idle), from a fresh start.
+    void fly(GameLayer* battle)
+    {
+        game = battle;
+        memory = Memory{};
+    }
 
     void update(float) override
     {
         if (!game || !game->hero || !game->enemies || game->won || game->paused)
             return;
         GPlayer* hero = game->hero;
-        ++m_ticks;
+        ++memory.ticks;
         const GEnemy* target = nullptr;
         float nearest = 0.0f;
         for (CCObject* object : *game->enemies) {
@@ -136,25 +142,28 @@ public:
             hero->attack();
         } else if (dx == 0.0f && dy == 0.0f) {
             hero->setFlipX(target->x < hero->x);
-            if (m_ticks >= m_skillReady && useSkill(hero))
-                m_skillReady = m_ticks + kSkillEveryTicks;
+            if (memory.ticks >= memory.skillReady && useSkill(hero))
+                memory.skillReady = memory.ticks + kSkillEveryTicks;
             else
                 hero->attack();
-        } else if (m_blockedTicks > kBlockedTicks) {
+        } else if (memory.blockedTicks > kBlockedTicks) {
             // The walkable area keeps it from the enemy's lane: strike from where it stands, and
             // step back into the field now and then.
             hero->setFlipX(target->x < hero->x);
-            if (m_ticks >= m_skillReady && useSkill(hero))
-                m_skillReady = m_ticks + kSkillEveryTicks;
+            if (memory.ticks >= memory.skillReady && useSkill(hero))
+                memory.skillReady = memory.ticks + kSkillEveryTicks;
             else
                 hero->attack();
-            if (++m_blockedTicks > 3 * kBlockedTicks)
-                m_blockedTicks = 0;
+            if (++memory.blockedTicks > 3 * kBlockedTicks)
+                memory.blockedTicks = 0;
         } else {
             const float beforeX = hero->x, beforeY = hero->y;
+            float sx = dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f;
             float sy = dy > 0 ? 1.6f : dy < 0 ? -1.6f : 0.0f;
-            // An edge of the walkable area straight ahead: slide along it towards the nearest
-            // row that lets the hero on, as a player steps round a corner.
+            // An edge of the walkable area straight ahead: step straight up or down to the
+            // nearest row that lets the hero on, as a player steps round a corner. Not
+            // diagonally: while the screen scrolls, a step with a sideways part is tested where
+            // the scrolled screen would put the hero, beyond the edge, and goes nowhere.
             GameBgLayer* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
             if (bg && dx != 0.0f) {
                 const float wx = hero->x + bg->cameraX + (dx > 0 ? kProbe : -kProbe) * pad;
@@ -162,20 +171,22 @@ public:
                 if (!bg->isInWalkArea(wx, wy)) {
                     for (float k = 2.0f; k <= kProbeRows; k += 2.0f) {
                         if (bg->isInWalkArea(wx, wy - k * pad)) {
+                            sx = 0.0f;
                             sy = -1.6f;
                             break;
                         }
                         if (bg->isInWalkArea(wx, wy + k * pad)) {
+                            sx = 0.0f;
                             sy = 1.6f;
                             break;
                         }
                     }
                 }
             }
-            hero->move(dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f, sy);
+            hero->move(sx, sy);
             const bool stuck = hero->x == beforeX && hero->y == beforeY &&
                                (hero->action == HeroAction::Stand || hero->action == HeroAction::Walk);
-            m_blockedTicks = stuck ? m_blockedTicks + 1 : 0;
+            memory.blockedTicks = stuck ? memory.blockedTicks + 1 : 0;
         }
     }
 
@@ -183,10 +194,10 @@ private:
     // The skills in turn, at the controls' cool-down pace (one every 5 s / 3).
     bool useSkill(GPlayer* hero)
     {
-        const int which = m_nextSkill;
+        const int which = memory.nextSkill;
         const bool used = which == 0 ? hero->useSkill1() : which == 1 ? hero->useSkill2() : hero->useSkill3();
         if (used)
-            m_nextSkill = (m_nextSkill + 1) % 3;
+            memory.nextSkill = (memory.nextSkill + 1) % 3;
         return used;
     }
 
@@ -196,10 +207,15 @@ private:
     // How far ahead an edge of the walkable area is looked for, and how far across for a way round.
     static constexpr float kProbe = 4.0f;
     static constexpr float kProbeRows = 40.0f;
-    int m_blockedTicks = 0;
-    long m_ticks = 0;
-    long m_skillReady = 0;
-    int m_nextSkill = 0;
+    // What the pilot remembers from tick to tick within one battle.
+    struct Memory {
+        int blockedTicks = 0;
+        long ticks = 0;
+        long skillReady = 0;
+        int nextSkill = 0;
+    };
+    GameLayer* game = nullptr;
+    Memory memory;
 };
 
 // One battle in progress, as the driver watches it from outside the game.
@@ -297,7 +313,7 @@ public:
         bool allWaves = true;
         for (const auto& [level, subLevel] : m_options.battles) {
             for (int r = 0; r < m_options.repeat && !m_closed; ++r) {
-                BattleOutcome outcome = playBattle(level, subLevel);
+                BattleOutcome outcome = playBattle(level, subLevel, r);
                 if (m_closed && outcome.result == "timeout")
                     break; // the person closed the window mid-battle
                 std::printf("%-5d %-3d %-7s %7d %3d/%-2d %5d %3d/%-3d %8d %10zu\n", outcome.level, outcome.subLevel,
@@ -449,17 +465,22 @@ private:
             m_nextFrame = now;
     }
 
-    void screenshot(int level, int subLevel, int tickNo, const char* suffix)
+    // Repeats of a battle keep their own pictures: the second is battle-L-SS-r2-TICK.png.
+    void screenshot(int level, int subLevel, int repeat, int tickNo, const char* suffix)
     {
         char name[96];
-        std::snprintf(name, sizeof name, "/battle-%d-%02d-%06d%s.png", level, subLevel, tickNo, suffix);
+        char round[16] = "";
+        if (repeat > 0)
+            std::snprintf(round, sizeof round, "r%d-", repeat + 1);
+        std::snprintf(name, sizeof name, "/battle-%d-%02d-%s%06d%s.png", level, subLevel, round, tickNo, suffix);
         const std::string path = m_options.screenshotDir + name;
         if (!m_view->saveFrameToPNG(path.c_str()))
             m_errors.push_back("cannot write the screenshot " + path);
     }
 
-    // Starts the battle as the hero choice does, plays it to its panel and leaves it.
-    BattleOutcome playBattle(int level, int subLevel)
+    // Starts the battle as the hero choice does, plays it to its panel and leaves it; repeat
+    // counts from 0.
+    BattleOutcome playBattle(int level, int subLevel, int repeat)
     {
         seedRandom(m_options.seed);
         CCDirector* director = CCDirector::sharedDirector();
@@ -483,7 +504,7 @@ private:
         info->save();
 
         GameLayer* game = battleLayerOf(scene);
-        m_pilot->game = game;
+        m_pilot->fly(game);
         BattleWatch watch(game, level, subLevel);
         const bool shots = !m_options.screenshotDir.empty() && m_options.screenshotEvery > 0;
         int frame = 0;
@@ -495,7 +516,7 @@ private:
             ++frame;
             watch.afterTick(frame);
             if (shots && frame % m_options.screenshotEvery == 0)
-                screenshot(level, subLevel, frame, "");
+                screenshot(level, subLevel, repeat, frame, "");
             if (watch.panelReady()) {
                 if (!m_options.windowed || ++panelFrames >= kWindowedResultFrames)
                     break;
@@ -504,8 +525,8 @@ private:
             }
         }
         if (shots && !m_closed)
-            screenshot(level, subLevel, frame, "-end");
-        m_pilot->game = nullptr;
+            screenshot(level, subLevel, repeat, frame, "-end");
+        m_pilot->fly(nullptr);
         if (!m_closed) {
             watch.leave(frame);
             // The scene switch and the autorelease pool's drain happen on the next frames.
@@ -537,7 +558,7 @@ private:
 cocos2d::CCObject* startAutoPilot(GameLayer* game)
 {
     AutoPilot* pilot = new AutoPilot();
-    pilot->game = game;
+    pilot->fly(game);
     CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(pilot, 1, false);
     return pilot;
 }
@@ -712,7 +733,8 @@ waves released, kills, bosses felled, score, heap in use after leaving the battl
   --seed N            seed of the game's generator, set before each battle (default 1)
   --strong            raise every hero's level and stats to 90 first; a battle not won fails the run
   --require-all-waves fail when a battle ends with waves not released
-  --repeat N          play each battle N times in a row
+  --repeat N          play each battle N times in a row, each from the same seed and a fresh
+                      self-playing hero, so the repeats play alike
   --tick-cap N        frames a battle may last before it is left undecided (default 36000)
   --screenshots DIR   write PNG screenshots into DIR (with --every, default every 60 frames)
   --every N           screenshot every N frames

@@ -129,25 +129,19 @@ CCSize CCDirector::getWinSize() const
 
 CCPoint CCDirector::convertToGL(const CCPoint& viewPoint) const
 {
-    if (!m_pobOpenGLView)
-        return viewPoint;
-    const CCSize frame = m_pobOpenGLView->getFrameSize();
-    const CCSize win = getWinSize();
+    const CCSize frame = m_pobOpenGLView ? m_pobOpenGLView->getFrameSize() : CCSizeZero;
     if (frame.width <= 0.0f || frame.height <= 0.0f)
         return viewPoint;
-    // Exact fit: each axis stretched on its own.
-    return CCPoint(viewPoint.x * win.width / frame.width, win.height - viewPoint.y * win.height / frame.height);
+    // The view knows where the picture stands in its frame.
+    return m_pobOpenGLView->viewToDesign(viewPoint.x, viewPoint.y);
 }
 
 CCPoint CCDirector::convertToUI(const CCPoint& glPoint) const
 {
-    if (!m_pobOpenGLView)
-        return glPoint;
-    const CCSize frame = m_pobOpenGLView->getFrameSize();
     const CCSize win = getWinSize();
-    if (win.width <= 0.0f || win.height <= 0.0f)
+    if (!m_pobOpenGLView || win.width <= 0.0f || win.height <= 0.0f)
         return glPoint;
-    return CCPoint(glPoint.x * frame.width / win.width, (win.height - glPoint.y) * frame.height / win.height);
+    return m_pobOpenGLView->designToView(glPoint);
 }
 
 void CCDirector::pause() { m_bPaused = true; }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <tinyxml2.h>
@@ -83,6 +84,35 @@ template <typename T> bool parseNumber(const std::string& text, T& out)
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end)
         return false;
+    out = value;
+    return true;
+}
+
+// A whole number, as written by hand into the file too: white space around it and a leading '+'
+// are accepted, and a number beyond the int range reads as the nearest int instead of the
+// default, so an edited 99999999999 stays the largest value rather than becoming a fresh start.
+bool parseInteger(const std::string& text, int& out)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (begin < end && space(*begin))
+        ++begin;
+    while (end > begin && space(end[-1]))
+        --end;
+    if (begin < end && *begin == '+' && end - begin > 1 && begin[1] != '-')
+        ++begin;
+    if (begin == end)
+        return false;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ptr != end)
+        return false;
+    if (ec == std::errc::result_out_of_range) {
+        value = *begin == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    } else if (ec != std::errc()) {
+        return false;
+    }
     out = value;
     return true;
 }
@@ -256,7 +286,7 @@ int CCUserDefault::getIntegerForKey(const char* key, int defaultValue)
 {
     const std::string* value = find(key);
     int parsed = defaultValue;
-    return value && parseNumber(*value, parsed) ? parsed : defaultValue;
+    return value && parseInteger(*value, parsed) ? parsed : defaultValue;
 }
 
 float CCUserDefault::getFloatForKey(const char* key, float defaultValue)

@@ -61,7 +61,6 @@ TEST_F(CCUserDefaultTest, MissingAndUnreadableValuesGiveTheDefault)
     store()->setStringForKey("word", "abc");
     store()->setStringForKey("suffix", "12abc");
     store()->setStringForKey("yes", "yes");
-    store()->setStringForKey("huge", "99999999999");
     store()->setStringForKey("empty", "");
     CCUserDefault* s = reloaded();
 
@@ -71,12 +70,51 @@ TEST_F(CCUserDefaultTest, MissingAndUnreadableValuesGiveTheDefault)
     EXPECT_EQ("dflt", s->getStringForKey("never", "dflt"));
     EXPECT_EQ(0, s->getIntegerForKey("never"));
 
-    for (const char* key : { "word", "suffix", "huge", "empty" })
+    for (const char* key : { "word", "suffix", "empty" })
         EXPECT_EQ(42, s->getIntegerForKey(key, 42)) << key;
     EXPECT_EQ(2.5, s->getDoubleForKey("word", 2.5));
     EXPECT_TRUE(s->getBoolForKey("yes", true));
     EXPECT_FALSE(s->getBoolForKey("yes", false));
     EXPECT_EQ("", s->getStringForKey("empty", "dflt")); // stored empty is not missing
+}
+
+// Coins edited to 99999999999 once read as the default 2000 and were saved back as such: the
+// player's value was lost. A number is a number however large; only text that is none is not.
+TEST_F(CCUserDefaultTest, OutOfRangeIntegerSaturatesInsteadOfReadingAsTheDefault)
+{
+    const struct {
+        const char* text;
+        bool number;
+        int value;
+    } cases[] = {
+        {"99999999999", true, 2147483647},
+        {"2147483648", true, 2147483647},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"-2147483649", true, -2147483647 - 1},
+        {"-99999999999999999999999999", true, -2147483647 - 1},
+        {"000000000000000000000042", true, 42},
+        {" 5000\n", true, 5000},
+        {"+7", true, 7},
+        {"-0", true, 0},
+        {"99999999999x", false, 0},
+        {"1e3", false, 0},
+        {"12.5", false, 0},
+        {"+", false, 0},
+        {"+-5", false, 0},
+        {"--5", false, 0},
+        {" ", false, 0},
+        {"0x10", false, 0},
+    };
+    int n = 0;
+    for (const auto& c : cases)
+        store()->setStringForKey(("key" + std::to_string(n++)).c_str(), c.text);
+    CCUserDefault* s = reloaded();
+    n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        EXPECT_EQ(s->getIntegerForKey(("key" + std::to_string(n++)).c_str(), 31), c.number ? c.value : 31);
+    }
 }
 
 TEST_F(CCUserDefaultTest, ArbitraryKeysAndValuesRoundTripExactly)

@@ -4,6 +4,20 @@
 #include <string>
 
 #include "RenderTestSupport.h"
+#include "SdlRenderBackend.h"
+#ifdef FT_TEST_X11
+#include "X11Input.h"
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define FT_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FT_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef FT_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace cocos2d;
 
@@ -112,6 +126,108 @@ TEST_F(CCEGLViewTest, ExactFitStretchesXAndYSeparately)
         EXPECT_LT(atPixel(cx, cy - halfH - 3).r, 50) << c.fw;
         EXPECT_GT(atPixel(cx, cy + halfH - 3).r, 200) << c.fw;
         EXPECT_LT(atPixel(cx, cy + halfH + 2).r, 50) << c.fw;
+    }
+}
+
+// The frame the game started with fixes the picture's shape; a window of another shape shows the
+// whole picture, undistorted, between black bars, and maps frame pixels through the same rectangle.
+TEST_F(CCEGLViewTest, FrameOfAnotherShapeKeepsThePictureShapeBetweenBars)
+{
+    const struct Case {
+        int startW, startH, dw, dh; // the starting frame and the layout chosen for it
+        int w, h;                   // the frame now
+        CCRect viewport;            // frame pixels, y down
+    } cases[] = {
+        {1136, 640, 568, 320, 1136, 640, CCRect(0, 0, 1136, 640)},   // as started: no bars
+        {1136, 640, 568, 320, 2272, 1280, CCRect(0, 0, 2272, 1280)}, // same shape, larger
+        {1136, 640, 568, 320, 1600, 1000, CCRect(0, 49, 1600, 901)}, // taller: bars above and below
+        {1136, 640, 568, 320, 800, 600, CCRect(0, 74, 800, 451)},
+        {1136, 640, 568, 320, 640, 1136, CCRect(0, 387, 640, 361)},  // portrait
+        {1136, 640, 568, 320, 2000, 640, CCRect(432, 0, 1136, 640)}, // wider: bars left and right
+        {1136, 640, 568, 320, 1920, 1080, CCRect(1, 0, 1917, 1080)}, // 16:9 is a hair wider than 1.775
+        {1136, 640, 568, 320, 1, 1, CCRect(0, 0, 1, 1)},
+        // A start frame that the layout stretches (1.5625 against 1.5) keeps that stretch.
+        {1000, 640, 480, 320, 2000, 1280, CCRect(0, 0, 2000, 1280)},
+        {1000, 640, 480, 320, 1000, 1000, CCRect(0, 180, 1000, 640)},
+        {1024, 768, 1024, 768, 1280, 800, CCRect(106, 0, 1067, 800)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.startW) + "x" + std::to_string(c.startH) + " -> " + std::to_string(c.w) + "x" +
+                     std::to_string(c.h));
+        useFrame(c.startW, c.startH, c.dw, c.dh);
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        view->setFrameSize((float)c.w, (float)c.h);
+        const CCRect r = view->getViewportRect();
+        EXPECT_TRUE(r.equals(c.viewport)) << r.origin.x << "," << r.origin.y << " " << r.size.width << "x"
+                                          << r.size.height;
+        EXPECT_EQ(CCSize((float)c.dw, (float)c.dh), CCDirector::sharedDirector()->getWinSize()) << "the layout stays";
+        EXPECT_FLOAT_EQ(c.viewport.size.width / c.dw, view->getScaleX());
+        EXPECT_FLOAT_EQ(c.viewport.size.height / c.dh, view->getScaleY());
+        // The proportions of the start: x and y keep the ratio of their scales (within a pixel's rounding).
+        const float startRatio = ((float)c.startW / c.dw) / ((float)c.startH / c.dh);
+        if (c.w > 1) {
+            EXPECT_NEAR(startRatio, view->getScaleX() / view->getScaleY(), 0.005f);
+        }
+        // The picture's corners and centre, both ways.
+        EXPECT_TRUE(view->viewToDesign(r.getMinX(), r.getMaxY()).fuzzyEquals(CCPoint(0, 0), 0.01f));
+        EXPECT_TRUE(view->viewToDesign(r.getMaxX(), r.getMinY()).fuzzyEquals(CCPoint((float)c.dw, (float)c.dh), 0.01f));
+        EXPECT_TRUE(view->designToView(CCPoint(c.dw / 2.0f, c.dh / 2.0f)).fuzzyEquals(CCPoint(r.getMidX(), r.getMidY()), 0.01f));
+        EXPECT_TRUE(CCDirector::sharedDirector()->convertToGL(CCPoint(r.getMinX(), r.getMaxY())).fuzzyEquals(CCPoint(0, 0), 0.01f));
+    }
+}
+
+// At 1600 x 1000 the round hero portrait became an oval and at 800 x 600 everything was squashed:
+// the picture was stretched to whatever the window was. Now a square stays square, the bars are
+// opaque black, and the picture reaches exactly to them.
+TEST_F(CCEGLViewTest, ResizedFrameDrawsARoundPictureBetweenBlackBars)
+{
+    useFrame(1136, 640, 568, 320);
+    CCSprite* ground = CCSprite::create(writeSolidPng("ground.png", 568, 320, rgba(0, 0, 255)).c_str());
+    ground->setPosition(284, 160);
+    CCSprite* square = CCSprite::create(writeSolidPng("square.png", 100, 100, rgba(255, 0, 0)).c_str());
+    square->setPosition(284, 160);
+    scene->addChild(ground);
+    scene->addChild(square);
+    const ccColor4B black = rgba(0, 0, 0), blue = rgba(0, 0, 255), red = rgba(255, 0, 0);
+    const struct {
+        int w, h;
+    } sizes[] = {{1600, 1000}, {800, 600}, {2000, 640}, {640, 1136}, {1136, 640}};
+    for (auto size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        view->setFrameSize((float)size.w, (float)size.h);
+        renderFrame();
+        ASSERT_EQ(size.w, renderedWidth);
+        ASSERT_EQ(size.h, renderedHeight);
+        const CCRect r = view->getViewportRect();
+        const int x0 = (int)r.getMinX(), y0 = (int)r.getMinY(), x1 = (int)r.getMaxX(), y1 = (int)r.getMaxY();
+        const int mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+        // Just inside each edge of the picture, and just outside it where there is a bar.
+        EXPECT_TRUE(colorNear(atPixel(x0 + 1, y0 + 1), blue));
+        EXPECT_TRUE(colorNear(atPixel(x1 - 2, y1 - 2), blue));
+        if (x0 > 0) {
+            EXPECT_TRUE(colorNear(atPixel(x0 - 1, my), black, 0));
+            EXPECT_TRUE(colorNear(atPixel(0, 0), black, 0));
+            EXPECT_TRUE(colorNear(atPixel(size.w - 1, size.h - 1), black, 0));
+        }
+        if (x1 < size.w) {
+            EXPECT_TRUE(colorNear(atPixel(x1, my), black, 0));
+        }
+        if (y0 > 0) {
+            EXPECT_TRUE(colorNear(atPixel(mx, y0 - 1), black, 0));
+            EXPECT_TRUE(colorNear(atPixel(0, 0), black, 0));
+        }
+        if (y1 < size.h) {
+            EXPECT_TRUE(colorNear(atPixel(mx, y1), black, 0));
+        }
+        // The square's extent through its centre, across and down.
+        int across = 0, down = 0;
+        for (int x = x0; x < x1; ++x)
+            across += colorNear(atPixel(x, my), red) ? 1 : 0;
+        for (int y = y0; y < y1; ++y)
+            down += colorNear(atPixel(mx, y), red) ? 1 : 0;
+        EXPECT_NEAR(100 * view->getScaleX(), across, 2);
+        EXPECT_NEAR(across, down, 2) << "a square drawn as a rectangle";
     }
 }
 
@@ -283,6 +399,58 @@ TEST_F(CCEGLViewWindowTest, MouseIsTouchZeroOnlyWhileTheButtonIsDown)
     EXPECT_TRUE(delegate.events[2].location.fuzzyEquals(CCPoint(250, 150), 0.01f));
 }
 
+// A click in a black bar is on nothing of the game; a touch that began on the picture and leaves it
+// stays on its edge until it ends.
+TEST_F(CCEGLViewWindowTest, ClicksInTheBarsDoNothingAndDragsStopAtThePictureEdge)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 640); // started at 960 x 640: bars of 160 each side
+    EXPECT_TRUE(view->pollEvents());
+    ASSERT_TRUE(view->getViewportRect().equals(CCRect(160, 0, 960, 640)));
+
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 320); // left bar
+    pushMouse(SDL_MOUSEMOTION, 640, 320);     // into the picture, button still down
+    pushMouse(SDL_MOUSEBUTTONUP, 640, 320);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 1120, 320); // the first column of the right bar
+    pushMouse(SDL_MOUSEBUTTONUP, 1120, 320);
+    EXPECT_TRUE(view->pollEvents());
+    EXPECT_EQ("", phases());
+
+    pushMouse(SDL_MOUSEBUTTONDOWN, 640, 320);  // the picture's centre
+    pushMouse(SDL_MOUSEMOTION, 1250, 10);      // out over the right bar
+    pushMouse(SDL_MOUSEBUTTONUP, 1300, 700);   // let go beyond the window's corner
+    pushMouse(SDL_MOUSEBUTTONDOWN, 160, 639);  // the picture's bottom-left pixel
+    pushMouse(SDL_MOUSEBUTTONUP, 160, 639);
+    EXPECT_TRUE(view->pollEvents());
+    ASSERT_EQ("bmebe", phases());
+    EXPECT_TRUE(delegate.events[0].location.fuzzyEquals(CCPoint(240, 160), 0.01f));
+    EXPECT_TRUE(delegate.events[1].location.fuzzyEquals(CCPoint(480, 315), 0.01f));
+    EXPECT_TRUE(delegate.events[2].location.fuzzyEquals(CCPoint(480, 0), 0.01f));
+    EXPECT_TRUE(delegate.events[3].location.fuzzyEquals(CCPoint(0, 0.5f), 0.01f));
+
+    // Fingers likewise.
+    delegate.clear();
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = 0.05f; // 64 px: the left bar
+    e.tfinger.y = 0.5f;
+    push(e);
+    e.type = SDL_FINGERUP;
+    push(e);
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 4;
+    e.tfinger.x = 0.5f;
+    push(e);
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.x = 0.0f;
+    push(e);
+    EXPECT_TRUE(view->pollEvents());
+    ASSERT_EQ("bm", phases());
+    EXPECT_EQ(4, delegate.events[0].id);
+    EXPECT_TRUE(delegate.events[1].location.fuzzyEquals(CCPoint(0, 160), 0.01f));
+}
+
 TEST_F(CCEGLViewWindowTest, FingersAreTouchesWithTheirIds)
 {
     SDL_Event e{};
@@ -318,6 +486,31 @@ TEST_F(CCEGLViewWindowTest, FocusPausesAndMinimisingGoesToTheBackground)
     EXPECT_EQ("background;foreground;", app.calls);
 }
 
+// The focus pauses and resumes the director; the click that comes with the focus is a click all the
+// same, whichever of the two the window reports first.
+TEST_F(CCEGLViewWindowTest, FirstClickAfterRegainingFocusReachesTheGame)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(view->pollEvents());
+    ASSERT_TRUE(CCDirector::sharedDirector()->isPaused());
+
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 480, 320);
+    pushMouse(SDL_MOUSEBUTTONUP, 480, 320);
+    EXPECT_TRUE(view->pollEvents());
+    EXPECT_EQ("be", phases());
+    EXPECT_FALSE(CCDirector::sharedDirector()->isPaused());
+
+    delegate.clear();
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 480, 320); // the press before the focus
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushMouse(SDL_MOUSEBUTTONUP, 480, 320);
+    EXPECT_TRUE(view->pollEvents());
+    EXPECT_EQ("be", phases());
+}
+
 TEST_F(CCEGLViewWindowTest, ResizeChangesTheFrameAndCloseEndsPolling)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
@@ -325,7 +518,10 @@ TEST_F(CCEGLViewWindowTest, ResizeChangesTheFrameAndCloseEndsPolling)
     EXPECT_TRUE(view->pollEvents());
     EXPECT_EQ(CCSize(1136, 640), view->getFrameSize());
     EXPECT_EQ(CCSize(480, 320), CCDirector::sharedDirector()->getWinSize());
-    EXPECT_FLOAT_EQ(1136.0f / 480, view->getScaleX());
+    // Wider than the 960 x 640 it started at: the picture keeps 3:2 between bars.
+    EXPECT_TRUE(view->getViewportRect().equals(CCRect(88, 0, 960, 640)));
+    EXPECT_FLOAT_EQ(2.0f, view->getScaleX());
+    EXPECT_FLOAT_EQ(2.0f, view->getScaleY());
 
     pushWindow(SDL_WINDOWEVENT_CLOSE);
     EXPECT_FALSE(view->pollEvents());
@@ -416,9 +612,9 @@ TEST_F(CCEGLViewTest, HeadlessOpenURLOnlyRemembersTheAddress)
 
 namespace {
 
-// A real X window (CTest runs this suite under xvfb-run for it); elsewhere there is nothing to
-// switch and the test is skipped.
-class CCEGLViewFullscreenTest : public CCEGLViewTest {
+// A real X window (CTest runs this suite under xvfb-run for it); elsewhere there is no X server to
+// talk to and the tests are skipped.
+class CCEGLViewX11Test : public CCEGLViewTest {
 protected:
     void SetUp() override
     {
@@ -433,6 +629,7 @@ protected:
         ASSERT_TRUE(view->initWindowed("Five Tigers test", 960, 640));
         view->setDesignResolutionSize(480, 320, kResolutionExactFit);
     }
+    SDL_Window* window() const { return static_cast<SDL_Window*>(CCEGLView::sharedOpenGLView()->getWindowHandle()); }
     void pressKey(SDL_Keycode key, Uint16 mod)
     {
         SDL_Event e {};
@@ -451,11 +648,26 @@ protected:
         }
         return view->getFrameSize();
     }
+    // Lets the X server's answers to a resize arrive (bounded), then captures a frame of that size.
+    void renderAtSize(int w, int h)
+    {
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        view->setFrameSize((float)w, (float)h);
+        for (int i = 0; i < 100; ++i) {
+            view->pollEvents();
+            renderFrame();
+            if (renderedWidth == w && renderedHeight == h && i >= 2)
+                break;
+            CCTime::sleepMicros(5000);
+        }
+        ASSERT_EQ(w, renderedWidth);
+        ASSERT_EQ(h, renderedHeight);
+    }
 };
 
 } // namespace
 
-TEST_F(CCEGLViewFullscreenTest, AltEnterAndF11ToggleDesktopFullscreenAndKeepTheStretch)
+TEST_F(CCEGLViewX11Test, AltEnterAndF11ToggleDesktopFullscreenWithTheStartingShape)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     SDL_DisplayMode desktop {};
@@ -468,16 +680,19 @@ TEST_F(CCEGLViewFullscreenTest, AltEnterAndF11ToggleDesktopFullscreenAndKeepTheS
     EXPECT_TRUE(view->isFullscreen());
     EXPECT_EQ(desktop.w, static_cast<int>(full.width));
     EXPECT_EQ(desktop.h, static_cast<int>(full.height));
-    // Exact fit as before: the design size stays, stretched to the new frame in each direction.
+    // The design size stays; the 3:2 picture stands in the 1280 x 800 screen between bars.
     EXPECT_EQ(480, view->getDesignResolutionSize().width);
-    EXPECT_FLOAT_EQ(full.width / 480.0f, view->getScaleX());
-    EXPECT_FLOAT_EQ(full.height / 320.0f, view->getScaleY());
+    const CCRect expected = CCEGLView::letterbox(full, CCSize(960, 640));
+    EXPECT_TRUE(view->getViewportRect().equals(expected));
+    EXPECT_FLOAT_EQ(expected.size.width / 480.0f, view->getScaleX());
+    EXPECT_FLOAT_EQ(view->getScaleX(), view->getScaleY());
 
     pressKey(SDLK_F11, KMOD_NONE);
     const CCSize back = frameAfterSwitch(full);
     EXPECT_FALSE(view->isFullscreen());
     EXPECT_EQ(960, static_cast<int>(back.width));
     EXPECT_EQ(640, static_cast<int>(back.height));
+    EXPECT_TRUE(view->getViewportRect().equals(CCRect(0, 0, 960, 640)));
 
     // Enter alone is no shortcut.
     pressKey(SDLK_RETURN, KMOD_NONE);
@@ -485,3 +700,131 @@ TEST_F(CCEGLViewFullscreenTest, AltEnterAndF11ToggleDesktopFullscreenAndKeepTheS
     EXPECT_FALSE(view->isFullscreen());
     EXPECT_TRUE(view->pollEvents()) << "the window stays open";
 }
+
+// The title's music switch took two clicks after the player came back to the game: SDL's X11 layer
+// dropped the press that a window manager delivers right behind the focus it gives the window.
+TEST_F(CCEGLViewX11Test, ClickThatFocusesTheWindowReachesTheGame)
+{
+#ifndef FT_TEST_X11
+    GTEST_FAIL() << "built without the X11 headers";
+#else
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCDirector* director = CCDirector::sharedDirector();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(x11input::focusElsewhere(window()));
+        for (int i = 0; i < 10; ++i) // the focus leaving, and whatever else the server says
+            view->pollEvents();
+        delegate.clear();
+        ASSERT_TRUE(x11input::focusAndClick(window(), 480, 320));
+        view->pollEvents(); // both arrive in one pump, as they do from a window manager
+        EXPECT_EQ("be", phases());
+        if (delegate.events.size() == 2) {
+            EXPECT_TRUE(delegate.events[0].location.fuzzyEquals(CCPoint(240, 160), 0.01f));
+        }
+        EXPECT_FALSE(director->isPaused());
+    }
+#endif
+}
+
+namespace {
+
+// Allocations made on this thread while it lives are left out of the leak report.
+class LeakCheckPause {
+public:
+#ifdef FT_LEAK_CHECKED
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#else
+    LeakCheckPause() {}
+    ~LeakCheckPause() {} // user-provided: a guard is no unused variable
+#endif
+    LeakCheckPause(const LeakCheckPause&) = delete;
+    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
+};
+
+// The same window drawn by each renderer a window can have.
+class CCEGLViewX11RendererTest : public CCEGLViewX11Test, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("FIVETIGERS_RENDERER");
+        m_hadOld = old != nullptr;
+        m_old = old ? old : "";
+        setenv("FIVETIGERS_RENDERER", GetParam(), 1);
+        CCEGLViewX11Test::SetUp();
+    }
+    void TearDown() override
+    {
+        CCEGLViewX11Test::TearDown();
+        if (m_hadOld)
+            setenv("FIVETIGERS_RENDERER", m_old.c_str(), 1);
+        else
+            unsetenv("FIVETIGERS_RENDERER");
+    }
+
+private:
+    bool m_hadOld = false;
+    std::string m_old;
+};
+
+} // namespace
+
+TEST_P(CCEGLViewX11RendererTest, ResizedWindowShowsTheWholePictureBetweenBlackBars)
+{
+    auto* backend = dynamic_cast<SdlRenderBackend*>(CCEGLView::sharedOpenGLView()->getRenderBackend());
+    ASSERT_NE(nullptr, backend);
+    ASSERT_EQ(std::string(GetParam()) == "accelerated", backend->isAccelerated()) << "the renderer asked for";
+    CCSprite* ground = CCSprite::create(writeSolidPng("ground.png", 480, 320, rgba(0, 0, 255)).c_str());
+    ground->setPosition(240, 160);
+    CCSprite* square = CCSprite::create(writeSolidPng("square.png", 100, 100, rgba(255, 0, 0)).c_str());
+    square->setPosition(240, 160);
+    scene->addChild(ground);
+    scene->addChild(square);
+    if (backend->isAccelerated()) {
+        // Mesa's CPU driver (what Xvfb offers) leaks 112 bytes building its first shaders, a plain
+        // SDL program as much, and unloads itself before the leak report, so no suppression can
+        // name it. The first frame is drawn unchecked; every later one is checked.
+        LeakCheckPause pause;
+        renderFrame();
+    }
+    const ccColor4B black = rgba(0, 0, 0), blue = rgba(0, 0, 255), red = rgba(255, 0, 0);
+    const struct {
+        int w, h;
+        CCRect viewport;
+    } cases[] = {
+        {1280, 640, CCRect(160, 0, 960, 640)},
+        {800, 600, CCRect(0, 33, 800, 533)},
+        {960, 640, CCRect(0, 0, 960, 640)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        renderAtSize(c.w, c.h);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(CCEGLView::sharedOpenGLView()->getViewportRect().equals(c.viewport));
+        const int x0 = (int)c.viewport.getMinX(), y0 = (int)c.viewport.getMinY();
+        const int x1 = (int)c.viewport.getMaxX(), y1 = (int)c.viewport.getMaxY();
+        const int mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+        EXPECT_TRUE(colorNear(atPixel(x0 + 1, y0 + 1), blue));
+        EXPECT_TRUE(colorNear(atPixel(x1 - 2, y1 - 2), blue));
+        if (x0 > 0) {
+            EXPECT_TRUE(colorNear(atPixel(x0 - 1, my), black));
+            EXPECT_TRUE(colorNear(atPixel(x1, my), black));
+        }
+        if (y0 > 0) {
+            EXPECT_TRUE(colorNear(atPixel(mx, y0 - 1), black));
+            EXPECT_TRUE(colorNear(atPixel(mx, y1), black));
+        }
+        int across = 0, down = 0;
+        for (int x = 0; x < c.w; ++x)
+            across += colorNear(atPixel(x, my), red) ? 1 : 0;
+        for (int y = 0; y < c.h; ++y)
+            down += colorNear(atPixel(mx, y), red) ? 1 : 0;
+        EXPECT_NEAR(100 * c.viewport.size.width / 480, across, 2);
+        EXPECT_NEAR(across, down, 2) << "a square drawn as a rectangle";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, CCEGLViewX11RendererTest, ::testing::Values("software", "accelerated"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

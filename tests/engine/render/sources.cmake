@@ -1,6 +1,7 @@
 ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/RenderTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCImageTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ImageCodecTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCTextureCacheTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCSpriteTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCSpriteFrameCacheTest.cpp
@@ -10,19 +11,29 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/RendererChoiceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
 )
-# The software-rendering test reads the backend's cache figures.
+# The software-rendering test reads the backend's cache figures; the codec test reads its fuzz seed.
 target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)
-# The fullscreen switch needs a real X server: a virtual one, when xvfb-run is installed.
+target_compile_definitions(engine_render_tests PRIVATE FT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# The X11 window tests focus and click the window as a window manager would (SDL's X11 headers
+# come with SDL's development package).
+find_package(X11)
+if(X11_FOUND)
+    target_sources(engine_render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/X11Input.cpp)
+    target_link_libraries(engine_render_tests PRIVATE X11::X11)
+    target_compile_definitions(engine_render_tests PRIVATE FT_TEST_X11=1)
+endif()
+# Fullscreen, letterboxing in both renderers and the focusing click need a real X server: a
+# virtual one, when xvfb-run is installed.
 find_program(FT_XVFB_RUN xvfb-run)
 if(FT_XVFB_RUN)
     # So does the renderer choice, in a process of its own so that no other test's GL driver is
     # loaded; one at a time, as two xvfb-run -a started together can pick the same display number.
-    foreach(_x11 "FullscreenToggle;CCEGLViewFullscreenTest" "RendererChoice;RendererChoiceOnX11Test")
+    foreach(_x11 "X11Window;*CCEGLViewX11*" "RendererChoice;RendererChoiceOnX11Test.*")
         list(GET _x11 0 _name)
-        list(GET _x11 1 _suite)
+        list(GET _x11 1 _filter)
         add_test(NAME render.${_name}UnderXvfb
             COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
-                    --gtest_filter=${_suite}.*)
+                    --gtest_filter=${_filter})
         set_tests_properties(render.${_name}UnderXvfb PROPERTIES
             ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt"
             TIMEOUT 120 RESOURCE_LOCK xvfb)

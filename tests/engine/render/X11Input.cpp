@@ -1,0 +1,70 @@
+#include "X11Input.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+namespace x11input {
+
+namespace {
+
+bool x11Window(SDL_Window* window, Display*& display, Window& xwindow)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    display = info.info.x11.display;
+    xwindow = info.info.x11.window;
+    return display != nullptr;
+}
+
+XEvent buttonEvent(Display* display, Window xwindow, int type, int x, int y)
+{
+    XEvent event {};
+    XButtonEvent& button = event.xbutton;
+    button.type = type;
+    button.display = display;
+    button.window = xwindow;
+    button.root = DefaultRootWindow(display);
+    button.subwindow = None;
+    button.time = CurrentTime;
+    button.x = x;
+    button.y = y;
+    Window child = None;
+    XTranslateCoordinates(display, xwindow, button.root, x, y, &button.x_root, &button.y_root, &child);
+    button.state = type == ButtonRelease ? Button1Mask : 0;
+    button.button = Button1;
+    button.same_screen = True;
+    return event;
+}
+
+} // namespace
+
+bool focusElsewhere(SDL_Window* window)
+{
+    Display* display = nullptr;
+    Window xwindow = None;
+    if (!x11Window(window, display, xwindow))
+        return false;
+    XSetInputFocus(display, DefaultRootWindow(display), RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
+bool focusAndClick(SDL_Window* window, int x, int y)
+{
+    Display* display = nullptr;
+    Window xwindow = None;
+    if (!x11Window(window, display, xwindow))
+        return false;
+    XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
+    XEvent press = buttonEvent(display, xwindow, ButtonPress, x, y);
+    XEvent release = buttonEvent(display, xwindow, ButtonRelease, x, y);
+    XSendEvent(display, xwindow, False, ButtonPressMask, &press);
+    XSendEvent(display, xwindow, False, ButtonReleaseMask, &release);
+    XSync(display, False);
+    return true;
+}
+
+} // namespace x11input

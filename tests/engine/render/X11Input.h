@@ -1,0 +1,16 @@
+#pragma once
+
+struct SDL_Window;
+
+// Plays a window manager and a mouse on a real X11 window: focus changes and clicks that the X
+// server delivers to the window the way a desktop does. Each is false when the window is not an
+// X11 one.
+namespace x11input {
+
+// Moves the keyboard focus off the window (to the root window) and waits for the server.
+bool focusElsewhere(SDL_Window* window);
+// Gives the window the focus and, right behind it, a left click at (x, y) in window pixels: what
+// a click-to-focus window manager does with the click on a window in the background.
+bool focusAndClick(SDL_Window* window, int x, int y);
+
+} // namespace x11input

@@ -1,0 +1,142 @@
+// The battle driver's self-playing hero and its repeats: the hero gets down from a ledge to the
+// enemies below it as a player would, and a battle played again plays exactly the same.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Battlefield.h"
+#include "BattleDriver.h"
+#include "GEnemy.h"
+#include "GPlayer.h"
+#include "GameBgLayer.h"
+#include "GameLayer.h"
+#include "GameStartFixture.h"
+#include "PlayerInfo.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Level 5, wave 4: the hero stands on the upper ground at its right end, where a step leads down
+// to the lower ground that the rest of the level is; two archers stand on the lower ground's far
+// edge, a little above its top row (enemies are not held to the walkable rows), and shoot.
+constexpr float kCameraX = 2700.8f;
+constexpr float kLedgeX = 284.4f; // screen x: world 2985.2, half a point short of the upper ground's end
+constexpr float kLedgeY = 137.4f; // above the lower ground's top row (130)
+constexpr float kUpperGroundEnd = 2985.5f;
+constexpr float kLowerGroundTop = 130.0f;
+
+class LedgeTest : public Battlefield {
+protected:
+    void SetUp() override
+    {
+        Battlefield::SetUp();
+        PlayerInfo::resetForTests();
+        PlayerInfo* info = PlayerInfo::getInstance();
+        for (int32_t* stat : {info->playerAttack, info->playerDefence, info->playerHp})
+            stat[0] = 90;
+        loadSubLevel(5, 6);
+        // Wave 4's scroll range, the camera short of it as the hero left it.
+        bg->scrollMinX = 2800.0f;
+        bg->scrollMaxX = 3388.0f;
+        bg->cameraX = kCameraX;
+        heroOnLedge = addHero(1, kLedgeX, kLedgeY);
+    }
+
+    void TearDown() override
+    {
+        stopAutoPilot(pilot);
+        if (game) {
+            game->hero = nullptr;
+            game->enemies = nullptr;
+        }
+        PlayerInfo::resetForTests();
+        Battlefield::TearDown();
+    }
+
+    float worldX() const { return heroOnLedge->x + bg->cameraX; }
+    bool onLowerGround() const { return worldX() > kUpperGroundEnd && heroOnLedge->y < kLowerGroundTop; }
+
+    GPlayer* heroOnLedge = nullptr;
+    CCObject* pilot = nullptr;
+};
+
+// What a player can do at the step: straight down leaves the ledge; a push with a sideways part
+// goes nowhere while the screen scrolls (the step is tested where the scrolled screen puts the
+// hero, past the upper ground's end).
+TEST_F(LedgeTest, PlayerGetsDownFromTheLedgeByPushingStraightDown)
+{
+    for (const auto& push : {std::pair{1.6f, 0.0f}, std::pair{1.6f, -1.6f}}) {
+        heroOnLedge->move(push.first, push.second);
+        EXPECT_FLOAT_EQ(worldX(), kCameraX + kLedgeX) << "push " << push.first << "," << push.second;
+        EXPECT_FLOAT_EQ(heroOnLedge->y, kLedgeY);
+        EXPECT_FLOAT_EQ(bg->cameraX, kCameraX);
+    }
+    for (int i = 0; i < 20 && heroOnLedge->y >= kLowerGroundTop; ++i)
+        heroOnLedge->move(0.0f, -1.6f);
+    ASSERT_LT(heroOnLedge->y, kLowerGroundTop);
+    heroOnLedge->move(1.6f, 0.0f);
+    EXPECT_TRUE(onLowerGround());
+}
+
+TEST_F(LedgeTest, PilotStepsDownFromTheLedgeToTheArchersBelow)
+{
+    GEnemy* archers[] = {addEnemy(6, 492.2f, 132.4f), addEnemy(6, 501.2f, 135.4f)};
+    game->hero = heroOnLedge;
+    game->enemies = enemies;
+    pilot = startAutoPilot(game);
+    int reached = -1;
+    for (int t = 0; t < 600 && reached < 0; ++t) {
+        step(1);
+        if (onLowerGround())
+            reached = t;
+    }
+    ASSERT_GE(reached, 0) << "the hero stayed on the ledge at " << worldX() << "," << heroOnLedge->y;
+    bool hit = false;
+    for (int t = 0; t < 1200 && !hit; ++t) {
+        step(1);
+        for (GEnemy* archer : archers)
+            hit = hit || archer->hp < archer->maxHp;
+    }
+    EXPECT_TRUE(hit) << "no blow reached the archers";
+}
+
+class RepeatTest : public GameStartFixture {
+protected:
+    void SetUp() override
+    {
+        GameStartFixture::SetUp();
+        PlayerInfo::resetForTests();
+    }
+
+    void TearDown() override
+    {
+        PlayerInfo::resetForTests();
+        GameStartFixture::TearDown();
+    }
+};
+
+// The pilot starts every battle afresh and the generator is seeded for each: the repeats of a
+// battle are the same battle.
+TEST_F(RepeatTest, RepeatedBattlePlaysTheSameEveryTime)
+{
+    DriverOptions options;
+    options.battles = {{1, 3}};
+    options.repeat = 3;
+    options.strong = true;
+    options.resourcesDir = resourcesDir();
+    std::vector<BattleOutcome> outcomes;
+    ASSERT_EQ(runBattles(options, "", &outcomes), 0);
+    ASSERT_EQ(outcomes.size(), 3u);
+    for (const BattleOutcome& o : outcomes) {
+        SCOPED_TRACE(testing::Message() << "repeat ticks " << o.ticks);
+        EXPECT_EQ(o.result, "won");
+        EXPECT_EQ(o.ticks, outcomes[0].ticks);
+        EXPECT_EQ(o.kills, outcomes[0].kills);
+        EXPECT_EQ(o.score, outcomes[0].score);
+        EXPECT_EQ(o.wavesReleased, outcomes[0].wavesReleased);
+        EXPECT_EQ(o.bossesFelled, outcomes[0].bossesFelled);
+    }
+}
+
+} // namespace
