@@ -2,6 +2,15 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstring>
+#include <string>
+
+#if defined(__linux__)
+#include <dirent.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+#endif
 
 #include "CCCommon.h"
 #include "CCEGLView.h"
@@ -47,7 +56,67 @@ bool isSoftwareOpenGL(SDL_Renderer* renderer)
     return false;
 }
 
+// Sanitizer builds check for leaks when the process ends, by which time SDL has unloaded the GL
+// driver it opened: whatever the driver still held is then reported from an "<unknown module>" that
+// no suppression can name. Kept loaded, the driver's blocks stay reachable from its own globals, and
+// a real leak in it is reported under its library's name, which the suppressions can match.
+#if defined(__SANITIZE_ADDRESS__)
+#define FT_KEEP_GL_DRIVER_LOADED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FT_KEEP_GL_DRIVER_LOADED 1
+#endif
+#endif
+
+#if defined(FT_KEEP_GL_DRIVER_LOADED) && defined(__linux__)
+bool isGlDriverLibrary(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    const char* name = slash ? slash + 1 : path;
+    // libglvnd's front ends and vendor libraries, Mesa's DRI drivers and shared pieces, NVIDIA's.
+    for (const char* prefix : {"libGL", "libEGL", "libglapi", "libgallium", "libnvidia-"})
+        if (std::strncmp(name, prefix, std::strlen(prefix)) == 0)
+            return true;
+    return std::strstr(name, "_dri.so") != nullptr;
+}
+
+void keepGlDriverLoaded()
+{
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name && isGlDriverLibrary(info->dlpi_name))
+                static_cast<std::vector<std::string>*>(data)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    // Loads nothing new; the libraries a pinned one needs stay with it. Never closed on purpose.
+    for (const std::string& path : loaded)
+        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepGlDriverLoaded() {}
+#endif
+
 } // namespace
+
+bool SdlRenderBackend::hasGpuDevice(const char* devDir)
+{
+#if defined(__linux__)
+    const std::string dev = devDir ? devDir : "/dev";
+    bool found = false;
+    if (DIR* dri = opendir((dev + "/dri").c_str())) {
+        while (const dirent* entry = readdir(dri))
+            if (std::strncmp(entry->d_name, "renderD", 7) == 0 || std::strncmp(entry->d_name, "card", 4) == 0)
+                found = true;
+        closedir(dri);
+    }
+    return found || access((dev + "/nvidiactl").c_str(), F_OK) == 0;
+#else
+    (void)devDir;
+    return true; // only opening a renderer can tell
+#endif
+}
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createHeadless(int frameWidth, int frameHeight)
 {
@@ -78,10 +147,17 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
 {
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
     backend->m_window = window;
+    // No GPU device, no GPU driver: opening an accelerated renderer would load a CPU driver (and
+    // make the window anew for it) only to refuse it below.
+    if (choice == Choice::Automatic && !hasGpuDevice()) {
+        CCLog("SdlRenderBackend: no GPU device; drawing in software");
+        choice = Choice::Software;
+    }
     if (choice != Choice::Software) {
         // Smooth scaling: the "-hd" art is drawn at half size on phones.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        keepGlDriverLoaded();
         if (renderer && choice == Choice::Automatic && isSoftwareOpenGL(renderer)) {
             CCLog("SdlRenderBackend: the GPU driver draws on the CPU; drawing in software instead");
             SDL_DestroyRenderer(renderer);

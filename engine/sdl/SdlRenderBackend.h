@@ -24,6 +24,9 @@ public:
     // FIVETIGERS_RENDERER: "software", "accelerated" (or "gpu"), anything else automatic.
     static Choice choiceFromEnvironment();
     static std::unique_ptr<SdlRenderBackend> createForWindow(SDL_Window* window, Choice choice);
+    // Whether devDir holds a GPU's device node (DRM's dri/renderD* or dri/card*, NVIDIA's nvidiactl):
+    // without one the automatic choice draws in software without trying a GPU renderer.
+    static bool hasGpuDevice(const char* devDir = "/dev");
     ~SdlRenderBackend() override;
 
     void beginFrame(const ccColor4B& clear) override;

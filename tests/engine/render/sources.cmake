@@ -8,6 +8,7 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/CCLabelTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCProgressTimerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCEGLViewTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RendererChoiceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
 )
 # The software-rendering test reads the backend's cache figures; the codec test reads its fuzz seed.
@@ -25,9 +26,16 @@ endif()
 # virtual one, when xvfb-run is installed.
 find_program(FT_XVFB_RUN xvfb-run)
 if(FT_XVFB_RUN)
-    add_test(NAME render.X11WindowUnderXvfb
-        COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
-                --gtest_filter=*CCEGLViewX11*)
-    set_tests_properties(render.X11WindowUnderXvfb PROPERTIES
-        ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt" TIMEOUT 120)
+    # So does the renderer choice, in a process of its own so that no other test's GL driver is
+    # loaded; one at a time, as two xvfb-run -a started together can pick the same display number.
+    foreach(_x11 "X11Window;*CCEGLViewX11*" "RendererChoice;RendererChoiceOnX11Test.*")
+        list(GET _x11 0 _name)
+        list(GET _x11 1 _filter)
+        add_test(NAME render.${_name}UnderXvfb
+            COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
+                    --gtest_filter=${_filter})
+        set_tests_properties(render.${_name}UnderXvfb PROPERTIES
+            ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt"
+            TIMEOUT 120 RESOURCE_LOCK xvfb)
+    endforeach()
 endif()

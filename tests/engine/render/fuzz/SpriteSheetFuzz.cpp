@@ -1,11 +1,14 @@
 // libFuzzer entry for the sprite-sheet (plist) reader: any sheet must add its well-formed frames,
-// or none, with a log line, never crash; every frame added must be found by its name.
+// or none, with a log line, never crash; every frame added must be found by its name. The frames
+// are autoreleased, so the pool is drained after each input as the director does after each frame:
+// otherwise every frame ever read stays alive and libFuzzer cannot tell a leak from the pool.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "CCAutoreleasePool.h"
 #include "CCFileUtils.h"
 #include "CCImage.h"
 #include "CCSpriteFrameCache.h"
@@ -30,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     cache->addSpriteFramesWithFile(sheet.c_str(), texture.c_str());
     const bool found = cache->spriteFrameByName("a.png") != nullptr;
     cache->removeSpriteFrames();
+    CCPoolManager::sharedPoolManager()->pop();
     return found ? 0 : 0;
 }

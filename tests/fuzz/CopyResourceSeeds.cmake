@@ -1,0 +1,42 @@
+# Before CTest's fuzz runs: copies real files of each kind from the build's generated resources into
+# per-target seed directories, and empties the targets' scratch corpora so that every run starts
+# from the same inputs. Images: every PNG up to 4 KiB, the JPEGs and the sprite sheets' textures;
+# sheets: every .plist; animations: every .dat.
+#   cmake -DRESOURCES=<dir> -DSEEDS=<dir> "-DSCRATCH=<dir>;<dir>" -P CopyResourceSeeds.cmake
+if(NOT IS_DIRECTORY "${RESOURCES}")
+    message(FATAL_ERROR "no generated resources in ${RESOURCES}: build the resources target first")
+endif()
+foreach(_dir IN LISTS SCRATCH)
+    file(REMOVE_RECURSE "${_dir}")
+    file(MAKE_DIRECTORY "${_dir}")
+endforeach()
+
+file(GLOB _sheets "${RESOURCES}/*.plist")
+file(GLOB _animations "${RESOURCES}/*.dat")
+file(GLOB _images "${RESOURCES}/*.jpg")
+file(GLOB _pngs "${RESOURCES}/*.png")
+foreach(_png IN LISTS _pngs)
+    file(SIZE "${_png}" _size)
+    if(_size LESS_EQUAL 4096)
+        list(APPEND _images "${_png}")
+    endif()
+endforeach()
+foreach(_sheet IN LISTS _sheets)
+    string(REGEX REPLACE "\\.plist$" ".png" _texture "${_sheet}")
+    if(EXISTS "${_texture}")
+        list(APPEND _images "${_texture}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES _images)
+if(NOT _sheets OR NOT _animations OR NOT _images)
+    message(FATAL_ERROR "the resources in ${RESOURCES} lack sheets, animations or images to seed the fuzzers with")
+endif()
+
+file(REMOVE_RECURSE "${SEEDS}")
+file(COPY ${_images} DESTINATION "${SEEDS}/image_fuzz")
+file(COPY ${_sheets} DESTINATION "${SEEDS}/spritesheet_fuzz")
+file(COPY ${_animations} DESTINATION "${SEEDS}/ppanimation_fuzz")
+list(LENGTH _images _imageCount)
+list(LENGTH _sheets _sheetCount)
+list(LENGTH _animations _animationCount)
+message(STATUS "fuzz seeds from ${RESOURCES}: ${_imageCount} images, ${_sheetCount} sheets, ${_animationCount} animations")
