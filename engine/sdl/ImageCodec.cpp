@@ -172,21 +172,28 @@ bool ImageCodec::decode(const void* data, size_t length, int& width, int& height
         error = "image is larger than the renderer can draw";
         return false;
     }
-    // Converting also turns palette transparency and colour keys into real alpha.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) {
-        error = SDL_GetError();
-        return false;
+    // Converting also turns palette transparency and colour keys into real alpha. The game's own
+    // art is RGBA already and is copied once, straight from the decoder's surface.
+    SDL_Surface* converted = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(loaded)) {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!converted) {
+            error = SDL_GetError();
+            return false;
+        }
     }
     width = converted->w;
     height = converted->h;
-    rgba.resize(static_cast<size_t>(width) * height * 4);
+    const size_t row = static_cast<size_t>(width) * 4;
     SDL_LockSurface(converted);
     const auto* src = static_cast<const uint8_t*>(converted->pixels);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], src + static_cast<size_t>(y) * converted->pitch,
-                    static_cast<size_t>(width) * 4);
+    rgba.clear();
+    rgba.reserve(row * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* line = src + static_cast<size_t>(y) * static_cast<size_t>(converted->pitch);
+        rgba.insert(rgba.end(), line, line + row);
+    }
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);
     return true;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "CCCommon.h"
 #include "ImageCodec.h"
@@ -12,10 +11,16 @@ namespace cocos2d {
 
 bool CCImage::initWithImageFile(const char* path)
 {
-    std::ifstream in(path ? path : "", std::ios::binary);
+    // Read in one go: the file's size is known, and byte by byte a big atlas takes longer to read
+    // than to decode.
+    std::ifstream in(path ? path : "", std::ios::binary | std::ios::ate);
     std::vector<char> bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (!in.seekg(0) || !in.read(bytes.data(), size))
+            bytes.clear();
+    }
     if (bytes.empty()) {
         CCLog("CCImage: cannot read image file %s", path ? path : "(null)");
         return false;

@@ -147,3 +147,34 @@ TEST(ImageCodecTest, EveryGeneratedImageStillLoads)
     }
     EXPECT_GT(images, 200);
 }
+
+// Every pixel layout a PNG may have ends up as straight RGBA: palette transparency and grey with
+// alpha become real alpha (the game's own 8-bit RGBA art is checked by the round trip of
+// CCImageTest). The files are the image fuzzer's layout seeds; each first row is known from how it
+// was written.
+TEST(ImageCodecTest, EveryPngLayoutDecodesToStraightRgba)
+{
+    const struct {
+        const char* file;
+        int width, height;
+        std::vector<uint8_t> firstRow;
+    } cases[] = {
+        {"palette-trns-4x3.png", 4, 3, {255, 0, 0, 0, 0, 255, 0, 128, 0, 0, 255, 255, 0, 255, 0, 128}},
+        {"rgb-4x3.png", 4, 3, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}},
+        {"gray-alpha-4x3.png", 4, 3, {10, 10, 10, 255, 90, 90, 90, 128, 170, 170, 170, 0, 250, 250, 250, 64}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<uint8_t> bytes = readBytes(std::string(FT_SOURCE_DIR) + "/tests/fuzz/corpus/image_fuzz/" + c.file);
+        ASSERT_FALSE(bytes.empty());
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        std::string error;
+        ASSERT_TRUE(ImageCodec::decode(bytes.data(), bytes.size(), w, h, rgba, error)) << error;
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+        ASSERT_EQ(rgba.size(), static_cast<size_t>(w) * h * 4);
+        EXPECT_EQ(std::vector<uint8_t>(rgba.begin(), rgba.begin() + w * 4), c.firstRow);
+    }
+
+}
