@@ -23,8 +23,9 @@ trap 'printf "%s\n" "${phases[@]}"' EXIT
 phase "packages"
 
 build="$root/build/test"
+# The benchmarks are built here, so that they keep compiling; they are run by hand, in Release.
 cmake -S "$root" -B "$build" -G Ninja "${compilers[@]}" -DCMAKE_BUILD_TYPE=Debug -DFT_SANITIZE=ON \
-    -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=OFF
+    -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=ON
 cmake --build "$build" -j "$jobs"
 phase "sanitizer build"
 (
@@ -35,11 +36,11 @@ phase "sanitizer build"
 )
 phase "sanitizer tests"
 
-# The Release pass builds the benchmarks (their figures mean something only without sanitizers)
-# but not the fuzz targets.
+# The Release pass builds only what it runs: the game, the tools and the tests, not the fuzz targets
+# or the benchmarks.
 release="$root/build/test-release"
 cmake -S "$root" -B "$release" -G Ninja "${compilers[@]}" -DCMAKE_BUILD_TYPE=Release -DFT_SANITIZE=OFF \
-    -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=ON -DFT_BUILD_FUZZER=OFF -DFT_PREBUILT_RESOURCES="$build/Resources"
+    -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=OFF -DFT_BUILD_FUZZER=OFF -DFT_PREBUILT_RESOURCES="$build/Resources"
 cmake --build "$release" -j "$jobs"
 phase "release build"
 (

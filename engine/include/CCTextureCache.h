@@ -18,6 +18,11 @@ class CCTextureCache : public CCObject {
 public:
     static CCTextureCache* sharedTextureCache();
     static void purgeSharedTextureCache();
+    // With this on, purging the shared cache hands its decoded images to the next shared cache
+    // instead of dropping them: test fixtures reset the engine between cases that show the same
+    // files, and decoding them again would be most of those tests' time. Off by default; turning
+    // it off drops what was handed over.
+    static void setKeepsDecodedImagesAcrossPurge(bool keep);
     CCTextureCache();
     ~CCTextureCache() override;
 

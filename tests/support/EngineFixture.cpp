@@ -38,6 +38,7 @@ std::string EngineFixture::resourcesDir() { return FT_TEST_RESOURCES_DIR; }
 
 void EngineFixture::SetUp()
 {
+    CCTextureCache::setKeepsDecodedImagesAcrossPurge(keepDecodedImages);
     resetEngineSingletons();
     m_dataDir = makeTempDir("ft-test-");
     CCFileUtils::sharedFileUtils()->setResourceDirectory(resourcesDir());

@@ -19,6 +19,10 @@ protected:
     static std::string resourcesDir();
 
     int frameW = 960, frameH = 640, designW = 480, designH = 320;
+    // The game's art decoded by an earlier test of this process is handed to the next one
+    // instead of being decoded again (files that changed are decoded again). A test that counts
+    // what the texture cache holds or decodes turns this off before SetUp.
+    bool keepDecodedImages = true;
 
 private:
     std::string m_dataDir;

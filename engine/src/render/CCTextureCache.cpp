@@ -12,6 +12,9 @@ namespace cocos2d {
 
 namespace {
 CCTextureCache* s_sharedTextureCache = nullptr;
+bool s_keepDecodedAcrossPurge = false;
+// What the last purged shared cache handed over, for the next one.
+std::unique_ptr<DecodedImageCache> s_handedOver;
 }
 
 CCTextureCache* CCTextureCache::sharedTextureCache()
@@ -23,13 +26,33 @@ CCTextureCache* CCTextureCache::sharedTextureCache()
 
 void CCTextureCache::purgeSharedTextureCache()
 {
+    if (s_sharedTextureCache && s_keepDecodedAcrossPurge) {
+        s_handedOver = std::move(s_sharedTextureCache->m_decoded);
+        s_sharedTextureCache->m_decoded = std::make_unique<DecodedImageCache>();
+    }
     if (s_sharedTextureCache)
         s_sharedTextureCache->release();
     s_sharedTextureCache = nullptr;
+    // The textures that showed them are gone with the cache.
+    if (s_handedOver)
+        s_handedOver->trim();
 }
 
-CCTextureCache::CCTextureCache() : m_decoded(std::make_unique<DecodedImageCache>())
+void CCTextureCache::setKeepsDecodedImagesAcrossPurge(bool keep)
 {
+    s_keepDecodedAcrossPurge = keep;
+    if (!keep)
+        s_handedOver.reset();
+}
+
+CCTextureCache::CCTextureCache()
+{
+    if (s_handedOver && s_keepDecodedAcrossPurge) {
+        m_decoded = std::move(s_handedOver);
+    } else {
+        s_handedOver.reset();
+        m_decoded = std::make_unique<DecodedImageCache>();
+    }
     m_decoded->setBudget(kDefaultDecodedImageBudget);
 }
 

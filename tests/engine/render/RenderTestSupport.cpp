@@ -25,6 +25,8 @@ ccColor4B rgba(int r, int g, int b, int a)
 
 void RenderFixture::SetUp()
 {
+    // The engine's own tests count what the texture cache decodes and keeps: a fresh cache each.
+    keepDecodedImages = false;
     EngineFixture::SetUp();
     CCLogSetSink([this](const std::string& line) { m_log.push_back(line); });
     scene = CCScene::create();
