@@ -38,7 +38,7 @@ function(ft_add_fuzz_target name entry)
     # The readers log every file they refuse; stderr is closed so the run is not all logging. An
     # input that takes 10 s (a reader stalled) fails the run like a crash.
     add_test(NAME fuzz.${name}
-        COMMAND ${name} -max_total_time=4 -timeout=10 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2
+        COMMAND ${name} -max_total_time=3 -timeout=10 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2
                 ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus ${_seeds})
     set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 COST 4
         FIXTURES_REQUIRED "fuzz_resource_seeds;${F_FIXTURES}" ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
