@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 #include "CCGeometry.h"
 
 namespace cocos2d {
@@ -120,6 +122,9 @@ public:
     bool renderFrame();
     // Renders the running scene with the software renderer at the frame size and writes a PNG.
     bool saveFrameToPNG(const char* path);
+    // Renders the running scene the same way and hands the frame over as straight RGBA rows from
+    // the top, without a file.
+    bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height);
 
     CCRenderBackend* getRenderBackend() const { return m_backend.get(); }
     // The platform's window (an SDL_Window), null when headless.

@@ -26,6 +26,9 @@ public:
     virtual void drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend) = 0;
     virtual void endFrame() = 0; // presents (windowed)
     virtual bool saveFrameToPNG(const char* path) = 0;
+    // The frame saveFrameToPNG would write, as straight RGBA rows from the top; false when there is
+    // none.
+    virtual bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height);
     virtual int frameWidth() const = 0;
     virtual int frameHeight() const = 0;
 

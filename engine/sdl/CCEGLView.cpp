@@ -603,6 +603,17 @@ bool CCEGLView::saveFrameToPNG(const char* path)
     return m_backend->saveFrameToPNG(path);
 }
 
+bool CCEGLView::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
+{
+    if (!m_backend)
+        return false;
+    if (SdlRenderBackend* sdl = sdlBackend(m_backend.get()); sdl && m_window)
+        sdl->captureNextFrame();
+    if (!renderFrame())
+        return false;
+    return m_backend->readFrame(rgba, width, height);
+}
+
 bool CCEGLView::openURL(const char* url)
 {
     m_lastOpenedURL = url ? url : "";

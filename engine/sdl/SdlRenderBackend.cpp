@@ -521,6 +521,32 @@ bool SdlRenderBackend::saveFrameToPNG(const char* path)
     return true;
 }
 
+bool SdlRenderBackend::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
+{
+    SDL_Surface* source = m_window ? m_captured : m_surface;
+    if (!source)
+        return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!converted) {
+        CCLog("SdlRenderBackend: cannot read the frame: %s", SDL_GetError());
+        return false;
+    }
+    width = converted->w;
+    height = converted->h;
+    const size_t row = static_cast<size_t>(width) * 4;
+    rgba.clear();
+    rgba.reserve(row * static_cast<size_t>(height));
+    SDL_LockSurface(converted);
+    const auto* pixels = static_cast<const uint8_t*>(converted->pixels);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* line = pixels + static_cast<size_t>(y) * static_cast<size_t>(converted->pitch);
+        rgba.insert(rgba.end(), line, line + row);
+    }
+    SDL_UnlockSurface(converted);
+    SDL_FreeSurface(converted);
+    return true;
+}
+
 void SdlRenderBackend::releaseUpload(void* handle)
 {
     auto* upload = static_cast<Upload*>(handle);

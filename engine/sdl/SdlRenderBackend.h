@@ -38,6 +38,7 @@ public:
     void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count) override;
     // Headless: the surface as it stands. Windowed: the frame captured by the last captureNextFrame.
     bool saveFrameToPNG(const char* path) override;
+    bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
     int frameWidth() const override;
     int frameHeight() const override;
 

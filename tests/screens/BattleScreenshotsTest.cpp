@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "BattleDriver.h"
 #include "GPlayer.h"
@@ -36,7 +37,7 @@ protected:
     void picture(const std::string& name)
     {
         pictures::writePicture(name);
-        pictures::expectEveryTextReads(name, dataDir() + "/read");
+        pictures::expectEveryTextReads(name);
     }
 
 
@@ -105,8 +106,7 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     pilot = nullptr;
     stepFrames(30);
     pictures::writePicture("battle_result" + suffix);
-    pictures::expectMessageReadsAlongItsRise(game, "battle_result on " + std::string(GetParam().name),
-                                             dataDir() + "/rise");
+    pictures::expectMessageReadsAlongItsRise(game, "battle_result on " + std::string(GetParam().name));
     for (int tag : {GameLayer::kTagResultBg, GameLayer::kTagResultTitle, GameLayer::kTagResultKillsCaption,
                     GameLayer::kTagResultScoreCaption, GameLayer::kTagResultMenu})
         expectOnScreen(game, tag);
@@ -131,8 +131,7 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     game->menuReviveCallback(nullptr);
     stepFrames(30);
     picture("battle_revive_refused" + suffix);
-    pictures::expectMessageReadsAlongItsRise(game, "battle_revive_refused on " + std::string(GetParam().name),
-                                             dataDir() + "/rise");
+    pictures::expectMessageReadsAlongItsRise(game, "battle_revive_refused on " + std::string(GetParam().name));
     game->menuMainCallback(nullptr);
     stepFrames(2);
 }
@@ -182,15 +181,17 @@ TEST_P(BattleScreenshotsTest, BandTilesWhereTheyMeet)
     const Device& device = GetParam();
     useDevice(device);
     const std::string suffix = std::string("_") + std::to_string(device.frameW) + "x" + std::to_string(device.frameH);
-    struct Join { int level, image; };
-    for (const Join& join : {Join{2, 5}, Join{5, 3}, Join{5, 5}, Join{7, 3}, Join{7, 8}}) {
-        GameLayer* game = startBattle(join.level);
+    struct Joins { int level; std::vector<int> images; };
+    for (const Joins& joins : {Joins{2, {5}}, Joins{5, {3, 5}}, Joins{7, {3, 8}}}) {
+        GameLayer* game = startBattle(joins.level);
         auto* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
         ASSERT_NE(bg, nullptr);
-        // Image n begins at 600 (n - 1) k; the band steps one image a tick toward the camera.
-        bg->cameraX = 600.0f * (join.image - 1) * getScaleY() - getWinWidth() / 2.0f;
-        stepFrames(12);
-        picture("battle_band_" + std::to_string(join.level) + "_" + std::to_string(join.image) + suffix);
+        for (int image : joins.images) {
+            // Image n begins at 600 (n - 1) k; the band steps one image a tick toward the camera.
+            bg->cameraX = 600.0f * (image - 1) * getScaleY() - getWinWidth() / 2.0f;
+            stepFrames(12);
+            picture("battle_band_" + std::to_string(joins.level) + "_" + std::to_string(image) + suffix);
+        }
         game->menuMainCallback(nullptr);
         stepFrames(2);
     }

@@ -16,7 +16,7 @@ protected:
         const Device& d = GetParam();
         pictures::writePicture(name + "_" + std::to_string(d.frameW) + "x" + std::to_string(d.frameH));
         expectOnScreen(layer, name);
-        pictures::expectEveryTextReads(name + " on " + d.name, dataDir() + "/read");
+        pictures::expectEveryTextReads(name + " on " + d.name);
     }
 
     // The newest floating message on the layer reads against the art under every point of its rise.
@@ -68,8 +68,7 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     hub->menuPkCallback(nullptr);
     stepFrames(30);
     picture(hub, "hub_closed_mode");
-    pictures::expectMessageReadsAlongItsRise(hub, "hub_closed_mode on " + std::string(GetParam().name),
-                                             dataDir() + "/rise");
+    pictures::expectMessageReadsAlongItsRise(hub, "hub_closed_mode on " + std::string(GetParam().name));
 
     RankLayer* roster = show<RankLayer>(SceneManager::getInstance()->getRankScene(2));
     picture(roster, "roster");
@@ -85,8 +84,7 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     screen->menuDialogOkCallback(nullptr);
     stepFrames(30);
     picture(screen, "upgrade_message");
-    pictures::expectMessageReadsAlongItsRise(screen, "upgrade_message on " + std::string(GetParam().name),
-                                             dataDir() + "/rise");
+    pictures::expectMessageReadsAlongItsRise(screen, "upgrade_message on " + std::string(GetParam().name));
     stepFrames(120);
     screen->menuStoreCallback(nullptr);
     picture(screen, "upgrade_store_rate");

@@ -170,13 +170,13 @@ inline double pixelsPerPoint()
     return view->getFrameSize().width / view->getDesignResolutionSize().width;
 }
 
-// Draws the running scene into a PNG at path and reads it back.
-inline bool renderTo(const std::string& path, contrast::Image& image)
+// Draws the running scene into image.
+inline bool renderTo(contrast::Image& image)
 {
-    return cocos2d::CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str()) && contrast::loadPng(path, image);
+    return cocos2d::CCEGLView::sharedOpenGLView()->readFrame(image.rgba, image.width, image.height);
 }
 
-// Draws the frame with the given texts hidden into path.
+// Draws the frame with the given texts hidden into image, or into a PNG at path when image is null.
 inline bool renderWithout(const std::vector<TextNode>& texts, const std::string& path, contrast::Image* image = nullptr)
 {
     std::vector<cocos2d::CCNode*> hidden;
@@ -186,8 +186,7 @@ inline bool renderWithout(const std::vector<TextNode>& texts, const std::string&
                 n->setVisible(false);
                 hidden.push_back(n);
             }
-    const bool ok = image ? renderTo(path, *image)
-                          : cocos2d::CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str());
+    const bool ok = image ? renderTo(*image) : cocos2d::CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str());
     for (cocos2d::CCNode* n : hidden)
         n->setVisible(true);
     return ok;
@@ -220,18 +219,17 @@ inline contrast::Rgb inkOf(const TextNode& t)
 // Every text on the running scene reads against what surrounds it, as the contrast report measures
 // it: 4.5:1, or 3:1 from 24 frame pixels up. Texts that something opaque covers, or that show only
 // through a translucent layer (under a dialog's veil), are not read and not checked.
-inline void expectEveryTextReads(const std::string& picture, const std::string& scratchDir)
+inline void expectEveryTextReads(const std::string& picture)
 {
-    std::filesystem::create_directories(scratchDir);
     const std::vector<TextNode> texts = textNodes();
     contrast::Image shot, backdrop;
-    ASSERT_TRUE(renderTo(scratchDir + "/read.png", shot)) << picture;
-    ASSERT_TRUE(renderWithout(texts, scratchDir + "/read-backdrop.png", &backdrop)) << picture;
+    ASSERT_TRUE(renderTo(shot)) << picture;
+    ASSERT_TRUE(renderWithout(texts, "", &backdrop)) << picture;
     for (size_t i = 0; i < texts.size(); ++i) {
         const TextNode& t = texts[i];
         contrast::Image own;
         if (overlapsAnother(texts, i)) {
-            ASSERT_TRUE(renderWithout({t}, scratchDir + "/read-own.png", &own)) << picture;
+            ASSERT_TRUE(renderWithout({t}, "", &own)) << picture;
         }
         const contrast::Reading r =
             contrast::measure(shot, own.empty() ? backdrop : own, t.box, inkOf(t), t.sizePx, pixelsPerPoint());
@@ -278,22 +276,21 @@ inline void writePicture(const std::string& name)
 
 // The worst reading of a floating message over its rise: it is drawn at its start, (W/2, H/2),
 // and every 10 points up to 40 points above, each time measured against the frame without it.
-inline contrast::Reading worstAlongRise(cocos2d::CCLabelTTF* message, const std::string& scratchDir)
+inline contrast::Reading worstAlongRise(cocos2d::CCLabelTTF* message)
 {
     using namespace cocos2d;
     const CCSize win = CCDirector::sharedDirector()->getWinSize();
     const CCPoint was = message->getPosition();
-    std::filesystem::create_directories(scratchDir);
     contrast::Image backdrop, shot;
     TextNode self;
     self.nodes.push_back(message);
-    renderWithout({self}, scratchDir + "/rise-backdrop.png", &backdrop);
+    renderWithout({self}, "", &backdrop);
     const ccColor3B c = message->getDisplayedColor();
     contrast::Reading worst;
     worst.low = 100;
     for (int rise = 0; rise <= 40; rise += 10) {
         message->setPosition(ccp(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2 + rise));
-        if (!renderTo(scratchDir + "/rise.png", shot)) {
+        if (!renderTo(shot)) {
             worst = contrast::Reading{};
             break;
         }
@@ -323,12 +320,11 @@ inline std::vector<cocos2d::CCLabelTTF*> floatingMessagesOn(cocos2d::CCNode* lay
 
 // The newest floating message on the layer reads at 4.5:1 or better against the art under every
 // point of its rise.
-inline void expectMessageReadsAlongItsRise(cocos2d::CCNode* layer, const std::string& picture,
-                                           const std::string& scratchDir)
+inline void expectMessageReadsAlongItsRise(cocos2d::CCNode* layer, const std::string& picture)
 {
     const std::vector<cocos2d::CCLabelTTF*> messages = floatingMessagesOn(layer);
     ASSERT_FALSE(messages.empty()) << picture;
-    const contrast::Reading r = worstAlongRise(messages.back(), scratchDir);
+    const contrast::Reading r = worstAlongRise(messages.back());
     EXPECT_EQ(r.state, contrast::Reading::State::Measured) << picture;
     EXPECT_GE(r.low, 4.5) << picture << ": \"" << messages.back()->getString() << "\"";
 }

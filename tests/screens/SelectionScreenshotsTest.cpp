@@ -14,7 +14,7 @@ protected:
     void picture(const std::string& name)
     {
         pictures::writePicture(name);
-        pictures::expectEveryTextReads(name, dataDir() + "/read");
+        pictures::expectEveryTextReads(name);
     }
 };
 
@@ -42,16 +42,14 @@ TEST_P(SelectionScreenshotsTest, EveryScreenAndMessage)
                                      ->objectAtIndex(1));
     stepFrames(30);
     picture("sublevel_sweep_message" + suffix);
-    pictures::expectMessageReadsAlongItsRise(subLevels, "sublevel_sweep_message on " + std::string(GetParam().name),
-                                             dataDir() + "/rise");
+    pictures::expectMessageReadsAlongItsRise(subLevels, "sublevel_sweep_message on " + std::string(GetParam().name));
     stepFrames(120);
     player()->actionValue = 3;
     subLevels->menuSubLevelCallback(
         static_cast<CCNode*>(subLevels->getChildren()->objectAtIndex(0))->getChildren()->objectAtIndex(0));
     stepFrames(30);
     picture("sublevel_short_message" + suffix);
-    pictures::expectMessageReadsAlongItsRise(subLevels, "sublevel_short_message on " + std::string(GetParam().name),
-                                             dataDir() + "/rise");
+    pictures::expectMessageReadsAlongItsRise(subLevels, "sublevel_short_message on " + std::string(GetParam().name));
     ASSERT_EQ(1u, messagesOn(subLevels).size());
     // The message fits on the screen.
     for (CCObject* object : *subLevels->getChildren()) {

@@ -4,6 +4,8 @@
 
 namespace cocos2d {
 
+bool CCRenderBackend::readFrame(std::vector<uint8_t>&, int&, int&) { return false; }
+
 void CCRenderBackend::pushMatrix(const CCAffineTransform& nodeToParent)
 {
     // The stack holds node-to-world matrices, so a draw needs only the top.

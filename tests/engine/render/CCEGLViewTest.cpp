@@ -221,6 +221,31 @@ TEST_F(CCEGLViewTest, ResizedFrameDrawsARoundPictureBetweenBlackBars)
     }
 }
 
+// The frame handed over in memory is the very frame the PNG holds.
+TEST_F(CCEGLViewTest, FrameReadInMemoryIsTheSavedPicture)
+{
+    CCSprite* sprite = CCSprite::create(writePng("ramp.png", 40, 30, [](int x, int y) {
+        return ccc4(static_cast<GLubyte>(x * 6), static_cast<GLubyte>(y * 8), 90, static_cast<GLubyte>(255 - x * 3));
+    }).c_str());
+    sprite->setPosition(100, 60);
+    sprite->setScale(2.5f);
+    scene->addChild(sprite);
+    const std::string path = dataDir() + "/frame.png";
+    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str()));
+    CCImage* saved = new CCImage();
+    ASSERT_TRUE(saved->initWithImageFile(path.c_str()));
+    std::vector<uint8_t> frame;
+    int w = 0, h = 0;
+    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->readFrame(frame, w, h));
+    EXPECT_EQ(w, saved->getWidth());
+    EXPECT_EQ(h, saved->getHeight());
+    EXPECT_TRUE(frame == saved->getData()) << "the frames differ";
+    saved->release();
+    // Not an empty frame: the sprite is in it.
+    renderFrame();
+    EXPECT_FALSE(colorNear(atPixel(200, 640 - 120), atPixel(2, 2), 20));
+}
+
 TEST_F(CCEGLViewTest, DesignYGoesUpInTheFrame)
 {
     CCSprite* low = CCSprite::create(writeSolidPng("red.png", 20, 20, rgba(255, 0, 0)).c_str());

@@ -68,14 +68,7 @@ std::string RenderFixture::writeSolidPng(const std::string& name, int w, int h, 
 
 void RenderFixture::renderFrame()
 {
-    const std::string path = dataDir() + "/frame.png";
-    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->saveFrameToPNG(path.c_str()));
-    CCImage* image = new CCImage();
-    ASSERT_TRUE(image->initWithImageFile(path.c_str()));
-    renderedWidth = image->getWidth();
-    renderedHeight = image->getHeight();
-    m_frame = image->getData();
-    image->release();
+    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->readFrame(m_frame, renderedWidth, renderedHeight));
 }
 
 ccColor4B RenderFixture::atPixel(int x, int y) const
