@@ -36,5 +36,7 @@ void runLaunchServices()
 void connectPlatformServices()
 {
     PlatformServices::setBigADHandler([] { ADCommon::getInstance()->displayBigAD(); });
+    PlatformServices::setSelfBigADHandler([] { ADCommon::getInstance()->displaySelfBigAD(); });
     PlatformServices::setOnlineParameterReader([](const char* key) { return Analytics::getConfigParams(key); });
+    PlatformServices::setJewelNumberReloader([] { JewelNumber::initNumber(); });
 }

@@ -10,4 +10,5 @@ set(ENGINE_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCLabelTTF.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCLabelAtlas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/render/CCProgressTimer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/render/SoftwareRasterizer.cpp
 )

@@ -2,7 +2,7 @@
 
 #include "GameHelpers.h"
 #include "GameSave.h"
-#include "JewelNumber.h"
+#include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 #include "ScreenKit.h"
@@ -24,7 +24,7 @@ void LevelLayer::refresh()
     // between must not stack a second set of buttons.
     removeAllChildrenWithCleanup(true);
     busy = false;
-    JewelNumber::initNumber();
+    PlatformServices::reloadJewelNumber();
 
     const int W = getWinWidth();
     const int H = getWinHeight();

@@ -1,7 +1,7 @@
 #include "RoleLayer.h"
 
 #include "GameHelpers.h"
-#include "JewelNumber.h"
+#include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 #include "ScreenKit.h"
@@ -61,7 +61,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
     this->level = level;
     this->subLevel = subLevel;
     busy = false;
-    JewelNumber::initNumber();
+    PlatformServices::reloadJewelNumber();
     // Normally the leaving handler has emptied the layer; a second hand-out without a leave in
     // between must start the choice afresh, not stack a second screen over the first.
     removeAllChildrenWithCleanup(true);

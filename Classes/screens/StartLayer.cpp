@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "ADCommon.h"
 #include "GameHelpers.h"
 #include "ScreenKit.h"
+#include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 
@@ -59,7 +59,7 @@ void StartLayer::refresh()
     // A hub handed out twice without being left still shows one of everything.
     removeAllChildrenWithCleanup(true);
     unscheduleAllSelectors();
-    ADCommon::getInstance()->displaySelfBigAD();
+    PlatformServices::displaySelfBigAD();
     PlayerInfo* player = PlayerInfo::getInstance();
     player->updateActionValue();
 

@@ -2,7 +2,7 @@
 
 #include "GameHelpers.h"
 #include "GameSave.h"
-#include "JewelNumber.h"
+#include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 #include "ScreenKit.h"
@@ -77,7 +77,7 @@ void SubLevelLayer::refresh(int level)
 {
     this->level = level;
     busy = false;
-    JewelNumber::initNumber();
+    PlatformServices::reloadJewelNumber();
     // Normally the leaving handler has emptied the layer; a second hand-out without a leave in
     // between must not stack a second set of buttons and digits.
     removeAllChildrenWithCleanup(true);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "Analytics.h"
 #include "GameHelpers.h"
 #include "ScreenKit.h"
 #include "GameSave.h"
+#include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 #include "StorePage.h"
@@ -232,7 +232,7 @@ void UpdateLayer::refresh(int heroId)
 
     storeOpen = false;
 
-    if (!GameSave::isRated() && Analytics::getConfigParams("rate2") == "1") {
+    if (!GameSave::isRated() && PlatformServices::onlineParameter("rate2") == "1") {
         CCMenuItemSprite* rate =
             makeButton("rateButton-hd.png", "rateButton-hd.png", this, menu_selector(UpdateLayer::menuRateCallback));
         rate->setScale(1.0f);

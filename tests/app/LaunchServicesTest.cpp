@@ -7,6 +7,7 @@
 #include "GameSave.h"
 #include "JewelNumber.h"
 #include "PlatformDefaults.h"
+#include "PlatformServices.h"
 
 #include <fstream>
 #include <regex>
@@ -36,6 +37,7 @@ protected:
 
     static void resetServices()
     {
+        PlatformServices::resetForTests();
         ADCommon::resetForTests();
         Analytics::resetForTests();
         JewelNumber::resetForTests();
@@ -72,6 +74,33 @@ TEST_F(LaunchServicesTest, FirstLaunchStartsEveryServiceAndOpensChapterOne)
     CCUserDefault::purgeSharedUserDefault();
     EXPECT_TRUE(GameSave::isLevelOpen(1));
     EXPECT_TRUE(GameSave::isSubLevelOpen(1, 1));
+}
+
+// The game sees the shell's services only through what the launch connects: each of the game's
+// requests must reach the real service behind it.
+TEST_F(LaunchServicesTest, LaunchConnectsTheGameToEveryService)
+{
+    std::ofstream(Analytics::onlineParamsPath()) << "rate2=1\n";
+    CCDirector::sharedDirector()->runWithScene(CCScene::create());
+    runLaunchServices();
+    ADCommon* ads = ADCommon::getInstance();
+    auto* sdk = static_cast<DesktopAdSdk*>(ads->sdk());
+    const std::size_t before = sdk->requests().size();
+
+    PlatformServices::displayBigAD();
+    PlatformServices::displaySelfBigAD();
+    ASSERT_EQ(sdk->requests().size(), before + 2);
+    EXPECT_EQ(sdk->requests()[before], "show full-screen ad " + ads->bigADId() + " (animated)");
+    EXPECT_EQ(sdk->requests()[before + 1], "show full-screen ad " + ads->selfBigADId() + " (animated)");
+    EXPECT_EQ(PlatformServices::onlineParameter("rate2"), "1");
+    EXPECT_EQ(PlatformServices::onlineParameter("rate3"), "");
+
+    // The counter is reloaded from the platform's defaults, not kept from the launch.
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+    PlatformDefaults::setIntegerForKey("jewels", 70);
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+    PlatformServices::reloadJewelNumber();
+    EXPECT_EQ(JewelNumber::getNumber(), 10);
 }
 
 TEST_F(LaunchServicesTest, LaunchNeverClosesWhatIsOpen)

@@ -8,6 +8,8 @@
 #include "ADCommon.h"
 #include "AdSdk.h"
 #include "Analytics.h"
+#include "LaunchServices.h"
+#include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "ScreenTestKit.h"
 #include "SimpleAudioEngine.h"
@@ -31,6 +33,8 @@ protected:
         PlayerInfo::resetForTests();
         ADCommon::resetForTests();
         Analytics::resetForTests();
+        // The hub asks the real ad wrapper for its ad, the upgrade screen the real analytics' "rate2".
+        connectPlatformServices();
     }
 
     void TearDown() override
@@ -41,6 +45,7 @@ protected:
                 EXPECT_EQ(line.find(word), std::string::npos) << line;
         SceneManager::resetForTests();
         PlayerInfo::resetForTests();
+        PlatformServices::resetForTests();
         ADCommon::resetForTests();
         Analytics::resetForTests();
         ScreenFixture::TearDown();

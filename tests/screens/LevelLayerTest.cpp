@@ -1,5 +1,7 @@
 #include "SelectionScreensFixture.h"
 
+#include <functional>
+
 using namespace cocos2d;
 
 namespace {
@@ -138,6 +140,28 @@ TEST_F(LevelLayerTest, BackLeadsToTheHubAndLaterTapsAreIgnored)
     level1->release();
     stepFrames(1);
     EXPECT_EQ(SceneManager::getInstance()->getStartScene(), runningScene());
+}
+
+// The jewel counter lives with the platform; each build of these screens reloads it from there.
+TEST_F(LevelLayerTest, SelectionScreensAndHeroChoiceReloadTheJewelCounterOnEveryBuild)
+{
+    int reloads = 0;
+    PlatformServices::setJewelNumberReloader([&reloads] { ++reloads; });
+    const struct {
+        const char* screen;
+        std::function<void()> build;
+    } cases[] = {
+        {"level selection", [] { SceneManager::getInstance()->getLevelScene(); }},
+        {"sub-level selection", [] { SceneManager::getInstance()->getSubLevelScene(1); }},
+        {"hero choice", [] { SceneManager::getInstance()->getRoleScene(1, 1, false, 0); }},
+    };
+    for (const auto& c : cases) {
+        reloads = 0;
+        c.build();
+        EXPECT_EQ(reloads, 1) << c.screen;
+        c.build();
+        EXPECT_EQ(reloads, 2) << c.screen;
+    }
 }
 
 TEST_F(LevelLayerTest, ShowingAgainBuildsOneOfEverything)

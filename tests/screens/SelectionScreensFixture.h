@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameSave.h"
+#include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "ScreenTestKit.h"
 #include "SimpleAudioEngine.h"
@@ -30,6 +31,7 @@ protected:
 
     void TearDown() override
     {
+        PlatformServices::resetForTests();
         PlayerInfo::resetForTests();
         ScreenFixture::TearDown();
     }

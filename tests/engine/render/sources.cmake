@@ -12,7 +12,7 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
 )
 # The software-rendering test reads the backend's cache figures; the codec test reads its fuzz seed.
-target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl)
+target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl ${CMAKE_SOURCE_DIR}/engine/src/render)
 target_compile_definitions(engine_render_tests PRIVATE FT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # The X11 window tests focus and click the window as a window manager would (SDL's X11 headers
 # come with SDL's development package).
