@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ActorCatalog.h"
+#include "ActorTypes.h"
+#include "BattleLane.h"
 #include "BattleMath.h"
 #include "GEffect.h"
 #include "GPlayer.h"
@@ -169,19 +171,7 @@ float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
 bool sameLane(const PPActor* a, const PPActor* b)
 {
-    const float pad = getPadFactor();
-    const float dy = a->y - b->y;
-    return dy * dy < 256.0f * pad * pad;
-}
-
-bool isWomanType(int type) { return type >= Actor::Meimei && type <= Actor::Meiling; }
-
-// The sound of an enemy taking a blow: the women's cry, a boss's heavier one, or the common one.
-const char* hurtSoundFor(const GEnemy* e)
-{
-    if (isWomanType(e->type))
-        return "mhurt.mp3";
-    return e->boss ? "hurt2.mp3" : "hurt1.mp3";
+    return BattleLane::sameLane(a->y, b->y, BattleLane::handReachSquared());
 }
 
 } // namespace
@@ -228,9 +218,11 @@ bool GEnemy::init(PPAnimation* animation, int type, CCNode* parent)
     return true;
 }
 
-bool GEnemy::isLargeShadowType(int t)
+const char* GEnemy::hurtSound() const
 {
-    return t >= kActorFirstHero && t <= kActorTypeCount && kActorTypes[t - 1].largeShadow;
+    if (isWomanType(type))
+        return "mhurt.mp3";
+    return boss ? "hurt2.mp3" : "hurt1.mp3";
 }
 
 void GEnemy::setHp(float v) { maxHp = hp = shownHp = v * 30.0f; }
@@ -239,7 +231,7 @@ void GEnemy::setBoss(bool b)
 {
     boss = b;
     if (shadow)
-        shadow->setScale(isLargeShadowType(type) ? 1.0f : 0.65f);
+        shadow->setScale(hasLargeShadow(type) ? 1.0f : 0.65f);
 }
 
 void GEnemy::setStrength(int32_t n)
@@ -247,7 +239,7 @@ void GEnemy::setStrength(int32_t n)
     const double f = 1.0 + (n - 1) / 10.0;
     PPActor::setScale(static_cast<float>(f));
     if (shadow)
-        shadow->setScale(static_cast<float>(isLargeShadowType(type) ? f : 0.65 * f));
+        shadow->setScale(static_cast<float>(hasLargeShadow(type) ? f : 0.65 * f));
 }
 
 void GEnemy::setPlayers(CCArray* list)
@@ -398,21 +390,21 @@ GWeapon* GEnemy::launch(int weaponType, int weaponAction, GPlayer* aim, CCArray*
 
 void GEnemy::launchArrow(GPlayer* aim)
 {
-    if (GWeapon* w = launch(GWeapon::kArrow, 0, aim, nullptr))
+    if (GWeapon* w = launch(kActorArrow, 0, aim, nullptr))
         w->hitPlayers();
 }
 
 void GEnemy::launchBomb(GPlayer* aim)
 {
-    if (GWeapon* w = launch(GWeapon::kBomb, 0, aim, aim->enemies))
+    if (GWeapon* w = launch(kActorBomb, 0, aim, aim->enemies))
         w->hitAll();
 }
 
 void GEnemy::launchHammers(GPlayer* aim)
 {
-    if (GWeapon* w = launch(GWeapon::kHammer, 0, aim, nullptr))
+    if (GWeapon* w = launch(kActorHammer, 0, aim, nullptr))
         w->hitPlayers();
-    if (GWeapon* w = launch(GWeapon::kHammer, 1, aim, nullptr))
+    if (GWeapon* w = launch(kActorHammer, 1, aim, nullptr))
         w->hitPlayers();
 }
 
@@ -441,7 +433,7 @@ void GEnemy::knockOthersDown()
                              other->scale))
             continue;
         if (other->action != EnemyAction::Hurt)
-            playEffect(hurtSoundFor(other));
+            playEffect(other->hurtSound());
         other->setAction(EnemyAction::Hurt);
         other->setReturnAction(EnemyAction::Idle);
         other->setFlipX(flipX);

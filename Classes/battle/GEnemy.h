@@ -43,6 +43,9 @@ public:
     // blows, projectiles and thrown bodies pass it by (neither restarting the fall nor scoring),
     // so nothing can keep it on the field.
     bool isDying() const { return hp <= 0.0f; }
+    // The sound of this enemy taking a blow, whoever strikes it: the women's cry, a boss's heavier
+    // one, or the common one.
+    const char* hurtSound() const;
     // Shows a hit effect (GEffect kind) above the enemy unless one is showing.
     void attachEffect(int32_t kind, bool mirrored);
     // Once on screen the enemy stays within 30 x pad of either edge.
@@ -73,8 +76,6 @@ public:
     static constexpr float kStaggerKnockDown = 40.0f;
     // Step of the death action at which the enemy is gone.
     static constexpr int kDeathEndStep = 11;
-    static bool isLargeShadowType(int type);
-    static bool isEnemyType(int type) { return type >= 6 && type <= 21; }
     // Chance in percent that a hero of this defence dodges a blow of this attack value.
     static int dodgeChance(int32_t attackValue, int32_t defence);
     // Hit points a blow that is not dodged takes (at least 2).

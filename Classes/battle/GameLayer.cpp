@@ -165,12 +165,12 @@ int GameLayer::portraitIndexForType(int type)
 
 int GameLayer::enemyValue(int type, int level, int subLevel)
 {
-    if (type < 6 || type > 21)
+    if (!isEnemyType(type))
         return 100;
     // Level 8 only exists as the mark set after the last sub-level; the table ends at level 7.
     const int l = std::clamp(level, 1, 7);
     const int base = EnemyStrength[l - 1] + ((EnemyStrength[l] - EnemyStrength[l - 1]) * (subLevel - 1)) / 8;
-    return (base * kStrengthFactor[type - 6]) / 10;
+    return (base * kStrengthFactor[type - kActorFirstEnemy]) / 10;
 }
 
 void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner)
@@ -528,7 +528,7 @@ void GameLayer::stepBattle(float dt)
             if (!e->boss)
                 continue;
             if (e->hp <= 0.0f && !e->deathCounted) {
-                playEffect(e->type >= 16 && e->type <= 18 ? "mdead.mp3" : "dead.mp3");
+                playEffect(isWomanType(e->type) ? "mdead.mp3" : "dead.mp3");
                 e->deathCounted = true;
                 ++fallen;
             }

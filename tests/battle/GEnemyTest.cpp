@@ -78,7 +78,7 @@ TEST_F(GEnemyTest, EnemyStaysWithinThirtyPointsOfTheScreenOnceInside)
         {edge - 8.0f, 20.0f, true, edge + 12.0f}, // a counted dead boss is not held back
     };
     for (const Case& c : cases) {
-        GEnemy* e = makeEnemy(7, c.start, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Chachabin, c.start, kLaneY);
         e->deathCounted = c.deathCounted;
         e->moveBy(c.dx, 3.0f);
         EXPECT_FLOAT_EQ(e->x, c.expected) << "from " << c.start << " by " << c.dx;
@@ -111,7 +111,7 @@ TEST_F(GEnemyTest, ActionTurnTakesTheFirstOptionBelowTheRoll)
     };
     // The action-turn period of each type (types 6..21).
     const int period[16] = {50, 50, 100, 30, 30, 40, 30, 30, 30, 30, 30, 30, 30, 20, 25, 30};
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         GEnemy* e = idleEnemy(c.type, 400.0f, period[c.type - 6]);
         nextRollIs(c.S);
@@ -127,7 +127,7 @@ TEST_F(GEnemyTest, ActionTurnTakesTheFirstOptionBelowTheRoll)
     }
     // The shouts that go with some options.
     const int shouts = countEffect("attack1.mp3");
-    GEnemy* caoren = idleEnemy(21, 400.0f, 30);
+    GEnemy* caoren = idleEnemy(Actor::Caoren, 400.0f, 30);
     nextRollIs(0);
     caoren->think();
     EXPECT_EQ(countEffect("attack1.mp3"), shouts + 1);
@@ -174,7 +174,7 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
     const float standOff[16] = {50, 60, 50, 40, 50, 80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
     const int every[16] = {20, 10, 30, 10, 10, 30, 10, 10, 10, 10, 10, 10, 10, 20, 20, 20};
     const int chance[16] = {40, 30, 30, 30, 30, 40, 30, 30, 40, 30, 30, 30, 30, 40, 40, 40};
-    GPlayer* hero = makeHero(1, 100.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " S " << c.S);
         GEnemy* e = idleEnemy(c.type, hero->x + standOff[c.type - 6] + c.dx, every[c.type - 6] + 1);
@@ -196,8 +196,8 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
             EXPECT_EQ(w->player, hero);
             EXPECT_TRUE(w->flipX);
             EXPECT_FLOAT_EQ(w->x, e->x);
-            EXPECT_EQ(w->mode, w->type == GWeapon::kBomb ? GWeapon::kHitsAll : GWeapon::kHitsPlayer);
-            EXPECT_EQ(w->enemies, w->type == GWeapon::kBomb ? enemies : nullptr);
+            EXPECT_EQ(w->mode, w->type == kActorBomb ? GWeapon::kHitsAll : GWeapon::kHitsPlayer);
+            EXPECT_EQ(w->enemies, w->type == kActorBomb ? enemies : nullptr);
         }
     }
 }
@@ -236,7 +236,7 @@ TEST_F(GEnemyTest, EnemyInItsCloseBandWithNoOptionRolledStillClosesIn)
     };
     const std::map<int, Params> params = {{6, {20, 50}}, {11, {30, 80}}, {14, {10, 60}},
                                           {19, {20, 80}}, {20, {20, 80}}, {21, {20, 80}}};
-    GPlayer* hero = makeHero(1, 100.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " dx " << c.dx << " S " << c.S);
         const Params& p = params.at(c.type);
@@ -258,7 +258,7 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
 {
     // Type 8 thinks of approaching on ticks 1, 31, 61...; its action turns fall on multiples of 100,
     // which never coincide with those.
-    GPlayer* hero = makeHero(1, 100.0f, kLaneY + 20.0f);
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY + 20.0f);
     struct Case {
         int64_t tick;
         int S;
@@ -266,7 +266,7 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
     };
     const Case cases[] = {{31, 29, 1}, {31, 30, 0}, {32, 0, 0}, {100, 0, 7}};
     for (const Case& c : cases) {
-        GEnemy* e = idleEnemy(8, 400.0f, c.tick);
+        GEnemy* e = idleEnemy(Actor::Changqiangbin, 400.0f, c.tick);
         nextRollIs(c.S);
         e->think();
         EXPECT_EQ(e->action, c.action) << "tick " << c.tick << " S " << c.S;
@@ -276,7 +276,7 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
         }
     }
     // Near enough sideways and in the lane: no walk.
-    GEnemy* near = idleEnemy(8, hero->x + 50.0f + 40.0f, 31);
+    GEnemy* near = idleEnemy(Actor::Changqiangbin, hero->x + 50.0f + 40.0f, 31);
     near->PPActor::setPosition(near->x, hero->y);
     nextRollIs(0);
     near->think();
@@ -285,8 +285,8 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
 
 TEST_F(GEnemyTest, OnlyAnIdleEnemyDecides)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = idleEnemy(7, 400.0f, 50);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = idleEnemy(Actor::Chachabin, 400.0f, 50);
     e->setAction(EnemyAction::Attack2);
     e->vx = 2.0f;
     nextRollIs(0);
@@ -298,17 +298,17 @@ TEST_F(GEnemyTest, OnlyAnIdleEnemyDecides)
 
 TEST_F(GEnemyTest, TargetIsTheNearestLivingHeroWithinAThousandPoints)
 {
-    GPlayer* main = makeHero(1, 100.0f, kLaneY);
-    GPlayer* partner = makeHero(2, 500.0f, kLaneY, false);
+    GPlayer* main = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GPlayer* partner = makeHero(Actor::Zhangfei, 500.0f, kLaneY, false);
     // The partner is nearer: the enemy turns right towards it.
-    GEnemy* e = idleEnemy(7, 450.0f, 11);
+    GEnemy* e = idleEnemy(Actor::Chachabin, 450.0f, 11);
     nextRollIs(0);
     e->think();
     EXPECT_FALSE(e->flipX);
 
     // A dead partner is not chosen: it goes for the main hero on its left.
     partner->dead = true;
-    GEnemy* e2 = idleEnemy(7, 450.0f, 11);
+    GEnemy* e2 = idleEnemy(Actor::Chachabin, 450.0f, 11);
     e2->setFlipX(false);
     nextRollIs(0);
     e2->think();
@@ -317,7 +317,7 @@ TEST_F(GEnemyTest, TargetIsTheNearestLivingHeroWithinAThousandPoints)
 
     // Nobody within 1000 points: nothing at all.
     main->PPActor::setPosition(-900.0f, kLaneY);
-    GEnemy* e3 = idleEnemy(7, 450.0f, 11);
+    GEnemy* e3 = idleEnemy(Actor::Chachabin, 450.0f, 11);
     e3->setFlipX(false);
     nextRollIs(0);
     e3->think();
@@ -344,9 +344,9 @@ TEST_F(GEnemyTest, FullStaggerMeterOrNoHitPointsKnockDown)
         {EnemyAction::Death, 42, 0, EnemyAction::Death, false},
         {EnemyAction::Thrown, 42, 100, EnemyAction::Thrown, false},
     };
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        GEnemy* e = makeEnemy(7, 400.0f, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
         showStep(e, c.action, 1);
         e->stagger = c.stagger;
         e->hp = c.hp;
@@ -384,7 +384,7 @@ TEST_F(GEnemyTest, GettingUpDependsOnTypeBossAndHitPoints)
         {7, false, 100, EnemyAction::Thrown, 15, EnemyAction::Idle},
         {7, false, 0, EnemyAction::Thrown, 15, EnemyAction::Death},
     };
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         GEnemy* e = makeEnemy(c.type, 400.0f, kLaneY, c.boss);
         showStep(e, c.action, c.step);
@@ -396,8 +396,8 @@ TEST_F(GEnemyTest, GettingUpDependsOnTypeBossAndHitPoints)
 
 TEST_F(GEnemyTest, EnemyDeathAnimationAlwaysFinishes)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 400.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
     e->hp = 0.0f;
     // Falls, lies, dies and leaves within the fall (to step 11) and the death (to step 11).
     int ticks = 0;
@@ -411,7 +411,7 @@ TEST_F(GEnemyTest, EnemyDeathAnimationAlwaysFinishes)
 
 TEST_F(GEnemyTest, KnockDownSlidesTheBodyAwayFromItsFacing)
 {
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     struct Case {
         int type;
         bool facingLeft;
@@ -437,10 +437,10 @@ TEST_F(GEnemyTest, KnockDownSlidesTheBodyAwayFromItsFacing)
 
 TEST_F(GEnemyTest, ThrownBodyKnocksDownEnemiesInItsLaneWithoutDamage)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* thrown = makeEnemy(7, 300.0f, kLaneY);
-    GEnemy* struck = makeEnemy(8, 300.0f, kLaneY + 5.0f);
-    GEnemy* otherLane = makeEnemy(8, 300.0f, kLaneY + 16.0f);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* thrown = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
+    GEnemy* struck = makeEnemy(Actor::Changqiangbin, 300.0f, kLaneY + 5.0f);
+    GEnemy* otherLane = makeEnemy(Actor::Changqiangbin, 300.0f, kLaneY + 16.0f);
     showStep(thrown, EnemyAction::Thrown, 6);
     const float hp = struck->hp;
 
@@ -460,9 +460,9 @@ TEST_F(GEnemyTest, ThrownBodyKnocksDownEnemiesInItsLaneWithoutDamage)
 
 TEST_F(GEnemyTest, ThrownBodyPassesADyingEnemyWithoutRestartingItsFall)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* thrown = makeEnemy(7, 300.0f, kLaneY);
-    GEnemy* dying = makeEnemy(8, 300.0f, kLaneY + 5.0f);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* thrown = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
+    GEnemy* dying = makeEnemy(Actor::Changqiangbin, 300.0f, kLaneY + 5.0f);
     dying->hp = 0.0f;
     showStep(dying, EnemyAction::KnockDown, 4);
     showStep(thrown, EnemyAction::Thrown, 6);
@@ -479,9 +479,9 @@ TEST_F(GEnemyTest, ThrownBodyPassesADyingEnemyWithoutRestartingItsFall)
 
 TEST_F(GEnemyTest, EnemyHeldByThePartnerStaysHeld)
 {
-    GPlayer* main = makeHero(1, 100.0f, kLaneY);
-    GPlayer* partner = makeHero(2, 300.0f, kLaneY, false);
-    GEnemy* e = makeEnemy(7, 350.0f, kLaneY);
+    GPlayer* main = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GPlayer* partner = makeHero(Actor::Zhangfei, 300.0f, kLaneY, false);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 350.0f, kLaneY);
     ASSERT_EQ(e->target, main);
 
     // The partner grabs it while the main hero stands.
@@ -511,9 +511,9 @@ TEST_F(GEnemyTest, EnemyHeldByThePartnerStaysHeld)
 
 TEST_F(GEnemyTest, EnemiesStandDownWhileTheMainHeroIsKnockedDown)
 {
-    GPlayer* main = makeHero(1, 100.0f, kLaneY);
-    GEnemy* attacking = makeEnemy(7, 400.0f, kLaneY);
-    GEnemy* falling = makeEnemy(7, 450.0f, kLaneY);
+    GPlayer* main = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* attacking = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
+    GEnemy* falling = makeEnemy(Actor::Chachabin, 450.0f, kLaneY);
     showStep(attacking, EnemyAction::Attack1, 0);
     showStep(falling, EnemyAction::KnockDown, 2);
     showStep(main, HeroAction::KnockDown, 0);
@@ -531,10 +531,10 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
     EXPECT_EQ(GEnemy::dodgeChance(5, 100), 99);
     EXPECT_EQ(GEnemy::hitDamage(5, 100), 2);
 
-    GPlayer* hero = makeHero(1, 200.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     setHeroStat(PlayerInfo::getInstance()->playerDefence, 1, 30);
     ASSERT_EQ(PlayerInfo::getInstance()->getDefence(0), 30);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     e->setAttack(60);
     ASSERT_GE(showFirstAttackStep(e, EnemyAction::Attack1), 0);
     ASSERT_TRUE(placeInReach(e, hero));
@@ -583,8 +583,8 @@ TEST_F(GEnemyTest, BlowDamageStaysInRangeWhateverTheDefence)
 
 TEST_F(GEnemyTest, BlowMissesAHeroOutOfTheLane)
 {
-    GPlayer* hero = makeHero(1, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     ASSERT_GE(showFirstAttackStep(e, EnemyAction::Attack1), 0);
     ASSERT_TRUE(placeInReach(e, hero));
     e->PPActor::setPosition(e->x, kLaneY + 16.0f);
@@ -626,9 +626,9 @@ TEST_F(GEnemyTest, ShownHitPointsFollowInSteps)
         float step;
     };
     const Case cases[] = {{2000, 1000}, {1200, 100}, {121, 100}, {120, 10}, {13, 10}, {12, 1}, {1, 1}, {0, 0}};
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        GEnemy* e = makeEnemy(7, 400.0f, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
         e->hp = 500.0f;
         e->shownHp = 500.0f + c.gap;
         e->updateState(0.0f);
@@ -638,8 +638,8 @@ TEST_F(GEnemyTest, ShownHitPointsFollowInSteps)
 
 TEST_F(GEnemyTest, DamageNumberRisesFromTheEnemyAndGoes)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     const float hp = e->hp;
     const unsigned before = game->getChildrenCount();
     e->hurt(123, true);
@@ -667,8 +667,8 @@ TEST_F(GEnemyTest, DamageNumberRisesFromTheEnemyAndGoes)
 
 TEST_F(GEnemyTest, HitEffectShowsOneAtATimeAndIsRemovedWhenDone)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     e->attachEffect(GEffect::kSpark, true);
     ASSERT_NE(e->effect, nullptr);
     GEffect* first = e->effect;
@@ -688,8 +688,8 @@ TEST_F(GEnemyTest, HitEffectShowsOneAtATimeAndIsRemovedWhenDone)
 
 TEST_F(GEnemyTest, ScreenShakesOnHeavyBlows)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(15, 300.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Xuzhu, 300.0f, kLaneY);
     showStep(e, EnemyAction::Attack3, 3);
     e->updateState(0.0f);
     EXPECT_GT(bg->shakeTicks, 0);
@@ -704,8 +704,8 @@ class EnemyInBattleTest : public ActorField {};
 TEST_F(EnemyInBattleTest, ArcherEnemyShootsTheHeroThroughTheBattleLoop)
 {
     load(1, 1);
-    GPlayer* hero = addHero(1, 150.0f, kLaneY);
-    addEnemy(6, 300.0f, kLaneY);
+    GPlayer* hero = addHero(Actor::Guanyu, 150.0f, kLaneY);
+    addEnemy(Actor::Shejianbin, 300.0f, kLaneY);
     allowedLogText.push_back("jian x=");
     bool arrowFlew = false;
     // Ticks each arrow in flight has been in the battle's list.
@@ -715,7 +715,7 @@ TEST_F(EnemyInBattleTest, ArcherEnemyShootsTheHeroThroughTheBattleLoop)
         std::map<const GWeapon*, int> next;
         for (unsigned i = 0; i < projectiles->count(); ++i) {
             const auto* w = static_cast<const GWeapon*>(projectiles->objectAtIndex(i));
-            if (w->type != GWeapon::kArrow)
+            if (w->type != kActorArrow)
                 continue;
             arrowFlew = true;
             next[w] = age.count(w) ? age[w] + 1 : 1;
