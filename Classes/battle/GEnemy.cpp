@@ -444,33 +444,13 @@ void GEnemy::knockOthersDown()
 
 bool GEnemy::updateState(float)
 {
-    const float pad = getPadFactor();
-    // Slides: a fall or a throw carries the body backwards, some lunges carry it forwards.
-    const float back = flipX ? 1.0f : -1.0f;
-    if (action == EnemyAction::KnockDown && step < (type == Actor::Renzhebin ? 7 : 5))
-        moveBy(4.0f * pad * back, 0.0f);
-    if ((type == Actor::Caoren && action == EnemyAction::Attack2 && step > 2) ||
-        (type == Actor::Yanming && action == EnemyAction::Attack2 && step >= 1 && step <= 8))
-        moveBy(-3.0f * pad * back, 0.0f);
-    if (action == EnemyAction::Thrown && step >= 1 && step <= 5)
-        moveBy(7.0f * pad * back, 0.0f);
-
-    if ((action != EnemyAction::Walk && action < EnemyAction::Attack1) ||
-        (type == Actor::Xiahoudun && action == EnemyAction::Attack4 && step >= 12) ||
-        ((type == Actor::Xiahoujie || type == Actor::Lidian) && action == EnemyAction::Attack1 && step >= 12) ||
-        (type == Actor::Xuzhu && action == EnemyAction::Attack1 && step >= 11) ||
-        (type == Actor::Xuzhu && action == EnemyAction::Attack2 && step >= 12)) {
+    runFrameEvents(EnemyFrameEffect::Slide);
+    // Only walking and attacking keep a velocity; some lunges end theirs early.
+    if (action != EnemyAction::Walk && action < EnemyAction::Attack1)
         vx = vy = 0.0f;
-    }
-
-    if (bgLayer) {
-        if ((type == Actor::Xiahoudun && action == EnemyAction::Attack4 && step == 11) ||
-            (type == Actor::Xuzhu && action == EnemyAction::Attack1 && step == 10) ||
-            (type == Actor::Xuzhu && action == EnemyAction::Attack3 && step == 3))
-            bgLayer->shakeScreen(10);
-        if (type == Actor::Pangzibin && action == EnemyAction::Attack5 && step == 7)
-            bgLayer->shakeScreen(5);
-    }
+    runFrameEvents(EnemyFrameEffect::StopVelocity);
+    if (bgLayer)
+        runFrameEvents(EnemyFrameEffect::Shake);
 
     // Held only as long as some hero still has hold of this enemy, whichever hero grabbed it.
     if (action == EnemyAction::Held && !isHeldByAnyHero()) {
@@ -525,6 +505,29 @@ bool GEnemy::updateState(float)
     stepEffect();
     checkAttackHits();
     return true;
+}
+
+void GEnemy::runFrameEvents(EnemyFrameEffect kind)
+{
+    for (int i = 0; i < frameEvents.count; ++i) {
+        const EnemyFrameEvent& event = frameEvents.rows[i];
+        if (event.effect != kind || !event.holds(type, action, step))
+            continue;
+        switch (kind) {
+        case EnemyFrameEffect::Slide: {
+            const float back = flipX ? 1.0f : -1.0f;
+            moveBy(event.amount * getPadFactor() * back, 0.0f);
+            break;
+        }
+        case EnemyFrameEffect::StopVelocity:
+            vx = vy = 0.0f;
+            break;
+        case EnemyFrameEffect::Shake:
+            if (bgLayer)
+                bgLayer->shakeScreen(static_cast<int>(event.amount));
+            break;
+        }
+    }
 }
 
 void GEnemy::stepEffect()

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "EnemyFrameEvents.h"
 #include "PPActor.h"
 
 class GameBgLayer;
@@ -71,6 +72,8 @@ public:
     // Projectiles launched this tick (owned), each with its creation reference, which the battle
     // loop takes over when it moves them into its own list.
     cocos2d::CCArray* projectiles = nullptr;
+    // The slides, stops and shakes its frames cause; every enemy walks the game's one table.
+    EnemyFrameEventTable frameEvents = kEnemyFrameEventTable;
 
     // A stagger meter above this knocks the enemy down.
     static constexpr float kStaggerKnockDown = 40.0f;
@@ -91,4 +94,6 @@ private:
     bool isHeldByAnyHero() const;
     void knockOthersDown();
     void stepEffect();
+    // Runs the events of the current step of one kind from frameEvents.
+    void runFrameEvents(EnemyFrameEffect kind);
 };

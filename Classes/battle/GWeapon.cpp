@@ -11,39 +11,9 @@
 #include "GameHelpers.h"
 #include "GameLayer.h"
 #include "PlayerInfo.h"
+#include "ProjectileFlights.h"
 
 using namespace cocos2d;
-
-namespace {
-
-// Distance per tick (before the scale) while the animation is in its flying steps; 0 otherwise.
-double flightSpeed(int type, int action, int step)
-{
-    switch (type) {
-    case kActorArrow:
-        if (action == 0)
-            return step >= 6 ? 5.0 : 0.0;
-        if (action == 1)
-            return step >= 4 ? 6.0 : 0.0;
-        if (action == 2)
-            return step >= 9 ? 4.0 : 0.0;
-        if (action == 3)
-            return step >= 4 ? 5.0 : 0.0;
-        return 0.0;
-    case kActorBomb:
-        return action == 0 && step >= 5 && step <= 11 ? 4.0 : 0.0;
-    case kActorHammer:
-        if (action == 0)
-            return step >= 3 ? 5.0 : 0.0;
-        if (action == 1)
-            return step >= 6 ? 5.0 : 0.0;
-        return 0.0;
-    default:
-        return 0.0;
-    }
-}
-
-} // namespace
 
 GWeapon* GWeapon::create(PPAnimation* animation, int type, CCNode* parent)
 {
@@ -81,7 +51,7 @@ bool GWeapon::flightEnded() const
 
 void GWeapon::fly()
 {
-    const double distance = flightSpeed(type, action, step);
+    const double distance = flightSpeedIn(kProjectileFlights, type, action, step);
     if (distance <= 0.0)
         return;
     const double d = distance * ::getScaleY();
