@@ -6,6 +6,7 @@
 #include "ActorTypes.h"
 #include "BattleLane.h"
 #include "BattleMath.h"
+#include "EnemyBehaviours.h"
 #include "GEffect.h"
 #include "GPlayer.h"
 #include "GWeapon.h"
@@ -17,155 +18,6 @@
 using namespace cocos2d;
 
 namespace {
-
-// What an option throws besides starting its action.
-enum class Launch { None, Arrow, Bomb, Hammers };
-// How an option sets the horizontal velocity that lasts through its action.
-enum class Push { None, TowardsHero, Facing };
-
-// One entry of a decision table: taken when the roll S is below `below`. A zeroed entry never
-// holds (S >= 0), so the tables end with their unused zero slots.
-struct Option {
-    int below;
-    int action;
-    Push push;
-    float speed;
-    const char* sound;
-    Launch launch;
-};
-
-// Distances are points and speeds points per tick, both before the pad factor.
-struct Approach {
-    int every;       // approach turn when thinkTicks mod every = 1 ...
-    int chance;      // ... and S < chance
-    float standOff;  // aims this far beside the hero
-    float walkBand;  // walks when dx^2 exceeds this (times pad^2)
-    float vx;
-    float vy;
-};
-
-struct TypeBehaviour {
-    Approach approach;
-    // Close attack when dy^2 <= 100 pad^2 and bandLow < dx^2 < bandHigh (times pad^2); a negative
-    // bandLow means dx^2 <= bandHigh. No close attack when bandHigh is 0.
-    float bandLow;
-    float bandHigh;
-    Option close[4];
-    int actionEvery; // action turn when thinkTicks mod actionEvery = 0
-    Option turn[5];
-};
-
-constexpr Push kDx = Push::TowardsHero;
-constexpr Push kFace = Push::Facing;
-constexpr Push kNo = Push::None;
-constexpr Launch kNone = Launch::None;
-
-constexpr Approach kSoldier16 = {10, 30, 80, 8000, 1.0f, 0.3f};
-constexpr Approach kGeneral19 = {20, 40, 80, 8000, 1.2f, 0.33f};
-constexpr Approach kGeneral12 = {10, 30, 80, 7500, 1.1f, 0.33f};
-
-// Indexed by type - 6.
-const TypeBehaviour kBehaviours[16] = {
-    // 6 shejianbin: shoots an arrow when lined up.
-    {{20, 40, 50, 4000, 0.9f, 0.27f}, -1, 30000,
-     {{25, EnemyAction::Attack1, kNo, 0, nullptr, Launch::Arrow}},
-     50,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
-    // 7 chachabin
-    {{10, 30, 60, 4000, 1.0f, 0.3f}, 0, 0, {},
-     50,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {50, EnemyAction::Attack3, kNo, 0, nullptr, kNone}}},
-    // 8 changqiangbin
-    {{30, 30, 50, 3500, 0.8f, 0.2f}, 0, 0, {},
-     100,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {45, EnemyAction::Attack3, kNo, 0, nullptr, kNone}}},
-    // 9 renzhebin
-    {{10, 30, 40, 2500, 1.0f, 0.3f}, 0, 0, {},
-     30,
-     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {25, EnemyAction::Attack2, kFace, 2, nullptr, kNone},
-      {35, EnemyAction::Attack3, kFace, 5, nullptr, kNone},
-      {45, EnemyAction::Attack4, kNo, 0, nullptr, kNone},
-      {55, EnemyAction::Attack5, kNo, 0, nullptr, kNone}}},
-    // 10 pangzibin
-    {{10, 30, 50, 4000, 1.0f, 0.3f}, 30000, 80000,
-     {{30, EnemyAction::Attack4, kDx, 2, nullptr, kNone}},
-     30,
-     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {40, EnemyAction::Attack3, kNo, 0, nullptr, kNone},
-      {55, EnemyAction::Attack5, kFace, 3, nullptr, kNone}}},
-    // 11 feifei: runs at the hero, throws bombs and hammers.
-    {{30, 40, 80, 8000, 0.8f, 0.25f}, 15000, 60000,
-     {{8, EnemyAction::Attack1, kDx, 4, "feifeirun.mp3", kNone},
-      {16, EnemyAction::Attack4, kDx, 2.5f, nullptr, kNone},
-      {20, EnemyAction::Attack2, kNo, 0, nullptr, Launch::Bomb},
-      {30, EnemyAction::Attack3, kNo, 0, nullptr, Launch::Hammers}},
-     40,
-     {{25, EnemyAction::Attack5, kNo, 0, nullptr, kNone},
-      {35, EnemyAction::Attack1, kFace, 4, "feifeirun.mp3", kNone},
-      {45, EnemyAction::Attack4, kFace, 2.5f, nullptr, kNone},
-      {48, EnemyAction::Attack2, kNo, 0, nullptr, Launch::Bomb}}},
-    // 12 xiahoujie
-    {kGeneral12, 20000, 80000,
-     {{20, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}},
-     30,
-     {{20, EnemyAction::Attack1, kFace, 3, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}}},
-    // 13 lidian
-    {kGeneral12, 20000, 80000,
-     {{20, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}},
-     30,
-     {{20, EnemyAction::Attack1, kFace, 3, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}}},
-    // 14 xiahoudun: throws a bomb, breathes fire.
-    {{10, 40, 60, 5000, 1.1f, 0.33f}, 10000, 40000,
-     {{10, EnemyAction::Attack6, kNo, 0, nullptr, Launch::Bomb}, {35, EnemyAction::Attack3, kNo, 0, "fire.mp3", kNone}},
-     30,
-     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {45, EnemyAction::Attack4, kFace, 3, nullptr, kNone},
-      {55, EnemyAction::Attack5, kNo, 0, nullptr, kNone}}},
-    // 15 xuzhu
-    {{10, 30, 60, 7500, 1.1f, 0.33f}, 15000, 60000,
-     {{20, EnemyAction::Attack2, kDx, 5, nullptr, kNone}, {30, EnemyAction::Attack1, kDx, 3, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone},
-      {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone},
-      {50, EnemyAction::Attack1, kFace, 3, nullptr, kNone}}},
-    // 16 meimei, 17 meiya, 18 meiling
-    {kSoldier16, 15000, 60000,
-     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
-    {kSoldier16, 15000, 60000,
-     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
-    {kSoldier16, 15000, 60000,
-     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
-    // 19 yanming
-    {kGeneral19, 15000, 60000,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     20,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
-    // 20 chunyuqiong
-    {kGeneral19, 15000, 60000,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kDx, 3, nullptr, kNone}},
-     25,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {45, EnemyAction::Attack2, kFace, 3, nullptr, kNone}}},
-    // 21 caoren
-    {kGeneral19, 15000, 60000,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack1, kNo, 0, "attack1.mp3", kNone},
-      {40, EnemyAction::Attack4, kFace, 3, nullptr, kNone},
-      {50, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
-};
 
 float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
@@ -212,6 +64,7 @@ bool GEnemy::init(PPAnimation* animation, int type, CCNode* parent)
     }
     thinkTicks = 0;
     boss = false;
+    behaviour = isEnemyType(type) ? &kEnemyBehaviours[type - kActorFirstEnemy] : nullptr;
     CC_SAFE_RELEASE(projectiles);
     projectiles = CCArray::create();
     projectiles->retain();
@@ -279,7 +132,7 @@ void GEnemy::think()
         return;
     vx = vy = 0.0f;
     const int S = randomInt(0, 99);
-    if (!isEnemyType(type) || !players)
+    if (!behaviour || !players)
         return;
 
     GPlayer* hero = nullptr;
@@ -297,9 +150,9 @@ void GEnemy::think()
     if (!hero)
         return;
 
-    const TypeBehaviour& b = kBehaviours[type - kActorFirstEnemy];
+    const EnemyBehaviour& b = *behaviour;
     const float pad = getPadFactor();
-    const Option* chosen = nullptr;
+    const EnemyOption* chosen = nullptr;
     float dx = 0.0f;
 
     if (thinkTicks % b.approach.every == 1 && S < b.approach.chance) {
@@ -326,7 +179,7 @@ void GEnemy::think()
             // Only a close attack taken ends the turn: a roll that holds no option goes on to
             // the walk below, so the enemy still closes in.
             if (inBand) {
-                for (const Option& o : b.close) {
+                for (const EnemyOption& o : b.close) {
                     if (S < o.below) {
                         chosen = &o;
                         break;
@@ -343,7 +196,7 @@ void GEnemy::think()
             return;
         }
     } else if (thinkTicks % b.actionEvery == 0) {
-        for (const Option& o : b.turn) {
+        for (const EnemyOption& o : b.turn) {
             if (S < o.below) {
                 chosen = &o;
                 break;
@@ -355,18 +208,18 @@ void GEnemy::think()
         return;
     }
 
-    if (chosen->push == Push::TowardsHero)
+    if (chosen->push == EnemyPush::TowardsHero)
         vx = signOf(dx) * chosen->speed * pad;
-    else if (chosen->push == Push::Facing)
+    else if (chosen->push == EnemyPush::Facing)
         vx = (flipX ? -chosen->speed : chosen->speed) * pad;
     startOwnAction(chosen->action);
     if (chosen->sound)
         playEffect(chosen->sound);
     switch (chosen->launch) {
-    case Launch::Arrow: launchArrow(hero); break;
-    case Launch::Bomb: launchBomb(hero); break;
-    case Launch::Hammers: launchHammers(hero); break;
-    case Launch::None: break;
+    case EnemyLaunch::Arrow: launchArrow(hero); break;
+    case EnemyLaunch::Bomb: launchBomb(hero); break;
+    case EnemyLaunch::Hammers: launchHammers(hero); break;
+    case EnemyLaunch::None: break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "EnemyFrameEvents.h"
 #include "PPActor.h"
 
+struct EnemyBehaviour;
 class GameBgLayer;
 class GEffect;
 class GPlayer;
@@ -72,6 +73,9 @@ public:
     // Projectiles launched this tick (owned), each with its creation reference, which the battle
     // loop takes over when it moves them into its own list.
     cocos2d::CCArray* projectiles = nullptr;
+    // How it decides: its type's row of the game's behaviour table (null for a type that is no
+    // enemy, which then never decides). Tests may point it at a row of their own.
+    const EnemyBehaviour* behaviour = nullptr;
     // The slides, stops and shakes its frames cause; every enemy walks the game's one table.
     EnemyFrameEventTable frameEvents = kEnemyFrameEventTable;
 

@@ -15,6 +15,7 @@
 #include "InputLayer.h"
 #include "PPAnimation.h"
 #include "PlayerInfo.h"
+#include "PortraitCells.h"
 #include "ScreenKit.h"
 #include "SimpleAudioEngine.h"
 #include "SpriteNumber.h"
@@ -29,8 +30,6 @@ const int EnemyStrength[9] = {15, 200, 700, 1700, 3500, 8000, 15000, 30000, 8000
 
 namespace {
 
-// Portrait cell of each actor type 1..21 in "headName-hd.png".
-constexpr int kPortraitCells[22] = {0, 1, 10, 6, 13, 2, 14, 17, 9, 8, 7, 0, 18, 5, 4, 16, 3, 20, 19, 12, 15, 11};
 // The portrait of an enemy that has fallen.
 constexpr int kFallenCell = 21;
 constexpr float kPortraitW = 85.0f;
@@ -107,7 +106,7 @@ void setPortraitCell(CCSprite* sprite, int cell)
 
 int heroCellFor(int heroId)
 {
-    return (heroId >= 1 && heroId <= 5) ? kPortraitCells[heroId] : 0;
+    return isHeroType(heroId) ? kPortraitCells[heroId] : 0;
 }
 
 std::string firstWaveMusic(int level)
@@ -160,7 +159,7 @@ bool GameLayer::init()
 
 int GameLayer::portraitIndexForType(int type)
 {
-    return (type >= 1 && type <= 21) ? kPortraitCells[type] : 0;
+    return portraitCellIn(kPortraitCells, type);
 }
 
 int GameLayer::enemyValue(int type, int level, int subLevel)

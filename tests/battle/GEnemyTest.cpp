@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ActorTestSupport.h"
+#include "EnemyBehaviours.h"
 #include "GEffect.h"
 #include "GameBgLayer.h"
 
@@ -86,43 +87,87 @@ TEST_F(GEnemyTest, EnemyStaysWithinThirtyPointsOfTheScreenOnceInside)
     }
 }
 
+// A behaviour row of the test's own: the decision code is checked on it, at the boundaries of
+// every field, rather than against a copy of the game's table.
+constexpr EnemyBehaviour kFixtureBehaviour = {
+    {10, 50, 40, 2000, 1.5f, 0.5f}, // approach turns on ticks 1, 11, ... below roll 50
+    10000, 40000,                   // close band: 100 < |dx| < 200
+    {{10, EnemyAction::Attack2, EnemyPush::TowardsHero, 2, "cut1.mp3", EnemyLaunch::None},
+     {20, EnemyAction::Attack3, EnemyPush::None, 0, nullptr, EnemyLaunch::Bomb}},
+    25, // action turns on multiples of 25
+    {{15, EnemyAction::Attack1, EnemyPush::None, 0, nullptr, EnemyLaunch::Arrow},
+     {30, EnemyAction::Attack4, EnemyPush::Facing, 4, "fire.mp3", EnemyLaunch::None},
+     {40, EnemyAction::Attack5, EnemyPush::None, 0, nullptr, EnemyLaunch::Hammers}},
+};
+
 TEST_F(GEnemyTest, ActionTurnTakesTheFirstOptionBelowTheRoll)
 {
     struct Case {
+        int64_t tick;
+        int S;
+        int action;
+        float vx; // facing left
+        std::vector<int> projectiles; // type * 10 + action
+        const char* sound;
+    };
+    const Case cases[] = {
+        {25, 0, EnemyAction::Attack1, 0, {kActorArrow * 10}, nullptr},
+        {25, 14, EnemyAction::Attack1, 0, {kActorArrow * 10}, nullptr},
+        {25, 15, EnemyAction::Attack4, -4, {}, "fire.mp3"}, // pushed the way it faces
+        {50, 29, EnemyAction::Attack4, -4, {}, "fire.mp3"},
+        {25, 30, EnemyAction::Attack5, 0, {kActorHammer * 10, kActorHammer * 10 + 1}, nullptr},
+        {25, 39, EnemyAction::Attack5, 0, {kActorHammer * 10, kActorHammer * 10 + 1}, nullptr},
+        {25, 40, EnemyAction::Idle, 0, {}, nullptr}, // past the last option: no action
+        {26, 0, EnemyAction::Idle, 0, {}, nullptr},  // no turn on this tick
+    };
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tick " << c.tick << " S " << c.S);
+        GEnemy* e = idleEnemy(Actor::Xiahoudun, 400.0f, c.tick);
+        e->behaviour = &kFixtureBehaviour;
+        const int sounds = c.sound ? countEffect(c.sound) : 0;
+        nextRollIs(c.S);
+        e->think();
+        EXPECT_EQ(e->action, c.action);
+        EXPECT_FLOAT_EQ(e->vx, c.vx);
+        EXPECT_FLOAT_EQ(e->vy, 0.0f);
+        if (c.action != EnemyAction::Idle) {
+            EXPECT_EQ(e->returnAction, EnemyAction::Idle);
+        }
+        EXPECT_EQ(projectileTypes(e), c.projectiles);
+        if (c.sound) {
+            EXPECT_EQ(countEffect(c.sound), sounds + 1);
+        }
+    }
+}
+
+// A few rows of the game's own table, at the rolls that pick them.
+TEST_F(GEnemyTest, EnemyTypesTakeTheirOwnActionTurns)
+{
+    struct Case {
         int type;
+        int64_t tick;
         int S;
         int action;
         float vx; // facing left
         int projectile; // type * 10 + action, or 0
     };
     const Case cases[] = {
-        {6, 19, 7, 0, 0},     {6, 20, 8, 0, 0},      {6, 34, 8, 0, 0},     {6, 35, 0, 0, 0},
-        {7, 49, 9, 0, 0},     {7, 50, 0, 0, 0},      {8, 44, 9, 0, 0},     {8, 45, 0, 0, 0},
-        {9, 14, 7, 0, 0},     {9, 15, 8, -2, 0},     {9, 25, 9, -5, 0},    {9, 44, 10, 0, 0},
-        {9, 54, 11, 0, 0},    {9, 55, 0, 0, 0},      {10, 29, 8, 0, 0},    {10, 39, 9, 0, 0},
-        {10, 40, 11, -3, 0},  {10, 55, 0, 0, 0},     {11, 24, 11, 0, 0},   {11, 25, 7, -4, 0},
-        {11, 35, 10, -2.5f, 0}, {11, 47, 8, 0, 230}, {11, 48, 0, 0, 0},    {12, 19, 7, -3, 0},
-        {12, 39, 8, 0, 0},    {12, 40, 0, 0, 0},     {13, 20, 8, 0, 0},    {14, 14, 7, 0, 0},
-        {14, 29, 8, 0, 0},    {14, 30, 10, -3, 0},   {14, 54, 11, 0, 0},   {14, 55, 0, 0, 0},
-        {15, 19, 9, 0, 0},    {15, 39, 10, 0, 0},    {15, 40, 7, -3, 0},   {15, 50, 0, 0, 0},
-        {16, 19, 9, 0, 0},    {17, 39, 10, 0, 0},    {18, 40, 0, 0, 0},    {19, 39, 8, 0, 0},
-        {19, 40, 0, 0, 0},    {20, 44, 8, -3, 0},    {20, 45, 0, 0, 0},    {21, 19, 7, 0, 0},
-        {21, 39, 10, -3, 0},  {21, 49, 8, 0, 0},     {21, 50, 0, 0, 0},
+        {Actor::Shejianbin, 50, 34, EnemyAction::Attack2, 0, 0},
+        {Actor::Shejianbin, 50, 35, EnemyAction::Idle, 0, 0},
+        {Actor::Renzhebin, 30, 25, EnemyAction::Attack3, -5, 0},
+        {Actor::Feifei, 40, 47, EnemyAction::Attack2, 0, kActorBomb * 10},
+        {Actor::Changqiangbin, 100, 44, EnemyAction::Attack3, 0, 0},
+        {Actor::Chunyuqiong, 25, 44, EnemyAction::Attack2, -3, 0},
     };
-    // The action-turn period of each type (types 6..21).
-    const int period[16] = {50, 50, 100, 30, 30, 40, 30, 30, 30, 30, 30, 30, 30, 20, 25, 30};
     makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        GEnemy* e = idleEnemy(c.type, 400.0f, period[c.type - 6]);
+        GEnemy* e = idleEnemy(c.type, 400.0f, c.tick);
         nextRollIs(c.S);
         e->think();
         SCOPED_TRACE(testing::Message() << "type " << c.type << " S " << c.S);
         EXPECT_EQ(e->action, c.action);
         EXPECT_FLOAT_EQ(e->vx, c.vx);
-        EXPECT_FLOAT_EQ(e->vy, 0.0f);
-        if (c.action != 0) {
-            EXPECT_EQ(e->returnAction, 0);
-        }
         EXPECT_EQ(projectileTypes(e), c.projectile ? std::vector<int>{c.projectile} : std::vector<int>{});
     }
     // The shouts that go with some options.
@@ -136,57 +181,44 @@ TEST_F(GEnemyTest, ActionTurnTakesTheFirstOptionBelowTheRoll)
 TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
 {
     struct Case {
-        int type;
-        float dx; // |aim - x|: the enemy stands this far right of its aim beside the hero
+        float dx; // the enemy stands this far right of its aim beside the hero
+        float dy; // and this far below the hero
         int S;
         int action;
         float vx;
+        float vy;
         std::vector<int> projectiles; // type * 10 + action
         const char* sound;
     };
-    // Rolls past the last option are the next test's.
     const Case cases[] = {
-        {6, 100, 24, 7, 0, {220}, nullptr},
-        {10, 200, 29, 10, -2, {}, nullptr},
-        {10, 200, 30, 0, 0, {}, nullptr},         // no approach turn at all
-        {11, 180, 7, 7, -4, {}, "feifeirun.mp3"},
-        {11, 180, 8, 10, -2.5f, {}, nullptr},
-        {11, 180, 16, 8, 0, {230}, nullptr},
-        {11, 180, 19, 8, 0, {230}, nullptr},
-        {11, 180, 20, 9, 0, {240, 241}, nullptr},
-        {11, 180, 29, 9, 0, {240, 241}, nullptr},
-        {12, 200, 19, 7, -3, {}, nullptr},
-        {12, 200, 20, 8, 0, {}, "cut1.mp3"},
-        {13, 200, 29, 8, 0, {}, "cut1.mp3"},
-        {14, 150, 9, 12, 0, {230}, nullptr},
-        {14, 150, 10, 9, 0, {}, "fire.mp3"},
-        {15, 180, 19, 8, -5, {}, nullptr},
-        {15, 180, 20, 7, -3, {}, nullptr},
-        {16, 180, 14, 7, -3, {}, nullptr},
-        {18, 180, 15, 8, 0, {}, nullptr},
-        {19, 180, 19, 7, 0, {}, nullptr},
-        {19, 180, 20, 8, 0, {}, nullptr},
-        {20, 180, 20, 8, -3, {}, nullptr},
-        {21, 180, 19, 9, 0, {}, nullptr},
-        {21, 180, 29, 8, 0, {}, nullptr},
-        {7, 180, 29, 1, -1.0f, {}, nullptr},     // no close attack: walks
+        {150, 0, 0, EnemyAction::Attack2, -2, 0, {}, "cut1.mp3"}, // pushed towards the hero
+        {150, 0, 9, EnemyAction::Attack2, -2, 0, {}, "cut1.mp3"},
+        {150, 0, 10, EnemyAction::Attack3, 0, 0, {kActorBomb * 10}, nullptr},
+        {199, 0, 19, EnemyAction::Attack3, 0, 0, {kActorBomb * 10}, nullptr},
+        {101, 10, 0, EnemyAction::Attack2, -2, 0, {}, "cut1.mp3"}, // dy^2 = 100 is still close
+        {150, 0, 20, EnemyAction::Walk, -1.5f, 0, {}, nullptr}, // no close option rolled: walks
+        {100, 0, 0, EnemyAction::Walk, -1.5f, 0, {}, nullptr},  // on the band's edges: walks
+        {200, 0, 0, EnemyAction::Walk, -1.5f, 0, {}, nullptr},
+        {150, 11, 0, EnemyAction::Walk, -1.5f, 0.5f, {}, nullptr}, // off the lane: walks up to it
+        {30, 0, 0, EnemyAction::Idle, 0, 0, {}, nullptr},   // within its stand-off: stays
+        {150, 0, 50, EnemyAction::Idle, 0, 0, {}, nullptr}, // past the approach chance
     };
-    const float standOff[16] = {50, 60, 50, 40, 50, 80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
-    const int every[16] = {20, 10, 30, 10, 10, 30, 10, 10, 10, 10, 10, 10, 10, 20, 20, 20};
-    const int chance[16] = {40, 30, 30, 30, 30, 40, 30, 30, 40, 30, 30, 30, 30, 40, 40, 40};
     GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " S " << c.S);
-        GEnemy* e = idleEnemy(c.type, hero->x + standOff[c.type - 6] + c.dx, every[c.type - 6] + 1);
+        SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy << " S " << c.S);
+        GEnemy* e = idleEnemy(Actor::Xiahoudun, hero->x + 40.0f + c.dx, 11);
+        e->behaviour = &kFixtureBehaviour;
+        e->PPActor::setPosition(e->x, hero->y - c.dy);
         e->setFlipX(false);
         const int sounds = c.sound ? countEffect(c.sound) : 0;
         nextRollIs(c.S);
         e->think();
         EXPECT_EQ(e->action, c.action);
-        if (c.S < chance[c.type - 6]) {
+        if (c.S < 50) {
             EXPECT_TRUE(e->flipX); // turned to face the hero on its left
         }
         EXPECT_FLOAT_EQ(e->vx, c.vx);
+        EXPECT_FLOAT_EQ(e->vy, c.vy);
         EXPECT_EQ(projectileTypes(e), c.projectiles);
         if (c.sound) {
             EXPECT_EQ(countEffect(c.sound), sounds + 1);
@@ -199,6 +231,35 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
             EXPECT_EQ(w->mode, w->type == kActorBomb ? GWeapon::kHitsAll : GWeapon::kHitsPlayer);
             EXPECT_EQ(w->enemies, w->type == kActorBomb ? enemies : nullptr);
         }
+    }
+}
+
+// A few rows of the game's own table: the archer's arrow in its band from zero (a negative low
+// bound), the two hammers, and the bomb with the fire breath.
+TEST_F(GEnemyTest, EnemyTypesTakeTheirOwnCloseAttacks)
+{
+    struct Case {
+        int type;
+        float standOff;
+        int every;
+        float dx;
+        int S;
+        int action;
+        std::vector<int> projectiles;
+    };
+    const Case cases[] = {
+        {Actor::Shejianbin, 50, 20, 100, 24, EnemyAction::Attack1, {kActorArrow * 10}},
+        {Actor::Feifei, 80, 30, 180, 20, EnemyAction::Attack3, {kActorHammer * 10, kActorHammer * 10 + 1}},
+        {Actor::Xiahoudun, 60, 10, 150, 9, EnemyAction::Attack6, {kActorBomb * 10}},
+    };
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " S " << c.S);
+        GEnemy* e = idleEnemy(c.type, hero->x + c.standOff + c.dx, c.every + 1);
+        nextRollIs(c.S);
+        e->think();
+        EXPECT_EQ(e->action, c.action);
+        EXPECT_EQ(projectileTypes(e), c.projectiles);
     }
 }
 
@@ -684,6 +745,43 @@ TEST_F(GEnemyTest, HitEffectShowsOneAtATimeAndIsRemovedWhenDone)
     }
     EXPECT_TRUE(e->updateState(0.0f));
     EXPECT_EQ(e->effect, nullptr);
+}
+
+// The frame-event walker on a table of the test's own: each event holds on its type (or any
+// type), its action and its steps only, and does what its kind says.
+TEST_F(GEnemyTest, FrameEventsHoldOnTheirTypeActionAndSteps)
+{
+    const EnemyFrameEvent fixture[] = {
+        {EnemyFrameEffect::Slide, EnemyFrameEvent::kAnyEnemy, EnemyAction::Attack1, 2, 3, 2.0f},
+        {EnemyFrameEffect::StopVelocity, Actor::Xuzhu, EnemyAction::Attack1, 3, EnemyFrameEvent::kToEnd, 0.0f},
+        {EnemyFrameEffect::Shake, Actor::Xuzhu, EnemyAction::Attack1, 1, 1, 7.0f},
+    };
+    struct Case {
+        int type;
+        int step;
+        float moved; // facing left: a slide of +2 goes right
+        bool stopped;
+        int shake;
+    };
+    const Case cases[] = {
+        {Actor::Xuzhu, 0, 0, false, 0},      {Actor::Xuzhu, 1, 0, false, 7}, {Actor::Xuzhu, 2, 2, false, 0},
+        {Actor::Xuzhu, 3, 2, true, 0},       {Actor::Xuzhu, 4, 0, true, 0},  {Actor::Xiahoudun, 1, 0, false, 0},
+        {Actor::Xiahoudun, 3, 2, false, 0},
+    };
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " step " << c.step);
+        GEnemy* e = makeEnemy(c.type, 300.0f, kLaneY);
+        e->frameEvents = {fixture, 3};
+        e->setFlipX(true);
+        showStep(e, EnemyAction::Attack1, c.step);
+        e->vx = 1.0f;
+        bg->shakeTicks = 0;
+        e->updateState(0.0f);
+        EXPECT_FLOAT_EQ(e->x - 300.0f, c.moved);
+        EXPECT_FLOAT_EQ(e->vx, c.stopped ? 0.0f : 1.0f);
+        EXPECT_EQ(bg->shakeTicks, c.shake);
+    }
 }
 
 TEST_F(GEnemyTest, ScreenShakesOnHeavyBlows)
