@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameLayer.h"
 #include "InputLayer.h"
 
 using namespace cocos2d;
@@ -137,7 +138,7 @@ InputLayer* KeyboardControls::findControls() const
         return nullptr;
     for (unsigned int i = 0; i < layers->count(); ++i) {
         CCNode* layer = static_cast<CCNode*>(layers->objectAtIndex(i));
-        if (auto* controls = dynamic_cast<InputLayer*>(layer->getChildByTag(kInputLayerTag))) {
+        if (auto* controls = dynamic_cast<InputLayer*>(layer->getChildByTag(GameLayer::kTagInput))) {
             if (controls->isRunning())
                 return controls;
         }
@@ -228,7 +229,7 @@ void KeyboardControls::tapPauseButton()
     if (!battle)
         return;
     // The pause and resume buttons share one place; the one on screen is the one to press.
-    for (int tag : {kResumeButtonTag, kPauseButtonTag}) {
+    for (int tag : {GameLayer::kTagResumeButton, GameLayer::kTagPauseButton}) {
         CCNode* node = findTagged(battle, tag);
         if (auto* menu = dynamic_cast<CCMenu*>(node)) {
             CCArray* items = menu->getChildren();

@@ -34,10 +34,6 @@ public:
     // The touch id the key touches of a control use, and the one of Escape's tap.
     static int touchIdOf(int control) { return kTouchIdBase + control; }
     static constexpr int kPauseTapId = kTouchIdBase + 99;
-    // Tags of the battle scene's controls layer and its pause and resume buttons.
-    static constexpr int kInputLayerTag = 1004;
-    static constexpr int kPauseButtonTag = 1033;
-    static constexpr int kResumeButtonTag = 1034;
 
 private:
     KeyboardControls() = default;

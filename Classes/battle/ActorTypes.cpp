@@ -22,3 +22,5 @@ bool hasLargeShadow(int type)
     const ActorTypeInfo* info = actorTypeInfo(type);
     return info && info->largeShadow;
 }
+
+bool isWomanType(int type) { return type >= Actor::Meimei && type <= Actor::Meiling; }

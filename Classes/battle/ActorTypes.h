@@ -10,3 +10,5 @@ const char* actorAnimationName(int type);
 bool isHeroType(int type);
 bool isEnemyType(int type);
 bool hasLargeShadow(int type);
+// The three women soldiers (16..18), who cry and fall with their own sounds.
+bool isWomanType(int type);

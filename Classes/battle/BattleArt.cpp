@@ -33,7 +33,7 @@ std::vector<std::string> BattleArt::imagesAfterSetUp(CCArray* enemySpawns)
             if (!spawn || spawn->count() == 0)
                 continue;
             const int type = static_cast<CCString*>(spawn->objectAtIndex(0))->intValue();
-            if (type >= 1 && type <= kActorTypeCount)
+            if (type >= kActorFirstHero && type <= kActorTypeCount)
                 used[type] = true;
         }
     }
@@ -42,7 +42,7 @@ std::vector<std::string> BattleArt::imagesAfterSetUp(CCArray* enemySpawns)
         used[type] = true;
 
     std::vector<std::string> images;
-    for (int type = 1; type <= kActorTypeCount; ++type)
+    for (int type = kActorFirstHero; type <= kActorTypeCount; ++type)
         if (const char* name = actorAnimationName(type); used[type] && name)
             images.push_back(std::string(name) + "-hd.png");
     for (const char* image : kEventImages)

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "ActorCatalog.h"
+#include "ActorTypes.h"
+#include "BattleLane.h"
 #include "BattleMath.h"
+#include "EnemyBehaviours.h"
 #include "GEffect.h"
 #include "GPlayer.h"
 #include "GWeapon.h"
@@ -16,172 +19,11 @@ using namespace cocos2d;
 
 namespace {
 
-// What an option throws besides starting its action.
-enum class Launch { None, Arrow, Bomb, Hammers };
-// How an option sets the horizontal velocity that lasts through its action.
-enum class Push { None, TowardsHero, Facing };
-
-// One entry of a decision table: taken when the roll S is below `below`. A zeroed entry never
-// holds (S >= 0), so the tables end with their unused zero slots.
-struct Option {
-    int below;
-    int action;
-    Push push;
-    float speed;
-    const char* sound;
-    Launch launch;
-};
-
-// Distances are points and speeds points per tick, both before the pad factor.
-struct Approach {
-    int every;       // approach turn when thinkTicks mod every = 1 ...
-    int chance;      // ... and S < chance
-    float standOff;  // aims this far beside the hero
-    float walkBand;  // walks when dx^2 exceeds this (times pad^2)
-    float vx;
-    float vy;
-};
-
-struct TypeBehaviour {
-    Approach approach;
-    // Close attack when dy^2 <= 100 pad^2 and bandLow < dx^2 < bandHigh (times pad^2); a negative
-    // bandLow means dx^2 <= bandHigh. No close attack when bandHigh is 0.
-    float bandLow;
-    float bandHigh;
-    Option close[4];
-    int actionEvery; // action turn when thinkTicks mod actionEvery = 0
-    Option turn[5];
-};
-
-constexpr Push kDx = Push::TowardsHero;
-constexpr Push kFace = Push::Facing;
-constexpr Push kNo = Push::None;
-constexpr Launch kNone = Launch::None;
-
-constexpr Approach kSoldier16 = {10, 30, 80, 8000, 1.0f, 0.3f};
-constexpr Approach kGeneral19 = {20, 40, 80, 8000, 1.2f, 0.33f};
-constexpr Approach kGeneral12 = {10, 30, 80, 7500, 1.1f, 0.33f};
-
-// Indexed by type - 6.
-const TypeBehaviour kBehaviours[16] = {
-    // 6 shejianbin: shoots an arrow when lined up.
-    {{20, 40, 50, 4000, 0.9f, 0.27f}, -1, 30000,
-     {{25, EnemyAction::Attack1, kNo, 0, nullptr, Launch::Arrow}},
-     50,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
-    // 7 chachabin
-    {{10, 30, 60, 4000, 1.0f, 0.3f}, 0, 0, {},
-     50,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {50, EnemyAction::Attack3, kNo, 0, nullptr, kNone}}},
-    // 8 changqiangbin
-    {{30, 30, 50, 3500, 0.8f, 0.2f}, 0, 0, {},
-     100,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {35, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {45, EnemyAction::Attack3, kNo, 0, nullptr, kNone}}},
-    // 9 renzhebin
-    {{10, 30, 40, 2500, 1.0f, 0.3f}, 0, 0, {},
-     30,
-     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {25, EnemyAction::Attack2, kFace, 2, nullptr, kNone},
-      {35, EnemyAction::Attack3, kFace, 5, nullptr, kNone},
-      {45, EnemyAction::Attack4, kNo, 0, nullptr, kNone},
-      {55, EnemyAction::Attack5, kNo, 0, nullptr, kNone}}},
-    // 10 pangzibin
-    {{10, 30, 50, 4000, 1.0f, 0.3f}, 30000, 80000,
-     {{30, EnemyAction::Attack4, kDx, 2, nullptr, kNone}},
-     30,
-     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {40, EnemyAction::Attack3, kNo, 0, nullptr, kNone},
-      {55, EnemyAction::Attack5, kFace, 3, nullptr, kNone}}},
-    // 11 feifei: runs at the hero, throws bombs and hammers.
-    {{30, 40, 80, 8000, 0.8f, 0.25f}, 15000, 60000,
-     {{8, EnemyAction::Attack1, kDx, 4, "feifeirun.mp3", kNone},
-      {16, EnemyAction::Attack4, kDx, 2.5f, nullptr, kNone},
-      {20, EnemyAction::Attack2, kNo, 0, nullptr, Launch::Bomb},
-      {30, EnemyAction::Attack3, kNo, 0, nullptr, Launch::Hammers}},
-     40,
-     {{25, EnemyAction::Attack5, kNo, 0, nullptr, kNone},
-      {35, EnemyAction::Attack1, kFace, 4, "feifeirun.mp3", kNone},
-      {45, EnemyAction::Attack4, kFace, 2.5f, nullptr, kNone},
-      {48, EnemyAction::Attack2, kNo, 0, nullptr, Launch::Bomb}}},
-    // 12 xiahoujie
-    {kGeneral12, 20000, 80000,
-     {{20, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}},
-     30,
-     {{20, EnemyAction::Attack1, kFace, 3, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}}},
-    // 13 lidian
-    {kGeneral12, 20000, 80000,
-     {{20, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}},
-     30,
-     {{20, EnemyAction::Attack1, kFace, 3, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, "cut1.mp3", kNone}}},
-    // 14 xiahoudun: throws a bomb, breathes fire.
-    {{10, 40, 60, 5000, 1.1f, 0.33f}, 10000, 40000,
-     {{10, EnemyAction::Attack6, kNo, 0, nullptr, Launch::Bomb}, {35, EnemyAction::Attack3, kNo, 0, "fire.mp3", kNone}},
-     30,
-     {{15, EnemyAction::Attack1, kNo, 0, nullptr, kNone},
-      {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone},
-      {45, EnemyAction::Attack4, kFace, 3, nullptr, kNone},
-      {55, EnemyAction::Attack5, kNo, 0, nullptr, kNone}}},
-    // 15 xuzhu
-    {{10, 30, 60, 7500, 1.1f, 0.33f}, 15000, 60000,
-     {{20, EnemyAction::Attack2, kDx, 5, nullptr, kNone}, {30, EnemyAction::Attack1, kDx, 3, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone},
-      {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone},
-      {50, EnemyAction::Attack1, kFace, 3, nullptr, kNone}}},
-    // 16 meimei, 17 meiya, 18 meiling
-    {kSoldier16, 15000, 60000,
-     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
-    {kSoldier16, 15000, 60000,
-     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
-    {kSoldier16, 15000, 60000,
-     {{15, EnemyAction::Attack1, kDx, 3, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack4, kNo, 0, nullptr, kNone}}},
-    // 19 yanming
-    {kGeneral19, 15000, 60000,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     20,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {40, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
-    // 20 chunyuqiong
-    {kGeneral19, 15000, 60000,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kDx, 3, nullptr, kNone}},
-     25,
-     {{20, EnemyAction::Attack1, kNo, 0, nullptr, kNone}, {45, EnemyAction::Attack2, kFace, 3, nullptr, kNone}}},
-    // 21 caoren
-    {kGeneral19, 15000, 60000,
-     {{20, EnemyAction::Attack3, kNo, 0, nullptr, kNone}, {30, EnemyAction::Attack2, kNo, 0, nullptr, kNone}},
-     30,
-     {{20, EnemyAction::Attack1, kNo, 0, "attack1.mp3", kNone},
-      {40, EnemyAction::Attack4, kFace, 3, nullptr, kNone},
-      {50, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
-};
-
 float signOf(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
 bool sameLane(const PPActor* a, const PPActor* b)
 {
-    const float pad = getPadFactor();
-    const float dy = a->y - b->y;
-    return dy * dy < 256.0f * pad * pad;
-}
-
-bool isWomanType(int type) { return type >= Actor::Meimei && type <= Actor::Meiling; }
-
-// The sound of an enemy taking a blow: the women's cry, a boss's heavier one, or the common one.
-const char* hurtSoundFor(const GEnemy* e)
-{
-    if (isWomanType(e->type))
-        return "mhurt.mp3";
-    return e->boss ? "hurt2.mp3" : "hurt1.mp3";
+    return BattleLane::sameLane(a->y, b->y, BattleLane::handReachSquared());
 }
 
 } // namespace
@@ -222,15 +64,18 @@ bool GEnemy::init(PPAnimation* animation, int type, CCNode* parent)
     }
     thinkTicks = 0;
     boss = false;
+    behaviour = isEnemyType(type) ? &kEnemyBehaviours[type - kActorFirstEnemy] : nullptr;
     CC_SAFE_RELEASE(projectiles);
     projectiles = CCArray::create();
     projectiles->retain();
     return true;
 }
 
-bool GEnemy::isLargeShadowType(int t)
+const char* GEnemy::hurtSound() const
 {
-    return t >= kActorFirstHero && t <= kActorTypeCount && kActorTypes[t - 1].largeShadow;
+    if (isWomanType(type))
+        return "mhurt.mp3";
+    return boss ? "hurt2.mp3" : "hurt1.mp3";
 }
 
 void GEnemy::setHp(float v) { maxHp = hp = shownHp = v * 30.0f; }
@@ -239,7 +84,7 @@ void GEnemy::setBoss(bool b)
 {
     boss = b;
     if (shadow)
-        shadow->setScale(isLargeShadowType(type) ? 1.0f : 0.65f);
+        shadow->setScale(hasLargeShadow(type) ? 1.0f : 0.65f);
 }
 
 void GEnemy::setStrength(int32_t n)
@@ -247,7 +92,7 @@ void GEnemy::setStrength(int32_t n)
     const double f = 1.0 + (n - 1) / 10.0;
     PPActor::setScale(static_cast<float>(f));
     if (shadow)
-        shadow->setScale(static_cast<float>(isLargeShadowType(type) ? f : 0.65 * f));
+        shadow->setScale(static_cast<float>(hasLargeShadow(type) ? f : 0.65 * f));
 }
 
 void GEnemy::setPlayers(CCArray* list)
@@ -287,7 +132,7 @@ void GEnemy::think()
         return;
     vx = vy = 0.0f;
     const int S = randomInt(0, 99);
-    if (!isEnemyType(type) || !players)
+    if (!behaviour || !players)
         return;
 
     GPlayer* hero = nullptr;
@@ -305,9 +150,9 @@ void GEnemy::think()
     if (!hero)
         return;
 
-    const TypeBehaviour& b = kBehaviours[type - kActorFirstEnemy];
+    const EnemyBehaviour& b = *behaviour;
     const float pad = getPadFactor();
-    const Option* chosen = nullptr;
+    const EnemyOption* chosen = nullptr;
     float dx = 0.0f;
 
     if (thinkTicks % b.approach.every == 1 && S < b.approach.chance) {
@@ -334,7 +179,7 @@ void GEnemy::think()
             // Only a close attack taken ends the turn: a roll that holds no option goes on to
             // the walk below, so the enemy still closes in.
             if (inBand) {
-                for (const Option& o : b.close) {
+                for (const EnemyOption& o : b.close) {
                     if (S < o.below) {
                         chosen = &o;
                         break;
@@ -351,7 +196,7 @@ void GEnemy::think()
             return;
         }
     } else if (thinkTicks % b.actionEvery == 0) {
-        for (const Option& o : b.turn) {
+        for (const EnemyOption& o : b.turn) {
             if (S < o.below) {
                 chosen = &o;
                 break;
@@ -363,18 +208,18 @@ void GEnemy::think()
         return;
     }
 
-    if (chosen->push == Push::TowardsHero)
+    if (chosen->push == EnemyPush::TowardsHero)
         vx = signOf(dx) * chosen->speed * pad;
-    else if (chosen->push == Push::Facing)
+    else if (chosen->push == EnemyPush::Facing)
         vx = (flipX ? -chosen->speed : chosen->speed) * pad;
     startOwnAction(chosen->action);
     if (chosen->sound)
         playEffect(chosen->sound);
     switch (chosen->launch) {
-    case Launch::Arrow: launchArrow(hero); break;
-    case Launch::Bomb: launchBomb(hero); break;
-    case Launch::Hammers: launchHammers(hero); break;
-    case Launch::None: break;
+    case EnemyLaunch::Arrow: launchArrow(hero); break;
+    case EnemyLaunch::Bomb: launchBomb(hero); break;
+    case EnemyLaunch::Hammers: launchHammers(hero); break;
+    case EnemyLaunch::None: break;
     }
 }
 
@@ -398,21 +243,21 @@ GWeapon* GEnemy::launch(int weaponType, int weaponAction, GPlayer* aim, CCArray*
 
 void GEnemy::launchArrow(GPlayer* aim)
 {
-    if (GWeapon* w = launch(GWeapon::kArrow, 0, aim, nullptr))
+    if (GWeapon* w = launch(kActorArrow, 0, aim, nullptr))
         w->hitPlayers();
 }
 
 void GEnemy::launchBomb(GPlayer* aim)
 {
-    if (GWeapon* w = launch(GWeapon::kBomb, 0, aim, aim->enemies))
+    if (GWeapon* w = launch(kActorBomb, 0, aim, aim->enemies))
         w->hitAll();
 }
 
 void GEnemy::launchHammers(GPlayer* aim)
 {
-    if (GWeapon* w = launch(GWeapon::kHammer, 0, aim, nullptr))
+    if (GWeapon* w = launch(kActorHammer, 0, aim, nullptr))
         w->hitPlayers();
-    if (GWeapon* w = launch(GWeapon::kHammer, 1, aim, nullptr))
+    if (GWeapon* w = launch(kActorHammer, 1, aim, nullptr))
         w->hitPlayers();
 }
 
@@ -441,7 +286,7 @@ void GEnemy::knockOthersDown()
                              other->scale))
             continue;
         if (other->action != EnemyAction::Hurt)
-            playEffect(hurtSoundFor(other));
+            playEffect(other->hurtSound());
         other->setAction(EnemyAction::Hurt);
         other->setReturnAction(EnemyAction::Idle);
         other->setFlipX(flipX);
@@ -452,33 +297,13 @@ void GEnemy::knockOthersDown()
 
 bool GEnemy::updateState(float)
 {
-    const float pad = getPadFactor();
-    // Slides: a fall or a throw carries the body backwards, some lunges carry it forwards.
-    const float back = flipX ? 1.0f : -1.0f;
-    if (action == EnemyAction::KnockDown && step < (type == Actor::Renzhebin ? 7 : 5))
-        moveBy(4.0f * pad * back, 0.0f);
-    if ((type == Actor::Caoren && action == EnemyAction::Attack2 && step > 2) ||
-        (type == Actor::Yanming && action == EnemyAction::Attack2 && step >= 1 && step <= 8))
-        moveBy(-3.0f * pad * back, 0.0f);
-    if (action == EnemyAction::Thrown && step >= 1 && step <= 5)
-        moveBy(7.0f * pad * back, 0.0f);
-
-    if ((action != EnemyAction::Walk && action < EnemyAction::Attack1) ||
-        (type == Actor::Xiahoudun && action == EnemyAction::Attack4 && step >= 12) ||
-        ((type == Actor::Xiahoujie || type == Actor::Lidian) && action == EnemyAction::Attack1 && step >= 12) ||
-        (type == Actor::Xuzhu && action == EnemyAction::Attack1 && step >= 11) ||
-        (type == Actor::Xuzhu && action == EnemyAction::Attack2 && step >= 12)) {
+    runFrameEvents(EnemyFrameEffect::Slide);
+    // Only walking and attacking keep a velocity; some lunges end theirs early.
+    if (action != EnemyAction::Walk && action < EnemyAction::Attack1)
         vx = vy = 0.0f;
-    }
-
-    if (bgLayer) {
-        if ((type == Actor::Xiahoudun && action == EnemyAction::Attack4 && step == 11) ||
-            (type == Actor::Xuzhu && action == EnemyAction::Attack1 && step == 10) ||
-            (type == Actor::Xuzhu && action == EnemyAction::Attack3 && step == 3))
-            bgLayer->shakeScreen(10);
-        if (type == Actor::Pangzibin && action == EnemyAction::Attack5 && step == 7)
-            bgLayer->shakeScreen(5);
-    }
+    runFrameEvents(EnemyFrameEffect::StopVelocity);
+    if (bgLayer)
+        runFrameEvents(EnemyFrameEffect::Shake);
 
     // Held only as long as some hero still has hold of this enemy, whichever hero grabbed it.
     if (action == EnemyAction::Held && !isHeldByAnyHero()) {
@@ -533,6 +358,29 @@ bool GEnemy::updateState(float)
     stepEffect();
     checkAttackHits();
     return true;
+}
+
+void GEnemy::runFrameEvents(EnemyFrameEffect kind)
+{
+    for (int i = 0; i < frameEvents.count; ++i) {
+        const EnemyFrameEvent& event = frameEvents.rows[i];
+        if (event.effect != kind || !event.holds(type, action, step))
+            continue;
+        switch (kind) {
+        case EnemyFrameEffect::Slide: {
+            const float back = flipX ? 1.0f : -1.0f;
+            moveBy(event.amount * getPadFactor() * back, 0.0f);
+            break;
+        }
+        case EnemyFrameEffect::StopVelocity:
+            vx = vy = 0.0f;
+            break;
+        case EnemyFrameEffect::Shake:
+            if (bgLayer)
+                bgLayer->shakeScreen(static_cast<int>(event.amount));
+            break;
+        }
+    }
 }
 
 void GEnemy::stepEffect()

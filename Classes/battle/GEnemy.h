@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include "EnemyFrameEvents.h"
 #include "PPActor.h"
 
+struct EnemyBehaviour;
 class GameBgLayer;
 class GEffect;
 class GPlayer;
@@ -43,6 +45,9 @@ public:
     // blows, projectiles and thrown bodies pass it by (neither restarting the fall nor scoring),
     // so nothing can keep it on the field.
     bool isDying() const { return hp <= 0.0f; }
+    // The sound of this enemy taking a blow, whoever strikes it: the women's cry, a boss's heavier
+    // one, or the common one.
+    const char* hurtSound() const;
     // Shows a hit effect (GEffect kind) above the enemy unless one is showing.
     void attachEffect(int32_t kind, bool mirrored);
     // Once on screen the enemy stays within 30 x pad of either edge.
@@ -68,13 +73,16 @@ public:
     // Projectiles launched this tick (owned), each with its creation reference, which the battle
     // loop takes over when it moves them into its own list.
     cocos2d::CCArray* projectiles = nullptr;
+    // How it decides: its type's row of the game's behaviour table (null for a type that is no
+    // enemy, which then never decides). Tests may point it at a row of their own.
+    const EnemyBehaviour* behaviour = nullptr;
+    // The slides, stops and shakes its frames cause; every enemy walks the game's one table.
+    EnemyFrameEventTable frameEvents = kEnemyFrameEventTable;
 
     // A stagger meter above this knocks the enemy down.
     static constexpr float kStaggerKnockDown = 40.0f;
     // Step of the death action at which the enemy is gone.
     static constexpr int kDeathEndStep = 11;
-    static bool isLargeShadowType(int type);
-    static bool isEnemyType(int type) { return type >= 6 && type <= 21; }
     // Chance in percent that a hero of this defence dodges a blow of this attack value.
     static int dodgeChance(int32_t attackValue, int32_t defence);
     // Hit points a blow that is not dodged takes (at least 2).
@@ -90,4 +98,6 @@ private:
     bool isHeldByAnyHero() const;
     void knockOthersDown();
     void stepEffect();
+    // Runs the events of the current step of one kind from frameEvents.
+    void runFrameEvents(EnemyFrameEffect kind);
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "ActorCatalog.h"
+#include "ActorTypes.h"
+#include "BattleLane.h"
 #include "BattleMath.h"
 #include "GBox1.h"
 #include "GEffect.h"
@@ -23,13 +25,13 @@ namespace {
 // range reads every stat as 0 rather than past the player data's arrays.
 int heroStat(int type, int (PlayerInfo::*getter)(int) const)
 {
-    if (type < 1 || type > 5)
+    if (!isHeroType(type))
         return 0;
     return (PlayerInfo::getInstance()->*getter)(type - 1);
 }
 
 // Distance the partner keeps from its target, by hero type (index 0 unused).
-const int kStandoff[6] = {50, 50, 50, 60, 120, 60};
+const int kStandoff[kActorLastHero + 1] = {50, 50, 50, 60, 120, 60};
 
 // Shadow scales through a jump's steps 0..6: the figure rises, then lands.
 const float kJumpShadowScale[7] = {0.67f, 0.61f, 0.57f, 0.55f, 0.57f, 0.61f, 0.67f};
@@ -37,13 +39,6 @@ const float kShadowScale = 0.75f;
 const float kLandingShadowScale = 0.67f;
 
 bool isEnemyBoss(const GEnemy* e) { return e->boss; }
-
-const char* enemyHurtSound(const GEnemy* e)
-{
-    if (e->type == 16 || e->type == 17 || e->type == 18)
-        return "mhurt.mp3";
-    return isEnemyBoss(e) ? "hurt2.mp3" : "hurt1.mp3";
-}
 
 } // namespace
 
@@ -158,11 +153,11 @@ void GPlayer::update(float)
     // Skills and the fall carry the hero along for a few steps.
     const float pad = getPadFactor();
     float slide = 0.0f;
-    if (action == HeroAction::Skill2 && step <= 6 && (step >= 4 || (type == 3 && step >= 0))) {
+    if (action == HeroAction::Skill2 && step <= 6 && (step >= 4 || (type == Actor::Zhaoyun && step >= 0))) {
         slide = 4.0f * pad;
     } else if (action == HeroAction::Skill1 && step >= 0 && step <= 6) {
         slide = 3.0f * pad;
-        if (type == 1 && step == 6 && bgLayer)
+        if (type == Actor::Guanyu && step == 6 && bgLayer)
             bgLayer->shakeScreen(6);
     } else if (action == HeroAction::KnockDown && step >= 0 && step <= 2) {
         slide = -4.0f * pad;
@@ -399,7 +394,7 @@ void GPlayer::attack()
                 grabTicks = kGrabHoldTicks;
                 setAction(HeroAction::GrabPunch);
                 setReturnAction(HeroAction::GrabHold);
-                playEffect(type == 3 || type == 4 ? "cut.mp3" : "attack.mp3");
+                playEffect(type == Actor::Zhaoyun || type == Actor::Huangzhong ? "cut.mp3" : "attack.mp3");
             }
             break;
         }
@@ -427,18 +422,18 @@ void GPlayer::attack()
     } else if (comboHits >= kComboFinisherHits) {
         setAction(HeroAction::Combo);
         comboHits = 0;
-        if (type == 4) {
+        if (type == Actor::Huangzhong) {
             playEffect("jian3.mp3");
             shootArrow(0);
             shootArrow(1);
             shootArrow(2);
         } else {
-            playEffect(type == 1 || type == 2 ? "longattack.mp3" : "cut.mp3");
+            playEffect(type == Actor::Guanyu || type == Actor::Zhangfei ? "longattack.mp3" : "cut.mp3");
         }
         setReturnAction(HeroAction::Stand);
     } else {
         setAction(HeroAction::Attack);
-        if (type == 4) {
+        if (type == Actor::Huangzhong) {
             playEffect("jian.mp3");
             shootArrow(3);
             comboHits += 5;
@@ -455,7 +450,7 @@ void GPlayer::shootArrow(int arrowAction)
     // The new arrow carries its creation reference; the battle loop, which takes it over from
     // projectiles, releases it when it is spent.
     GWeapon* arrow = new GWeapon();
-    if (!arrow->init(GameLayer::animationForType(kArrowType), kArrowType, container)) {
+    if (!arrow->init(GameLayer::animationForType(kActorArrow), kActorArrow, container)) {
         arrow->release();
         return;
     }
@@ -532,9 +527,7 @@ void GPlayer::showEffect(int kind, bool mirrored)
 
 bool GPlayer::sameLane(const PPActor* other) const
 {
-    const float pad = getPadFactor();
-    const float dy = y - other->y;
-    return dy * dy < 256.0f * pad * pad;
+    return BattleLane::sameLane(y, other->y, BattleLane::handReachSquared());
 }
 
 bool GPlayer::overlapsBody(CCArray* ownBoxes, const PPActor* other) const
@@ -562,16 +555,16 @@ void GPlayer::checkHits()
             // Punching the held enemy must not knock it out of the hold.
             if (!(e->action == EnemyAction::Held && action == HeroAction::GrabPunch)) {
                 if (e->action != EnemyAction::Hurt)
-                    playEffect(enemyHurtSound(e));
+                    playEffect(e->hurtSound());
                 e->setReturnAction(EnemyAction::Idle);
                 e->setAction(EnemyAction::Hurt);
             }
             e->setFlipX(!flipX);
 
             const bool enemyRight = e->x > x;
-            if (type == 2 && action == HeroAction::GrabPunch)
+            if (type == Actor::Zhangfei && action == HeroAction::GrabPunch)
                 e->attachEffect(GEffect::kBlood, enemyRight);
-            else if (type == 1 || type == 2)
+            else if (type == Actor::Guanyu || type == Actor::Zhangfei)
                 e->attachEffect(GEffect::kSpark, !enemyRight);
             else
                 e->attachEffect(GEffect::kBlood, !enemyRight);
@@ -697,7 +690,7 @@ bool GPlayer::tryPickUp()
         return false;
     for (unsigned i = 0; i < bgLayer->boxes->count(); ++i) {
         GBox1* box = static_cast<GBox1*>(bgLayer->boxes->objectAtIndex(i));
-        if (box->action < 2 || !sameLane(box) || !overlapsBody(bodyBoxes, box))
+        if (box->action < BoxAction::FirstItem || !sameLane(box) || !overlapsBody(bodyBoxes, box))
             continue;
         const int item = box->action;
         float heal = 0.0f;
@@ -707,7 +700,7 @@ bool GPlayer::tryPickUp()
             heal = maxHp / 3.0f;
         else if (item == 4)
             heal = maxHp / 2.0f;
-        else if (item >= 5 && item <= 8)
+        else if (item >= 5 && item <= BoxAction::LastItem)
             BattleMath::addScore(score, 50 * static_cast<int64_t>(bgLayer->level));
         if (heal > 0.0f) {
             hp = std::min(hp + heal, maxHp);
@@ -749,7 +742,7 @@ void GPlayer::autoPlay()
         return;
 
     const double pad = getPadFactor();
-    const double c = kStandoff[(type >= 1 && type <= 5) ? type : 1];
+    const double c = kStandoff[isHeroType(type) ? type : Actor::Guanyu];
     double goalX;
     if (x > target->x) {
         goalX = target->x + c * pad;

@@ -98,8 +98,6 @@ public:
     static constexpr int kHitStopEnemyMicros = 10000;
     static constexpr int kHitStopBossMicros = 20000;
     static constexpr int kHitStopCapMicros = 50000;
-    // Actor type of the arrow animation.
-    static constexpr int kArrowType = 22;
 
 private:
     // Moves screen x by d, scrolling the camera instead when this is the main hero at the middle

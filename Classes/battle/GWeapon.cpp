@@ -1,6 +1,7 @@
 #include "GWeapon.h"
 
 #include "ActorCatalog.h"
+#include "BattleLane.h"
 #include "BattleMath.h"
 #include "GBox1.h"
 #include "GEffect.h"
@@ -10,62 +11,9 @@
 #include "GameHelpers.h"
 #include "GameLayer.h"
 #include "PlayerInfo.h"
+#include "ProjectileFlights.h"
 
 using namespace cocos2d;
-
-namespace {
-
-// Last step of each flight: the projectile is spent when its animation gets there.
-bool flightOver(int type, int action, int step)
-{
-    switch (type) {
-    case GWeapon::kArrow:
-        return (action == 0 && step == 12) || (action == 1 && step == 10) || (action == 2 && step == 14) ||
-               (action == 3 && step == 10);
-    case GWeapon::kBomb:
-        return step == 37;
-    case GWeapon::kHammer:
-        return (action == 0 && step == 9) || (action == 1 && step == 12);
-    default:
-        return false;
-    }
-}
-
-// Distance per tick (before the scale) while the animation is in its flying steps; 0 otherwise.
-double flightSpeed(int type, int action, int step)
-{
-    switch (type) {
-    case GWeapon::kArrow:
-        if (action == 0)
-            return step >= 6 ? 5.0 : 0.0;
-        if (action == 1)
-            return step >= 4 ? 6.0 : 0.0;
-        if (action == 2)
-            return step >= 9 ? 4.0 : 0.0;
-        if (action == 3)
-            return step >= 4 ? 5.0 : 0.0;
-        return 0.0;
-    case GWeapon::kBomb:
-        return action == 0 && step >= 5 && step <= 11 ? 4.0 : 0.0;
-    case GWeapon::kHammer:
-        if (action == 0)
-            return step >= 3 ? 5.0 : 0.0;
-        if (action == 1)
-            return step >= 6 ? 5.0 : 0.0;
-        return 0.0;
-    default:
-        return 0.0;
-    }
-}
-
-const char* enemyHurtSound(const GEnemy* e)
-{
-    if (e->type >= Actor::Meimei && e->type <= Actor::Meiling)
-        return "mhurt.mp3";
-    return e->boss ? "hurt2.mp3" : "hurt1.mp3";
-}
-
-} // namespace
 
 GWeapon* GWeapon::create(PPAnimation* animation, int type, CCNode* parent)
 {
@@ -95,24 +43,26 @@ int32_t GWeapon::enemyProjectileDamage(int level, int subLevel, int defence)
     return static_cast<int32_t>(5 * static_cast<int64_t>(e) / divisor);
 }
 
-bool GWeapon::flightEnded() const { return flightOver(type, action, step); }
+// Spent when the flight's animation reaches its last step.
+bool GWeapon::flightEnded() const
+{
+    return type >= kActorArrow && type <= kActorHammer && step == actorLastStep(type, action);
+}
 
 void GWeapon::fly()
 {
-    const double distance = flightSpeed(type, action, step);
+    const double distance = flightSpeedIn(kProjectileFlights, type, action, step);
     if (distance <= 0.0)
         return;
     const double d = distance * ::getScaleY();
     x = static_cast<float>(flipX ? x - d : x + d);
-    if (type == kArrow)
+    if (type == kActorArrow)
         CCLog("jian x=%f y=%f", x, y);
 }
 
 bool GWeapon::inLane(float otherY) const
 {
-    const int H = getWinHeight();
-    const double dy = static_cast<double>(y) - otherY;
-    return dy * dy < static_cast<double>(H * H) / 400.0;
+    return BattleLane::sameLane(y, otherY, BattleLane::projectileReachSquared());
 }
 
 bool GWeapon::overlaps(PPActor* other) const
@@ -149,17 +99,17 @@ bool GWeapon::hitPlayer()
     const int damage = enemyProjectileDamage(GameLayer::getCurrentLevel(), GameLayer::getCurrentSubLevel(), def);
     const bool mirrored = player->x <= x;
     switch (type) {
-    case kArrow:
+    case kActorArrow:
         player->showEffect(GEffect::kBlood, mirrored);
         player->hurt(damage, false);
         player->hitMeter += 3.0f;
         return false;
-    case kHammer:
+    case kActorHammer:
         player->showEffect(GEffect::kSpark, mirrored);
         player->hurt(damage * 3 / 2, false);
         player->hitMeter += 3.0f;
         return false;
-    case kBomb:
+    case kActorBomb:
         // The blast goes on: it burns the hero on every tick it overlaps.
         player->hurt(damage * 3, false);
         player->hitMeter += 30.0f;
@@ -191,11 +141,11 @@ bool GWeapon::hitEnemiesAndBoxes()
             if (e->isDying() || !inLane(e->y) || !overlaps(e))
                 continue;
             if (e->action != EnemyAction::Hurt)
-                playEffect(enemyHurtSound(e));
+                playEffect(e->hurtSound());
             e->setAction(EnemyAction::Hurt);
             e->setReturnAction(EnemyAction::Idle);
             e->setFlipX(!flipX);
-            if (type == kArrow) {
+            if (type == kActorArrow) {
                 e->attachEffect(GEffect::kBlood, e->x <= x);
                 const int a = PlayerInfo::getInstance()->getAttack(Actor::Huangzhong - 1);
                 const int64_t base = 2 * BattleMath::squared(a);
@@ -206,7 +156,7 @@ bool GWeapon::hitEnemiesAndBoxes()
                     const int level = player->bgLayer ? player->bgLayer->level : 0;
                     BattleMath::addScore(player->score, 3 * static_cast<int64_t>(level));
                 }
-            } else if (type == kBomb) {
+            } else if (type == kActorBomb) {
                 e->hurt(10, false);
                 e->stagger += 42.0f;
                 e->startHurtFlash();

@@ -9,9 +9,6 @@ class GPlayer;
 class GWeapon final : public PPActor {
 public:
     enum Mode { kHitsEnemies = 1, kHitsPlayer = 2, kHitsAll = 3 };
-    static constexpr int kArrow = 22;
-    static constexpr int kBomb = 23;
-    static constexpr int kHammer = 24;
 
     GWeapon() = default;
     // Autoreleased projectile bound to its animation; null on failure.

@@ -15,6 +15,7 @@
 #include "InputLayer.h"
 #include "PPAnimation.h"
 #include "PlayerInfo.h"
+#include "PortraitCells.h"
 #include "ScreenKit.h"
 #include "SimpleAudioEngine.h"
 #include "SpriteNumber.h"
@@ -29,8 +30,6 @@ const int EnemyStrength[9] = {15, 200, 700, 1700, 3500, 8000, 15000, 30000, 8000
 
 namespace {
 
-// Portrait cell of each actor type 1..21 in "headName-hd.png".
-constexpr int kPortraitCells[22] = {0, 1, 10, 6, 13, 2, 14, 17, 9, 8, 7, 0, 18, 5, 4, 16, 3, 20, 19, 12, 15, 11};
 // The portrait of an enemy that has fallen.
 constexpr int kFallenCell = 21;
 constexpr float kPortraitW = 85.0f;
@@ -107,7 +106,7 @@ void setPortraitCell(CCSprite* sprite, int cell)
 
 int heroCellFor(int heroId)
 {
-    return (heroId >= 1 && heroId <= 5) ? kPortraitCells[heroId] : 0;
+    return isHeroType(heroId) ? kPortraitCells[heroId] : 0;
 }
 
 std::string firstWaveMusic(int level)
@@ -160,17 +159,17 @@ bool GameLayer::init()
 
 int GameLayer::portraitIndexForType(int type)
 {
-    return (type >= 1 && type <= 21) ? kPortraitCells[type] : 0;
+    return portraitCellIn(kPortraitCells, type);
 }
 
 int GameLayer::enemyValue(int type, int level, int subLevel)
 {
-    if (type < 6 || type > 21)
+    if (!isEnemyType(type))
         return 100;
     // Level 8 only exists as the mark set after the last sub-level; the table ends at level 7.
     const int l = std::clamp(level, 1, 7);
     const int base = EnemyStrength[l - 1] + ((EnemyStrength[l] - EnemyStrength[l - 1]) * (subLevel - 1)) / 8;
-    return (base * kStrengthFactor[type - 6]) / 10;
+    return (base * kStrengthFactor[type - kActorFirstEnemy]) / 10;
 }
 
 void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner)
@@ -528,7 +527,7 @@ void GameLayer::stepBattle(float dt)
             if (!e->boss)
                 continue;
             if (e->hp <= 0.0f && !e->deathCounted) {
-                playEffect(e->type >= 16 && e->type <= 18 ? "mdead.mp3" : "dead.mp3");
+                playEffect(isWomanType(e->type) ? "mdead.mp3" : "dead.mp3");
                 e->deathCounted = true;
                 ++fallen;
             }

@@ -11,10 +11,10 @@
 #include "GameSave.h"
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
+#include "RateReward.h"
 #include "SceneManager.h"
 #include "ScreenKit.h"
 #include "SpriteNumber.h"
-#include "StorePage.h"
 
 using namespace cocos2d;
 
@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kLastLevel = 7;
 constexpr int kLastSubLevel = 10;
-constexpr int kRateReward = 10;
 
 // The main hero's picture in "deadRole-hd.png", in points from the image's top left.
 constexpr float kDeadRoleRects[5][4] = {
@@ -224,10 +223,7 @@ void GameLayer::menuRateCallback(CCObject* sender)
 {
     (void)sender;
     removeTagged(kTagRateMenu, true);
-    GameSave::setRated();
-    // The reward comes first: a page that fails to open still leaves it given.
-    PlayerInfo::getInstance()->addDiamond(kRateReward);
-    openStorePage();
+    RateReward::give();
 }
 
 void GameLayer::menuMainCallback(CCObject* sender)

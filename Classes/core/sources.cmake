@@ -7,5 +7,6 @@ set(GAME_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameSave.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteNumber.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StorePage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RateReward.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlatformServices.cpp
 )

@@ -7,8 +7,8 @@
 #include "GameSave.h"
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
+#include "RateReward.h"
 #include "SceneManager.h"
-#include "StorePage.h"
 
 using namespace cocos2d;
 
@@ -399,10 +399,7 @@ void UpdateLayer::menuRateCallback(CCObject* sender)
     (void)sender;
     if (CCNode* rate = getChildByTag(kTagRateMenu))
         removeChild(rate, true);
-    // The reward and the flag come first: nothing depends on whether the page opens.
-    GameSave::setRated();
-    PlayerInfo::getInstance()->addDiamond(kRateReward);
-    openStorePage();
+    RateReward::give();
 }
 
 void UpdateLayer::forgetNodes()

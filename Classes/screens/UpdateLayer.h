@@ -33,9 +33,6 @@ public:
         kZMessage = 20,
         kZStore = 6000,
     };
-    // The ingots the rate-for-reward button gives.
-    static constexpr int kRateReward = 10;
-
     CREATE_FUNC(UpdateLayer);
     bool init() override;
     // Builds the screen for hero id 1 to 5.

@@ -57,7 +57,7 @@ protected:
         InputLayer* layer = InputLayer::create();
         layer->setupControls();
         layer->setPlayer(hero);
-        game->addChild(layer, 3000, 1004);
+        game->addChild(layer, 3000, GameLayer::kTagInput);
         return layer;
     }
     void keyDown(CCKeyCode key) { CCEGLView::sharedOpenGLView()->handleKeyDown(key); }
@@ -239,8 +239,8 @@ TEST_F(KeyboardControlsTest, EscapeTapsThePauseOrResumeButtonOnScreen)
         game->addChild(menu, 6000, tag);
         return menu;
     };
-    CCMenu* pause = addButton(KeyboardControls::kPauseButtonTag, menu_selector(PauseTarget::pausePressed), true);
-    CCMenu* resume = addButton(KeyboardControls::kResumeButtonTag, menu_selector(PauseTarget::resumePressed), false);
+    CCMenu* pause = addButton(GameLayer::kTagPauseButton, menu_selector(PauseTarget::pausePressed), true);
+    CCMenu* resume = addButton(GameLayer::kTagResumeButton, menu_selector(PauseTarget::resumePressed), false);
     keyDown(kCCKeyEscape);
     keyUp(kCCKeyEscape);
     EXPECT_EQ("pause;", target->log);
@@ -363,14 +363,14 @@ TEST_F(KeyboardBattleTest, KeysMoveAttackJumpUseASkillAndPauseTheBattle)
     tapKey(ccKeyForLetter('u'));
     stepFrames(1);
     EXPECT_EQ(HeroAction::Skill1, hero->action);
-    auto* input = dynamic_cast<InputLayer*>(game->getChildByTag(KeyboardControls::kInputLayerTag));
+    auto* input = dynamic_cast<InputLayer*>(game->getChildByTag(GameLayer::kTagInput));
     ASSERT_NE(nullptr, input);
     EXPECT_FALSE(input->skill1Button->isEnabled());
 
     tapKey(kCCKeyEscape);
     EXPECT_TRUE(game->paused);
-    EXPECT_TRUE(game->getChildByTag(KeyboardControls::kResumeButtonTag)->isVisible());
+    EXPECT_TRUE(game->getChildByTag(GameLayer::kTagResumeButton)->isVisible());
     tapKey(kCCKeyEscape);
     EXPECT_FALSE(game->paused);
-    EXPECT_TRUE(game->getChildByTag(KeyboardControls::kPauseButtonTag)->isVisible());
+    EXPECT_TRUE(game->getChildByTag(GameLayer::kTagPauseButton)->isVisible());
 }

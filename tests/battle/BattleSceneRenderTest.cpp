@@ -88,7 +88,7 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
     game->addChild(bg, -1000, 1001);
     GameFrontLayer* front = GameFrontLayer::create();
     front->initWithLevel(c.level, c.subLevel);
-    game->addChild(front, 2000, 1002);
+    game->addChild(front, 2000, GameLayer::kTagFront);
 
     const float k = getScaleY();
     const int W = getWinWidth(), H = getWinHeight();

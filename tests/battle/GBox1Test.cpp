@@ -51,7 +51,7 @@ TEST_F(GBox1Test, InitBindsTheBoxAtFiveTicksPerFrame)
 {
     GBox1* box = makeBox(0);
     EXPECT_EQ(box->ticksPerFrame, 5);
-    EXPECT_EQ(box->type, 25);
+    EXPECT_EQ(box->type, kActorBox);
     EXPECT_EQ(box->container->getParent(), scene);
     EXPECT_EQ(box->spritePool->count(), 1u);
     // Intact, it just stays.

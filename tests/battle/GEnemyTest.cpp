@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ActorTestSupport.h"
+#include "EnemyBehaviours.h"
 #include "GEffect.h"
 #include "GameBgLayer.h"
 
@@ -78,7 +79,7 @@ TEST_F(GEnemyTest, EnemyStaysWithinThirtyPointsOfTheScreenOnceInside)
         {edge - 8.0f, 20.0f, true, edge + 12.0f}, // a counted dead boss is not held back
     };
     for (const Case& c : cases) {
-        GEnemy* e = makeEnemy(7, c.start, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Chachabin, c.start, kLaneY);
         e->deathCounted = c.deathCounted;
         e->moveBy(c.dx, 3.0f);
         EXPECT_FLOAT_EQ(e->x, c.expected) << "from " << c.start << " by " << c.dx;
@@ -86,48 +87,92 @@ TEST_F(GEnemyTest, EnemyStaysWithinThirtyPointsOfTheScreenOnceInside)
     }
 }
 
+// A behaviour row of the test's own: the decision code is checked on it, at the boundaries of
+// every field, rather than against a copy of the game's table.
+constexpr EnemyBehaviour kFixtureBehaviour = {
+    {10, 50, 40, 2000, 1.5f, 0.5f}, // approach turns on ticks 1, 11, ... below roll 50
+    10000, 40000,                   // close band: 100 < |dx| < 200
+    {{10, EnemyAction::Attack2, EnemyPush::TowardsHero, 2, "cut1.mp3", EnemyLaunch::None},
+     {20, EnemyAction::Attack3, EnemyPush::None, 0, nullptr, EnemyLaunch::Bomb}},
+    25, // action turns on multiples of 25
+    {{15, EnemyAction::Attack1, EnemyPush::None, 0, nullptr, EnemyLaunch::Arrow},
+     {30, EnemyAction::Attack4, EnemyPush::Facing, 4, "fire.mp3", EnemyLaunch::None},
+     {40, EnemyAction::Attack5, EnemyPush::None, 0, nullptr, EnemyLaunch::Hammers}},
+};
+
 TEST_F(GEnemyTest, ActionTurnTakesTheFirstOptionBelowTheRoll)
 {
     struct Case {
+        int64_t tick;
+        int S;
+        int action;
+        float vx; // facing left
+        std::vector<int> projectiles; // type * 10 + action
+        const char* sound;
+    };
+    const Case cases[] = {
+        {25, 0, EnemyAction::Attack1, 0, {kActorArrow * 10}, nullptr},
+        {25, 14, EnemyAction::Attack1, 0, {kActorArrow * 10}, nullptr},
+        {25, 15, EnemyAction::Attack4, -4, {}, "fire.mp3"}, // pushed the way it faces
+        {50, 29, EnemyAction::Attack4, -4, {}, "fire.mp3"},
+        {25, 30, EnemyAction::Attack5, 0, {kActorHammer * 10, kActorHammer * 10 + 1}, nullptr},
+        {25, 39, EnemyAction::Attack5, 0, {kActorHammer * 10, kActorHammer * 10 + 1}, nullptr},
+        {25, 40, EnemyAction::Idle, 0, {}, nullptr}, // past the last option: no action
+        {26, 0, EnemyAction::Idle, 0, {}, nullptr},  // no turn on this tick
+    };
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tick " << c.tick << " S " << c.S);
+        GEnemy* e = idleEnemy(Actor::Xiahoudun, 400.0f, c.tick);
+        e->behaviour = &kFixtureBehaviour;
+        const int sounds = c.sound ? countEffect(c.sound) : 0;
+        nextRollIs(c.S);
+        e->think();
+        EXPECT_EQ(e->action, c.action);
+        EXPECT_FLOAT_EQ(e->vx, c.vx);
+        EXPECT_FLOAT_EQ(e->vy, 0.0f);
+        if (c.action != EnemyAction::Idle) {
+            EXPECT_EQ(e->returnAction, EnemyAction::Idle);
+        }
+        EXPECT_EQ(projectileTypes(e), c.projectiles);
+        if (c.sound) {
+            EXPECT_EQ(countEffect(c.sound), sounds + 1);
+        }
+    }
+}
+
+// A few rows of the game's own table, at the rolls that pick them.
+TEST_F(GEnemyTest, EnemyTypesTakeTheirOwnActionTurns)
+{
+    struct Case {
         int type;
+        int64_t tick;
         int S;
         int action;
         float vx; // facing left
         int projectile; // type * 10 + action, or 0
     };
     const Case cases[] = {
-        {6, 19, 7, 0, 0},     {6, 20, 8, 0, 0},      {6, 34, 8, 0, 0},     {6, 35, 0, 0, 0},
-        {7, 49, 9, 0, 0},     {7, 50, 0, 0, 0},      {8, 44, 9, 0, 0},     {8, 45, 0, 0, 0},
-        {9, 14, 7, 0, 0},     {9, 15, 8, -2, 0},     {9, 25, 9, -5, 0},    {9, 44, 10, 0, 0},
-        {9, 54, 11, 0, 0},    {9, 55, 0, 0, 0},      {10, 29, 8, 0, 0},    {10, 39, 9, 0, 0},
-        {10, 40, 11, -3, 0},  {10, 55, 0, 0, 0},     {11, 24, 11, 0, 0},   {11, 25, 7, -4, 0},
-        {11, 35, 10, -2.5f, 0}, {11, 47, 8, 0, 230}, {11, 48, 0, 0, 0},    {12, 19, 7, -3, 0},
-        {12, 39, 8, 0, 0},    {12, 40, 0, 0, 0},     {13, 20, 8, 0, 0},    {14, 14, 7, 0, 0},
-        {14, 29, 8, 0, 0},    {14, 30, 10, -3, 0},   {14, 54, 11, 0, 0},   {14, 55, 0, 0, 0},
-        {15, 19, 9, 0, 0},    {15, 39, 10, 0, 0},    {15, 40, 7, -3, 0},   {15, 50, 0, 0, 0},
-        {16, 19, 9, 0, 0},    {17, 39, 10, 0, 0},    {18, 40, 0, 0, 0},    {19, 39, 8, 0, 0},
-        {19, 40, 0, 0, 0},    {20, 44, 8, -3, 0},    {20, 45, 0, 0, 0},    {21, 19, 7, 0, 0},
-        {21, 39, 10, -3, 0},  {21, 49, 8, 0, 0},     {21, 50, 0, 0, 0},
+        {Actor::Shejianbin, 50, 34, EnemyAction::Attack2, 0, 0},
+        {Actor::Shejianbin, 50, 35, EnemyAction::Idle, 0, 0},
+        {Actor::Renzhebin, 30, 25, EnemyAction::Attack3, -5, 0},
+        {Actor::Feifei, 40, 47, EnemyAction::Attack2, 0, kActorBomb * 10},
+        {Actor::Changqiangbin, 100, 44, EnemyAction::Attack3, 0, 0},
+        {Actor::Chunyuqiong, 25, 44, EnemyAction::Attack2, -3, 0},
     };
-    // The action-turn period of each type (types 6..21).
-    const int period[16] = {50, 50, 100, 30, 30, 40, 30, 30, 30, 30, 30, 30, 30, 20, 25, 30};
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        GEnemy* e = idleEnemy(c.type, 400.0f, period[c.type - 6]);
+        GEnemy* e = idleEnemy(c.type, 400.0f, c.tick);
         nextRollIs(c.S);
         e->think();
         SCOPED_TRACE(testing::Message() << "type " << c.type << " S " << c.S);
         EXPECT_EQ(e->action, c.action);
         EXPECT_FLOAT_EQ(e->vx, c.vx);
-        EXPECT_FLOAT_EQ(e->vy, 0.0f);
-        if (c.action != 0) {
-            EXPECT_EQ(e->returnAction, 0);
-        }
         EXPECT_EQ(projectileTypes(e), c.projectile ? std::vector<int>{c.projectile} : std::vector<int>{});
     }
     // The shouts that go with some options.
     const int shouts = countEffect("attack1.mp3");
-    GEnemy* caoren = idleEnemy(21, 400.0f, 30);
+    GEnemy* caoren = idleEnemy(Actor::Caoren, 400.0f, 30);
     nextRollIs(0);
     caoren->think();
     EXPECT_EQ(countEffect("attack1.mp3"), shouts + 1);
@@ -136,57 +181,44 @@ TEST_F(GEnemyTest, ActionTurnTakesTheFirstOptionBelowTheRoll)
 TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
 {
     struct Case {
-        int type;
-        float dx; // |aim - x|: the enemy stands this far right of its aim beside the hero
+        float dx; // the enemy stands this far right of its aim beside the hero
+        float dy; // and this far below the hero
         int S;
         int action;
         float vx;
+        float vy;
         std::vector<int> projectiles; // type * 10 + action
         const char* sound;
     };
-    // Rolls past the last option are the next test's.
     const Case cases[] = {
-        {6, 100, 24, 7, 0, {220}, nullptr},
-        {10, 200, 29, 10, -2, {}, nullptr},
-        {10, 200, 30, 0, 0, {}, nullptr},         // no approach turn at all
-        {11, 180, 7, 7, -4, {}, "feifeirun.mp3"},
-        {11, 180, 8, 10, -2.5f, {}, nullptr},
-        {11, 180, 16, 8, 0, {230}, nullptr},
-        {11, 180, 19, 8, 0, {230}, nullptr},
-        {11, 180, 20, 9, 0, {240, 241}, nullptr},
-        {11, 180, 29, 9, 0, {240, 241}, nullptr},
-        {12, 200, 19, 7, -3, {}, nullptr},
-        {12, 200, 20, 8, 0, {}, "cut1.mp3"},
-        {13, 200, 29, 8, 0, {}, "cut1.mp3"},
-        {14, 150, 9, 12, 0, {230}, nullptr},
-        {14, 150, 10, 9, 0, {}, "fire.mp3"},
-        {15, 180, 19, 8, -5, {}, nullptr},
-        {15, 180, 20, 7, -3, {}, nullptr},
-        {16, 180, 14, 7, -3, {}, nullptr},
-        {18, 180, 15, 8, 0, {}, nullptr},
-        {19, 180, 19, 7, 0, {}, nullptr},
-        {19, 180, 20, 8, 0, {}, nullptr},
-        {20, 180, 20, 8, -3, {}, nullptr},
-        {21, 180, 19, 9, 0, {}, nullptr},
-        {21, 180, 29, 8, 0, {}, nullptr},
-        {7, 180, 29, 1, -1.0f, {}, nullptr},     // no close attack: walks
+        {150, 0, 0, EnemyAction::Attack2, -2, 0, {}, "cut1.mp3"}, // pushed towards the hero
+        {150, 0, 9, EnemyAction::Attack2, -2, 0, {}, "cut1.mp3"},
+        {150, 0, 10, EnemyAction::Attack3, 0, 0, {kActorBomb * 10}, nullptr},
+        {199, 0, 19, EnemyAction::Attack3, 0, 0, {kActorBomb * 10}, nullptr},
+        {101, 10, 0, EnemyAction::Attack2, -2, 0, {}, "cut1.mp3"}, // dy^2 = 100 is still close
+        {150, 0, 20, EnemyAction::Walk, -1.5f, 0, {}, nullptr}, // no close option rolled: walks
+        {100, 0, 0, EnemyAction::Walk, -1.5f, 0, {}, nullptr},  // on the band's edges: walks
+        {200, 0, 0, EnemyAction::Walk, -1.5f, 0, {}, nullptr},
+        {150, 11, 0, EnemyAction::Walk, -1.5f, 0.5f, {}, nullptr}, // off the lane: walks up to it
+        {30, 0, 0, EnemyAction::Idle, 0, 0, {}, nullptr},   // within its stand-off: stays
+        {150, 0, 50, EnemyAction::Idle, 0, 0, {}, nullptr}, // past the approach chance
     };
-    const float standOff[16] = {50, 60, 50, 40, 50, 80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
-    const int every[16] = {20, 10, 30, 10, 10, 30, 10, 10, 10, 10, 10, 10, 10, 20, 20, 20};
-    const int chance[16] = {40, 30, 30, 30, 30, 40, 30, 30, 40, 30, 30, 30, 30, 40, 40, 40};
-    GPlayer* hero = makeHero(1, 100.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " S " << c.S);
-        GEnemy* e = idleEnemy(c.type, hero->x + standOff[c.type - 6] + c.dx, every[c.type - 6] + 1);
+        SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dy " << c.dy << " S " << c.S);
+        GEnemy* e = idleEnemy(Actor::Xiahoudun, hero->x + 40.0f + c.dx, 11);
+        e->behaviour = &kFixtureBehaviour;
+        e->PPActor::setPosition(e->x, hero->y - c.dy);
         e->setFlipX(false);
         const int sounds = c.sound ? countEffect(c.sound) : 0;
         nextRollIs(c.S);
         e->think();
         EXPECT_EQ(e->action, c.action);
-        if (c.S < chance[c.type - 6]) {
+        if (c.S < 50) {
             EXPECT_TRUE(e->flipX); // turned to face the hero on its left
         }
         EXPECT_FLOAT_EQ(e->vx, c.vx);
+        EXPECT_FLOAT_EQ(e->vy, c.vy);
         EXPECT_EQ(projectileTypes(e), c.projectiles);
         if (c.sound) {
             EXPECT_EQ(countEffect(c.sound), sounds + 1);
@@ -196,9 +228,38 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
             EXPECT_EQ(w->player, hero);
             EXPECT_TRUE(w->flipX);
             EXPECT_FLOAT_EQ(w->x, e->x);
-            EXPECT_EQ(w->mode, w->type == GWeapon::kBomb ? GWeapon::kHitsAll : GWeapon::kHitsPlayer);
-            EXPECT_EQ(w->enemies, w->type == GWeapon::kBomb ? enemies : nullptr);
+            EXPECT_EQ(w->mode, w->type == kActorBomb ? GWeapon::kHitsAll : GWeapon::kHitsPlayer);
+            EXPECT_EQ(w->enemies, w->type == kActorBomb ? enemies : nullptr);
         }
+    }
+}
+
+// A few rows of the game's own table: the archer's arrow in its band from zero (a negative low
+// bound), the two hammers, and the bomb with the fire breath.
+TEST_F(GEnemyTest, EnemyTypesTakeTheirOwnCloseAttacks)
+{
+    struct Case {
+        int type;
+        float standOff;
+        int every;
+        float dx;
+        int S;
+        int action;
+        std::vector<int> projectiles;
+    };
+    const Case cases[] = {
+        {Actor::Shejianbin, 50, 20, 100, 24, EnemyAction::Attack1, {kActorArrow * 10}},
+        {Actor::Feifei, 80, 30, 180, 20, EnemyAction::Attack3, {kActorHammer * 10, kActorHammer * 10 + 1}},
+        {Actor::Xiahoudun, 60, 10, 150, 9, EnemyAction::Attack6, {kActorBomb * 10}},
+    };
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " S " << c.S);
+        GEnemy* e = idleEnemy(c.type, hero->x + c.standOff + c.dx, c.every + 1);
+        nextRollIs(c.S);
+        e->think();
+        EXPECT_EQ(e->action, c.action);
+        EXPECT_EQ(projectileTypes(e), c.projectiles);
     }
 }
 
@@ -236,7 +297,7 @@ TEST_F(GEnemyTest, EnemyInItsCloseBandWithNoOptionRolledStillClosesIn)
     };
     const std::map<int, Params> params = {{6, {20, 50}}, {11, {30, 80}}, {14, {10, 60}},
                                           {19, {20, 80}}, {20, {20, 80}}, {21, {20, 80}}};
-    GPlayer* hero = makeHero(1, 100.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " dx " << c.dx << " S " << c.S);
         const Params& p = params.at(c.type);
@@ -258,7 +319,7 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
 {
     // Type 8 thinks of approaching on ticks 1, 31, 61...; its action turns fall on multiples of 100,
     // which never coincide with those.
-    GPlayer* hero = makeHero(1, 100.0f, kLaneY + 20.0f);
+    GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY + 20.0f);
     struct Case {
         int64_t tick;
         int S;
@@ -266,7 +327,7 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
     };
     const Case cases[] = {{31, 29, 1}, {31, 30, 0}, {32, 0, 0}, {100, 0, 7}};
     for (const Case& c : cases) {
-        GEnemy* e = idleEnemy(8, 400.0f, c.tick);
+        GEnemy* e = idleEnemy(Actor::Changqiangbin, 400.0f, c.tick);
         nextRollIs(c.S);
         e->think();
         EXPECT_EQ(e->action, c.action) << "tick " << c.tick << " S " << c.S;
@@ -276,7 +337,7 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
         }
     }
     // Near enough sideways and in the lane: no walk.
-    GEnemy* near = idleEnemy(8, hero->x + 50.0f + 40.0f, 31);
+    GEnemy* near = idleEnemy(Actor::Changqiangbin, hero->x + 50.0f + 40.0f, 31);
     near->PPActor::setPosition(near->x, hero->y);
     nextRollIs(0);
     near->think();
@@ -285,8 +346,8 @@ TEST_F(GEnemyTest, ApproachTurnNeedsItsTickAndItsChance)
 
 TEST_F(GEnemyTest, OnlyAnIdleEnemyDecides)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = idleEnemy(7, 400.0f, 50);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = idleEnemy(Actor::Chachabin, 400.0f, 50);
     e->setAction(EnemyAction::Attack2);
     e->vx = 2.0f;
     nextRollIs(0);
@@ -298,17 +359,17 @@ TEST_F(GEnemyTest, OnlyAnIdleEnemyDecides)
 
 TEST_F(GEnemyTest, TargetIsTheNearestLivingHeroWithinAThousandPoints)
 {
-    GPlayer* main = makeHero(1, 100.0f, kLaneY);
-    GPlayer* partner = makeHero(2, 500.0f, kLaneY, false);
+    GPlayer* main = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GPlayer* partner = makeHero(Actor::Zhangfei, 500.0f, kLaneY, false);
     // The partner is nearer: the enemy turns right towards it.
-    GEnemy* e = idleEnemy(7, 450.0f, 11);
+    GEnemy* e = idleEnemy(Actor::Chachabin, 450.0f, 11);
     nextRollIs(0);
     e->think();
     EXPECT_FALSE(e->flipX);
 
     // A dead partner is not chosen: it goes for the main hero on its left.
     partner->dead = true;
-    GEnemy* e2 = idleEnemy(7, 450.0f, 11);
+    GEnemy* e2 = idleEnemy(Actor::Chachabin, 450.0f, 11);
     e2->setFlipX(false);
     nextRollIs(0);
     e2->think();
@@ -317,7 +378,7 @@ TEST_F(GEnemyTest, TargetIsTheNearestLivingHeroWithinAThousandPoints)
 
     // Nobody within 1000 points: nothing at all.
     main->PPActor::setPosition(-900.0f, kLaneY);
-    GEnemy* e3 = idleEnemy(7, 450.0f, 11);
+    GEnemy* e3 = idleEnemy(Actor::Chachabin, 450.0f, 11);
     e3->setFlipX(false);
     nextRollIs(0);
     e3->think();
@@ -344,9 +405,9 @@ TEST_F(GEnemyTest, FullStaggerMeterOrNoHitPointsKnockDown)
         {EnemyAction::Death, 42, 0, EnemyAction::Death, false},
         {EnemyAction::Thrown, 42, 100, EnemyAction::Thrown, false},
     };
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        GEnemy* e = makeEnemy(7, 400.0f, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
         showStep(e, c.action, 1);
         e->stagger = c.stagger;
         e->hp = c.hp;
@@ -384,7 +445,7 @@ TEST_F(GEnemyTest, GettingUpDependsOnTypeBossAndHitPoints)
         {7, false, 100, EnemyAction::Thrown, 15, EnemyAction::Idle},
         {7, false, 0, EnemyAction::Thrown, 15, EnemyAction::Death},
     };
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         GEnemy* e = makeEnemy(c.type, 400.0f, kLaneY, c.boss);
         showStep(e, c.action, c.step);
@@ -396,8 +457,8 @@ TEST_F(GEnemyTest, GettingUpDependsOnTypeBossAndHitPoints)
 
 TEST_F(GEnemyTest, EnemyDeathAnimationAlwaysFinishes)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 400.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
     e->hp = 0.0f;
     // Falls, lies, dies and leaves within the fall (to step 11) and the death (to step 11).
     int ticks = 0;
@@ -411,7 +472,7 @@ TEST_F(GEnemyTest, EnemyDeathAnimationAlwaysFinishes)
 
 TEST_F(GEnemyTest, KnockDownSlidesTheBodyAwayFromItsFacing)
 {
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     struct Case {
         int type;
         bool facingLeft;
@@ -437,10 +498,10 @@ TEST_F(GEnemyTest, KnockDownSlidesTheBodyAwayFromItsFacing)
 
 TEST_F(GEnemyTest, ThrownBodyKnocksDownEnemiesInItsLaneWithoutDamage)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* thrown = makeEnemy(7, 300.0f, kLaneY);
-    GEnemy* struck = makeEnemy(8, 300.0f, kLaneY + 5.0f);
-    GEnemy* otherLane = makeEnemy(8, 300.0f, kLaneY + 16.0f);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* thrown = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
+    GEnemy* struck = makeEnemy(Actor::Changqiangbin, 300.0f, kLaneY + 5.0f);
+    GEnemy* otherLane = makeEnemy(Actor::Changqiangbin, 300.0f, kLaneY + 16.0f);
     showStep(thrown, EnemyAction::Thrown, 6);
     const float hp = struck->hp;
 
@@ -460,9 +521,9 @@ TEST_F(GEnemyTest, ThrownBodyKnocksDownEnemiesInItsLaneWithoutDamage)
 
 TEST_F(GEnemyTest, ThrownBodyPassesADyingEnemyWithoutRestartingItsFall)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* thrown = makeEnemy(7, 300.0f, kLaneY);
-    GEnemy* dying = makeEnemy(8, 300.0f, kLaneY + 5.0f);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* thrown = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
+    GEnemy* dying = makeEnemy(Actor::Changqiangbin, 300.0f, kLaneY + 5.0f);
     dying->hp = 0.0f;
     showStep(dying, EnemyAction::KnockDown, 4);
     showStep(thrown, EnemyAction::Thrown, 6);
@@ -479,9 +540,9 @@ TEST_F(GEnemyTest, ThrownBodyPassesADyingEnemyWithoutRestartingItsFall)
 
 TEST_F(GEnemyTest, EnemyHeldByThePartnerStaysHeld)
 {
-    GPlayer* main = makeHero(1, 100.0f, kLaneY);
-    GPlayer* partner = makeHero(2, 300.0f, kLaneY, false);
-    GEnemy* e = makeEnemy(7, 350.0f, kLaneY);
+    GPlayer* main = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GPlayer* partner = makeHero(Actor::Zhangfei, 300.0f, kLaneY, false);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 350.0f, kLaneY);
     ASSERT_EQ(e->target, main);
 
     // The partner grabs it while the main hero stands.
@@ -511,9 +572,9 @@ TEST_F(GEnemyTest, EnemyHeldByThePartnerStaysHeld)
 
 TEST_F(GEnemyTest, EnemiesStandDownWhileTheMainHeroIsKnockedDown)
 {
-    GPlayer* main = makeHero(1, 100.0f, kLaneY);
-    GEnemy* attacking = makeEnemy(7, 400.0f, kLaneY);
-    GEnemy* falling = makeEnemy(7, 450.0f, kLaneY);
+    GPlayer* main = makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* attacking = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
+    GEnemy* falling = makeEnemy(Actor::Chachabin, 450.0f, kLaneY);
     showStep(attacking, EnemyAction::Attack1, 0);
     showStep(falling, EnemyAction::KnockDown, 2);
     showStep(main, HeroAction::KnockDown, 0);
@@ -531,10 +592,10 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
     EXPECT_EQ(GEnemy::dodgeChance(5, 100), 99);
     EXPECT_EQ(GEnemy::hitDamage(5, 100), 2);
 
-    GPlayer* hero = makeHero(1, 200.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     setHeroStat(PlayerInfo::getInstance()->playerDefence, 1, 30);
     ASSERT_EQ(PlayerInfo::getInstance()->getDefence(0), 30);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     e->setAttack(60);
     ASSERT_GE(showFirstAttackStep(e, EnemyAction::Attack1), 0);
     ASSERT_TRUE(placeInReach(e, hero));
@@ -583,8 +644,8 @@ TEST_F(GEnemyTest, BlowDamageStaysInRangeWhateverTheDefence)
 
 TEST_F(GEnemyTest, BlowMissesAHeroOutOfTheLane)
 {
-    GPlayer* hero = makeHero(1, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     ASSERT_GE(showFirstAttackStep(e, EnemyAction::Attack1), 0);
     ASSERT_TRUE(placeInReach(e, hero));
     e->PPActor::setPosition(e->x, kLaneY + 16.0f);
@@ -626,9 +687,9 @@ TEST_F(GEnemyTest, ShownHitPointsFollowInSteps)
         float step;
     };
     const Case cases[] = {{2000, 1000}, {1200, 100}, {121, 100}, {120, 10}, {13, 10}, {12, 1}, {1, 1}, {0, 0}};
-    makeHero(1, 100.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
-        GEnemy* e = makeEnemy(7, 400.0f, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
         e->hp = 500.0f;
         e->shownHp = 500.0f + c.gap;
         e->updateState(0.0f);
@@ -638,8 +699,8 @@ TEST_F(GEnemyTest, ShownHitPointsFollowInSteps)
 
 TEST_F(GEnemyTest, DamageNumberRisesFromTheEnemyAndGoes)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     const float hp = e->hp;
     const unsigned before = game->getChildrenCount();
     e->hurt(123, true);
@@ -667,8 +728,8 @@ TEST_F(GEnemyTest, DamageNumberRisesFromTheEnemyAndGoes)
 
 TEST_F(GEnemyTest, HitEffectShowsOneAtATimeAndIsRemovedWhenDone)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     e->attachEffect(GEffect::kSpark, true);
     ASSERT_NE(e->effect, nullptr);
     GEffect* first = e->effect;
@@ -686,10 +747,47 @@ TEST_F(GEnemyTest, HitEffectShowsOneAtATimeAndIsRemovedWhenDone)
     EXPECT_EQ(e->effect, nullptr);
 }
 
+// The frame-event walker on a table of the test's own: each event holds on its type (or any
+// type), its action and its steps only, and does what its kind says.
+TEST_F(GEnemyTest, FrameEventsHoldOnTheirTypeActionAndSteps)
+{
+    const EnemyFrameEvent fixture[] = {
+        {EnemyFrameEffect::Slide, EnemyFrameEvent::kAnyEnemy, EnemyAction::Attack1, 2, 3, 2.0f},
+        {EnemyFrameEffect::StopVelocity, Actor::Xuzhu, EnemyAction::Attack1, 3, EnemyFrameEvent::kToEnd, 0.0f},
+        {EnemyFrameEffect::Shake, Actor::Xuzhu, EnemyAction::Attack1, 1, 1, 7.0f},
+    };
+    struct Case {
+        int type;
+        int step;
+        float moved; // facing left: a slide of +2 goes right
+        bool stopped;
+        int shake;
+    };
+    const Case cases[] = {
+        {Actor::Xuzhu, 0, 0, false, 0},      {Actor::Xuzhu, 1, 0, false, 7}, {Actor::Xuzhu, 2, 2, false, 0},
+        {Actor::Xuzhu, 3, 2, true, 0},       {Actor::Xuzhu, 4, 0, true, 0},  {Actor::Xiahoudun, 1, 0, false, 0},
+        {Actor::Xiahoudun, 3, 2, false, 0},
+    };
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " step " << c.step);
+        GEnemy* e = makeEnemy(c.type, 300.0f, kLaneY);
+        e->frameEvents = {fixture, 3};
+        e->setFlipX(true);
+        showStep(e, EnemyAction::Attack1, c.step);
+        e->vx = 1.0f;
+        bg->shakeTicks = 0;
+        e->updateState(0.0f);
+        EXPECT_FLOAT_EQ(e->x - 300.0f, c.moved);
+        EXPECT_FLOAT_EQ(e->vx, c.stopped ? 0.0f : 1.0f);
+        EXPECT_EQ(bg->shakeTicks, c.shake);
+    }
+}
+
 TEST_F(GEnemyTest, ScreenShakesOnHeavyBlows)
 {
-    makeHero(1, 100.0f, kLaneY);
-    GEnemy* e = makeEnemy(15, 300.0f, kLaneY);
+    makeHero(Actor::Guanyu, 100.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Xuzhu, 300.0f, kLaneY);
     showStep(e, EnemyAction::Attack3, 3);
     e->updateState(0.0f);
     EXPECT_GT(bg->shakeTicks, 0);
@@ -704,8 +802,8 @@ class EnemyInBattleTest : public ActorField {};
 TEST_F(EnemyInBattleTest, ArcherEnemyShootsTheHeroThroughTheBattleLoop)
 {
     load(1, 1);
-    GPlayer* hero = addHero(1, 150.0f, kLaneY);
-    addEnemy(6, 300.0f, kLaneY);
+    GPlayer* hero = addHero(Actor::Guanyu, 150.0f, kLaneY);
+    addEnemy(Actor::Shejianbin, 300.0f, kLaneY);
     allowedLogText.push_back("jian x=");
     bool arrowFlew = false;
     // Ticks each arrow in flight has been in the battle's list.
@@ -715,7 +813,7 @@ TEST_F(EnemyInBattleTest, ArcherEnemyShootsTheHeroThroughTheBattleLoop)
         std::map<const GWeapon*, int> next;
         for (unsigned i = 0; i < projectiles->count(); ++i) {
             const auto* w = static_cast<const GWeapon*>(projectiles->objectAtIndex(i));
-            if (w->type != GWeapon::kArrow)
+            if (w->type != kActorArrow)
                 continue;
             arrowFlew = true;
             next[w] = age.count(w) ? age[w] + 1 : 1;

@@ -145,8 +145,8 @@ TEST_F(GPlayerTest, HitPointsGrowWithTheSquareOfTheStat)
         float hp;
     } cases[] = {{1, 300.0f}, {5, 2700.0f}, {10, 10200.0f}};
     for (const Case& c : cases) {
-        setStat(PlayerInfo::getInstance()->playerHp, 2, c.stat);
-        GPlayer* h = makeHero(2, 200.0f, kLaneY);
+        setStat(PlayerInfo::getInstance()->playerHp, Actor::Zhangfei, c.stat);
+        GPlayer* h = makeHero(Actor::Zhangfei, 200.0f, kLaneY);
         EXPECT_EQ(h->maxHp, c.hp) << c.stat;
         EXPECT_EQ(h->hp, c.hp);
         EXPECT_EQ(h->shownHp, c.hp);
@@ -156,7 +156,7 @@ TEST_F(GPlayerTest, HitPointsGrowWithTheSquareOfTheStat)
 
 TEST_F(GPlayerTest, BarStepsDownByThousandsHundredsTensAndOnes)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     h->maxHp = h->hp = h->shownHp = 10000.0f;
     h->hurt(4000, false);
     // 4000 -> 3 x 1000 -> 1000; 9 x 100 -> 100; 9 x 10 -> 10; 10 x 1 -> 0.
@@ -181,7 +181,7 @@ TEST_F(GPlayerTest, HitMeterAboveTwentyAfterItsDrainKnocksTheHeroDown)
         bool down;
     } cases[] = {{21.0f, false}, {21.5f, true}, {40.0f, true}, {0.0f, false}};
     for (const Case& c : cases) {
-        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
         h->hitMeter = c.meter;
         tickHero(h);
         EXPECT_EQ(h->action == HeroAction::KnockDown, c.down) << c.meter;
@@ -193,7 +193,7 @@ TEST_F(GPlayerTest, HitMeterAboveTwentyAfterItsDrainKnocksTheHeroDown)
 
 TEST_F(GPlayerTest, KnockDownEndsARunningSkillAndTheHeroGetsUpAtStepTen)
 {
-    GPlayer* h = makeHero(3, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Zhaoyun, 200.0f, kLaneY);
     ASSERT_TRUE(h->useSkill3());
     tickHero(h);
     h->hitMeter = 30.0f;
@@ -212,7 +212,7 @@ TEST_F(GPlayerTest, KnockDownEndsARunningSkillAndTheHeroGetsUpAtStepTen)
 
 TEST_F(GPlayerTest, DeadPartnerLyingDownIsHiddenFrom200Ticks)
 {
-    GPlayer* h = makeHero(2, 200.0f, kLaneY, false);
+    GPlayer* h = makeHero(Actor::Zhangfei, 200.0f, kLaneY, false);
     showStep(h, HeroAction::KnockDown, 10);
     h->dead = true;
     h->tickCount = 0;
@@ -247,7 +247,7 @@ TEST_F(GPlayerTest, CameraScrollsInsideTheWaveRangeAndStopsOnItsBounds)
         {"camera below the left bound: the hero walks", 100.0f, -5.0f, -2.0f, 98.0f, -5.0f},
     };
     for (const Case& c : cases) {
-        GPlayer* h = makeHero(1, c.heroX, kLaneY);
+        GPlayer* h = makeHero(Actor::Guanyu, c.heroX, kLaneY);
         bg->cameraX = c.camera;
         // move doubles the stick and takes 0.7 of it sideways (pad 1 on the phone layout).
         h->move(c.dx / 1.4f, 0.0f);
@@ -260,9 +260,9 @@ TEST_F(GPlayerTest, CameraScrollsInsideTheWaveRangeAndStopsOnItsBounds)
 
 TEST_F(GPlayerTest, CameraScrollShiftsTheOtherActorsAndBoxes)
 {
-    GPlayer* h = makeHero(1, 284.0f, kLaneY);
-    GPlayer* partner = makeHero(2, 150.0f, kLaneY, false);
-    GEnemy* e = makeEnemy(6, 400.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 284.0f, kLaneY);
+    GPlayer* partner = makeHero(Actor::Zhangfei, 150.0f, kLaneY, false);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 400.0f, kLaneY);
     ASSERT_GT(bg->boxes->count(), 0u);
     PPActor* box = static_cast<PPActor*>(bg->boxes->objectAtIndex(0));
     const float boxX = box->x;
@@ -280,7 +280,7 @@ TEST_F(GPlayerTest, CameraScrollShiftsTheOtherActorsAndBoxes)
 
 TEST_F(GPlayerTest, MainHeroLeftOfTheMiddleWalksToTheScreenEdgeOnceTheCameraIsAtItsLeftBound)
 {
-    GPlayer* h = makeHero(1, 20.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 20.0f, kLaneY);
     bg->cameraX = 4.0f;
     h->move(-2.0f, 0.0f);
     EXPECT_NEAR(bg->cameraX, 1.76f, 1e-3);
@@ -296,7 +296,7 @@ TEST_F(GPlayerTest, MainHeroLeftOfTheMiddleWalksToTheScreenEdgeOnceTheCameraIsAt
 TEST_F(GPlayerTest, WalkAreaKeepsTheAxisThatStaysInside)
 {
     // Level 1's first area ends at screen y 160 (its top edge measured down from y 320).
-    GPlayer* h = makeHero(1, 100.0f, 159.5f, false);
+    GPlayer* h = makeHero(Actor::Guanyu, 100.0f, 159.5f, false);
     h->move(1.0f, 1.0f);
     EXPECT_NEAR(h->x, 101.4f, 1e-3);
     EXPECT_EQ(h->y, 159.5f);
@@ -308,7 +308,7 @@ TEST_F(GPlayerTest, WalkAreaKeepsTheAxisThatStaysInside)
 
 TEST_F(GPlayerTest, JumpMovesOnlySidewaysAndKeepsItsAction)
 {
-    GPlayer* h = makeHero(1, 100.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     h->jump();
     ASSERT_EQ(h->action, HeroAction::Jump);
     h->move(-2.0f, 2.0f);
@@ -335,7 +335,7 @@ TEST_F(GPlayerTest, SkillOneGestureSurvivesTheDeadZoneAndSidewaysPushesClearIt)
         {"down, up, then a jump", {{0, -2}, {0, 2}}, true, HeroAction::JumpKick},
     };
     for (const Case& c : cases) {
-        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
         for (const auto& m : c.moves)
             h->move(m.first, m.second);
         // Back in the dead zone so the walk stops before the press.
@@ -352,7 +352,7 @@ TEST_F(GPlayerTest, SkillOneGestureSurvivesTheDeadZoneAndSidewaysPushesClearIt)
 
 TEST_F(GPlayerTest, JumpWithTheStickDownStartsSkillTwo)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     h->move(0.0f, -2.0f);
     h->jump();
     EXPECT_EQ(h->action, HeroAction::Skill2);
@@ -362,7 +362,7 @@ TEST_F(GPlayerTest, JumpWithTheStickDownStartsSkillTwo)
 
 TEST_F(GPlayerTest, SkillsStartOnlyFromStandWalkOrHoldAndNotWhenLockedOrDead)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     showStep(h, HeroAction::Attack, 0);
     EXPECT_FALSE(h->useSkill1());
     showStep(h, HeroAction::GrabHold, 0);
@@ -382,9 +382,9 @@ TEST_F(GPlayerTest, SkillsStartOnlyFromStandWalkOrHoldAndNotWhenLockedOrDead)
 
 TEST_F(GPlayerTest, HeroGrabsAnIdleEnemyItWalksIntoAndTheStickAimsTheThrow)
 {
-    setStat(PlayerInfo::getInstance()->playerAttack, 1, 5);
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    setStat(PlayerInfo::getInstance()->playerAttack, Actor::Guanyu, 5);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     h->checkGrab();
     ASSERT_EQ(h->action, HeroAction::GrabHold);
     EXPECT_EQ(h->grabbed, e);
@@ -417,8 +417,8 @@ TEST_F(GPlayerTest, HeroGrabsAnIdleEnemyItWalksIntoAndTheStickAimsTheThrow)
 
 TEST_F(GPlayerTest, GrabPunchesUntilTheFourthPressThrows)
 {
-    GPlayer* h = makeHero(3, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Zhaoyun, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     h->checkGrab();
     ASSERT_EQ(h->action, HeroAction::GrabHold);
     for (int press = 1; press <= 3; ++press) {
@@ -437,8 +437,8 @@ TEST_F(GPlayerTest, GrabPunchesUntilTheFourthPressThrows)
 
 TEST_F(GPlayerTest, HoldEndsAfter150TicksWithoutAPress)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     h->checkGrab();
     ASSERT_EQ(h->grabbed, e);
     for (int i = 0; i < 149; ++i)
@@ -461,11 +461,11 @@ TEST_F(GPlayerTest, BlowDamageAndCriticalFollowTheStatsAtTheRollBoundaries)
         int base;          // e
         int criticalBelow; // (C + 10) / 2
     } cases[] = {
-        {"normal blow, attack 5, critical 1", 1, HeroAction::Attack, 5, 1, 1, 50, 5},
-        {"jump kick, attack 5, critical 10", 2, HeroAction::JumpKick, 5, 10, 1, 25, 10},
-        {"skill 1, attack 5, skill 5, critical 90", 3, HeroAction::Skill1, 5, 90, 5, 74, 50},
-        {"skill 2, attack 4, skill 3", 5, HeroAction::Skill2, 4, 0, 3, 34, 5},
-        {"skill 3, attack 3, skill 2", 1, HeroAction::Skill3, 3, 0, 2, 16, 5},
+        {"normal blow, attack 5, critical 1", Actor::Guanyu, HeroAction::Attack, 5, 1, 1, 50, 5},
+        {"jump kick, attack 5, critical 10", Actor::Zhangfei, HeroAction::JumpKick, 5, 10, 1, 25, 10},
+        {"skill 1, attack 5, skill 5, critical 90", Actor::Zhaoyun, HeroAction::Skill1, 5, 90, 5, 74, 50},
+        {"skill 2, attack 4, skill 3", Actor::Weiyan, HeroAction::Skill2, 4, 0, 3, 34, 5},
+        {"skill 3, attack 3, skill 2", Actor::Guanyu, HeroAction::Skill3, 3, 0, 2, 16, 5},
     };
     for (const Case& c : cases) {
         PlayerInfo* info = PlayerInfo::getInstance();
@@ -475,7 +475,7 @@ TEST_F(GPlayerTest, BlowDamageAndCriticalFollowTheStatsAtTheRollBoundaries)
         setStat(info->playerSkill2, c.heroType, c.skill);
         setStat(info->playerSkill3, c.heroType, c.skill);
         GPlayer* h = makeHero(c.heroType, 200.0f, kLaneY);
-        GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
         const int attackStep = firstAttackStep(h, c.action);
         ASSERT_GE(attackStep, 0) << c.what;
         ASSERT_TRUE(placeInReach(h, e)) << c.what;
@@ -534,8 +534,8 @@ TEST_F(GPlayerTest, HugeStatsGiveTheLargestBlowInsteadOfWrapping)
             skill[0] = c.skillLevel;
         // Criticals below (C + 10) / 2: effective critical 190 always, -10 never.
         info->playerDouble[0] = c.critical ? 285 : -15;
-        GPlayer* h = makeHero(1, 200.0f, kLaneY);
-        GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+        GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+        GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
         const int attackStep = firstAttackStep(h, c.action);
         ASSERT_GE(attackStep, 0);
         ASSERT_TRUE(placeInReach(h, e));
@@ -559,8 +559,8 @@ TEST_F(GPlayerTest, HugeStatsGiveTheLargestBlowInsteadOfWrapping)
     // The throw takes the same blow.
     PlayerInfo::getInstance()->playerAttack[0] = 70000;
     PlayerInfo::getInstance()->playerLevel[0] = 1;
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     h->checkGrab();
     ASSERT_EQ(h->grabbed, e);
     h->move(-2.0f, 0.0f); // the stick aims the throw
@@ -573,8 +573,8 @@ TEST_F(GPlayerTest, HugeStatsGiveTheLargestBlowInsteadOfWrapping)
 
 TEST_F(GPlayerTest, EnemyInReachOfAFiveTickFrameIsDamagedOnceButStunnedOnEveryTick)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     const int attackStep = firstAttackStep(h, HeroAction::Attack);
     ASSERT_GE(attackStep, 0);
     ASSERT_TRUE(placeInReach(h, e));
@@ -599,8 +599,8 @@ TEST_F(GPlayerTest, EnemyInReachOfAFiveTickFrameIsDamagedOnceButStunnedOnEveryTi
 
 TEST_F(GPlayerTest, FrameWithoutAttackBoxesLeavesTheComboAloneAndAMissResetsIt)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     showStep(h, HeroAction::Stand, 0);
     ASSERT_EQ(h->attackBoxCount, 0);
     h->comboHits = 7;
@@ -620,7 +620,7 @@ TEST_F(GPlayerTest, FrameWithoutAttackBoxesLeavesTheComboAloneAndAMissResetsIt)
 
 TEST_F(GPlayerTest, TenStruckTicksArmTheFinisher)
 {
-    GPlayer* h = makeHero(2, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Zhangfei, 200.0f, kLaneY);
     h->comboHits = 9;
     h->attack();
     EXPECT_EQ(h->action, HeroAction::Attack);
@@ -634,13 +634,13 @@ TEST_F(GPlayerTest, TenStruckTicksArmTheFinisher)
 
 TEST_F(GPlayerTest, ArcherShootsOneArrowPerBlowAndThreeWithTheFinisher)
 {
-    GPlayer* h = makeHero(4, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Huangzhong, 200.0f, kLaneY);
     h->setFlipX(true);
     h->attack();
     EXPECT_EQ(h->action, HeroAction::Attack);
     ASSERT_EQ(h->projectiles->count(), 1u);
     PPActor* arrow = static_cast<PPActor*>(h->projectiles->objectAtIndex(0));
-    EXPECT_EQ(arrow->type, GPlayer::kArrowType);
+    EXPECT_EQ(arrow->type, kActorArrow);
     EXPECT_EQ(arrow->action, 3);
     EXPECT_EQ(arrow->x, 200.0f);
     EXPECT_TRUE(arrow->flipX);
@@ -662,8 +662,8 @@ TEST_F(GPlayerTest, ArcherShootsOneArrowPerBlowAndThreeWithTheFinisher)
 
 TEST_F(GPlayerTest, GrabPunchDamagesTheHeldEnemyWithoutKnockingItOutOfTheHold)
 {
-    GPlayer* h = makeHero(2, 200.0f, kLaneY);
-    GEnemy* e = makeEnemy(6, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Zhangfei, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     h->checkGrab();
     ASSERT_EQ(e->action, EnemyAction::Held);
     ASSERT_GE(firstAttackStep(h, HeroAction::GrabPunch), 0);
@@ -687,10 +687,10 @@ TEST_F(GPlayerTest, SkillHitStopSleeps10msPerEnemy20PerBossCappedAt50)
     } cases[] = {{1, 0, true, 10000}, {3, 0, true, 30000}, {4, 1, true, 50000}, {0, 2, true, 40000},
                  {3, 0, false, 0}};
     for (const Case& c : cases) {
-        GPlayer* h = makeHero(1, 200.0f, kLaneY, c.controlled);
+        GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY, c.controlled);
         ASSERT_GE(firstAttackStep(h, HeroAction::Skill1), 0);
         for (int i = 0; i < c.ordinary + c.bosses; ++i) {
-            GEnemy* e = makeEnemy(6, 200.0f, kLaneY, i < c.bosses);
+            GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY, i < c.bosses);
             ASSERT_TRUE(placeInReach(h, e));
         }
         CCTime::setFakeTime(1000, 0);
@@ -705,7 +705,7 @@ TEST_F(GPlayerTest, SkillHitStopSleeps10msPerEnemy20PerBossCappedAt50)
 
 TEST_F(GPlayerTest, BlowBreaksAnIntactBoxInReach)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     ASSERT_GT(bg->boxes->count(), 0u);
     GBox1* box = static_cast<GBox1*>(bg->boxes->objectAtIndex(0));
     showStep(box, GBox1::kActionIntact, 0);
@@ -727,7 +727,7 @@ TEST_F(GPlayerTest, BlowBreaksAnIntactBoxInReach)
 
 TEST_F(GPlayerTest, HurtShowsTheNumberOrTheMissSignAboveTheHero)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     const float hp = h->hp;
     const unsigned before = game->getChildrenCount();
 
@@ -774,7 +774,7 @@ TEST_F(GPlayerTest, PickUpsHealUpToFullAndRaiseTheBarAtOnceOrScore)
         {8, 600.0f, 600.0f, 50},
     };
     for (const Case& c : cases) {
-        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
         h->maxHp = 1200.0f;
         h->hp = c.hpBefore;
         h->shownHp = c.hpBefore;
@@ -803,7 +803,7 @@ TEST_F(GPlayerTest, LandingPlaysTheSoundOnlyAfterTheJumpsLastOrFirstStep)
     } cases[] = {{0, 1}, {3, 0}, {5, 0}, {6, 1}};
     for (const Case& c : cases) {
         CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
-        GPlayer* h = makeHero(1, 200.0f, kLaneY);
+        GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
         h->jump();
         for (int guard = 0; h->step < c.cutAtStep && guard < 100; ++guard)
             tickHero(h);
@@ -828,10 +828,10 @@ TEST_F(GPlayerTest, PartnerTargetsTheNearestEnemyWithin1000OrElseTheFirst)
         {"equal distances: the earlier", {400.0f, -400.0f}, false},
     };
     for (const Case& c : cases) {
-        GPlayer* p = makeHero(2, 1500.0f, kLaneY, false);
+        GPlayer* p = makeHero(Actor::Zhangfei, 1500.0f, kLaneY, false);
         p->tickCount = 1;
         for (float off : c.offsets)
-            makeEnemy(6, 1500.0f + off, kLaneY);
+            makeEnemy(Actor::Shejianbin, 1500.0f + off, kLaneY);
         p->autoPlay();
         EXPECT_EQ(p->flipX, c.wantFacingLeft) << c.what;
         EXPECT_EQ(p->action, HeroAction::Walk) << c.what;
@@ -841,20 +841,20 @@ TEST_F(GPlayerTest, PartnerTargetsTheNearestEnemyWithin1000OrElseTheFirst)
 
 TEST_F(GPlayerTest, PartnerPassesOverADyingEnemyForTheNearestStandingOne)
 {
-    GPlayer* p = makeHero(3, 1500.0f, kLaneY, false);
+    GPlayer* p = makeHero(Actor::Zhaoyun, 1500.0f, kLaneY, false);
     p->tickCount = 1;
-    GEnemy* dying = makeEnemy(6, 1600.0f, kLaneY);
+    GEnemy* dying = makeEnemy(Actor::Shejianbin, 1600.0f, kLaneY);
     dying->hp = 0.0f;
-    makeEnemy(6, 1200.0f, kLaneY);
+    makeEnemy(Actor::Shejianbin, 1200.0f, kLaneY);
     p->autoPlay();
     EXPECT_TRUE(p->flipX) << "turned to the standing enemy on its left";
     EXPECT_EQ(p->action, HeroAction::Walk);
     enemies->removeAllObjects();
 
     // With none standing the partner has no target: it stays where it is.
-    p = makeHero(3, 1500.0f, kLaneY, false);
+    p = makeHero(Actor::Zhaoyun, 1500.0f, kLaneY, false);
     p->tickCount = 1;
-    dying = makeEnemy(6, 1560.0f, kLaneY);
+    dying = makeEnemy(Actor::Shejianbin, 1560.0f, kLaneY);
     dying->hp = -5.0f;
     p->autoPlay();
     EXPECT_EQ(p->action, HeroAction::Stand);
@@ -870,8 +870,8 @@ TEST_F(GPlayerTest, PartnerInPositionAttacksInTicks21To69OfEachHundred)
     } cases[] = {{20, false}, {21, true}, {50, true}, {69, true}, {70, false}, {99, false}, {121, true}};
     for (const Case& c : cases) {
         // Exactly the standoff to the enemy's left, 5 points apart in depth (under the square root of 30).
-        GPlayer* p = makeHero(1, 200.0f, kLaneY, false);
-        makeEnemy(6, 250.0f, kLaneY + 5.0f);
+        GPlayer* p = makeHero(Actor::Guanyu, 200.0f, kLaneY, false);
+        makeEnemy(Actor::Shejianbin, 250.0f, kLaneY + 5.0f);
         p->tickCount = c.tick;
         p->autoPlay();
         EXPECT_EQ(p->action == HeroAction::Attack, c.attacks) << c.tick;
@@ -895,8 +895,8 @@ TEST_F(GPlayerTest, PartnerUsesASkillAtTheStartOfEachHundredTicksByItsRoll)
                 break;
         }
         seedRandom(s);
-        GPlayer* p = makeHero(5, 200.0f, kLaneY, false);
-        makeEnemy(6, 260.0f, kLaneY);
+        GPlayer* p = makeHero(Actor::Weiyan, 200.0f, kLaneY, false);
+        makeEnemy(Actor::Shejianbin, 260.0f, kLaneY);
         p->tickCount = 300;
         p->autoPlay();
         EXPECT_EQ(p->action, c.wantAction) << c.roll;
@@ -906,12 +906,12 @@ TEST_F(GPlayerTest, PartnerUsesASkillAtTheStartOfEachHundredTicksByItsRoll)
 
 TEST_F(GPlayerTest, PartnerHoldingAnEnemyTurnsRoundAndThrows)
 {
-    GPlayer* p = makeHero(1, 200.0f, kLaneY, false);
-    GEnemy* held = makeEnemy(6, 200.0f, kLaneY);
+    GPlayer* p = makeHero(Actor::Guanyu, 200.0f, kLaneY, false);
+    GEnemy* held = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     p->checkGrab();
     ASSERT_EQ(p->grabbed, held);
     // An enemy right on the partner is nearer than the held one, and out of position.
-    makeEnemy(6, 200.0f, kLaneY);
+    makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     p->tickCount = 5;
     p->autoPlay();
     EXPECT_EQ(p->action, HeroAction::Throw);
@@ -921,7 +921,7 @@ TEST_F(GPlayerTest, PartnerHoldingAnEnemyTurnsRoundAndThrows)
 
 TEST_F(GPlayerTest, LockedOrDeadHeroIgnoresTheControls)
 {
-    GPlayer* h = makeHero(1, 200.0f, kLaneY);
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     h->inputLocked = true;
     h->move(2.0f, 0.0f);
     h->jump();
@@ -935,9 +935,9 @@ TEST_F(GPlayerTest, LockedOrDeadHeroIgnoresTheControls)
     EXPECT_EQ(h->action, HeroAction::Stand);
     EXPECT_EQ(h->x, 200.0f);
     // A dead partner decides nothing.
-    GPlayer* p = makeHero(2, 100.0f, kLaneY, false);
+    GPlayer* p = makeHero(Actor::Zhangfei, 100.0f, kLaneY, false);
     p->dead = true;
-    makeEnemy(6, 400.0f, kLaneY);
+    makeEnemy(Actor::Shejianbin, 400.0f, kLaneY);
     p->autoPlay();
     EXPECT_EQ(p->action, HeroAction::Stand);
 }
@@ -947,11 +947,11 @@ TEST_F(GPlayerTest, HeroDrawsWithItsShadowHitEffectAndRisingNumber)
     int w = 0, h = 0;
     const std::vector<unsigned char> before = renderFrame(dataDir() + "/empty.png", &w, &h);
     ASSERT_EQ(w, 1136);
-    GPlayer* hero = makeHero(1, 200.0f, kLaneY);
+    GPlayer* hero = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     hero->showEffect(GEffect::kSpark, false);
     tickHero(hero);
     hero->hurt(456, false);
-    GPlayer* partner = makeHero(2, 380.0f, kLaneY, false);
+    GPlayer* partner = makeHero(Actor::Zhangfei, 380.0f, kLaneY, false);
     partner->hurt(0, true);
     tickHero(partner);
     stepFrames(3);
@@ -985,10 +985,10 @@ constexpr int kDyingEnemyTicks = 1 + (11 + GEnemy::kDeathEndStep) * GPlayer::kAn
 // restarted the fall, and the wave (and so the battle) never ended.
 TEST_F(GPlayerTest, PartnerBesideADyingEnemyCannotKeepItOnTheFieldForEver)
 {
-    addHero(1, 60.0f, kLaneY);
+    addHero(Actor::Guanyu, 60.0f, kLaneY);
     // Zhao Yun's standoff (60) to the enemy's left: in position to strike from the first tick.
-    GPlayer* partner = addHero(3, 240.0f, kLaneY, false);
-    GEnemy* e = addEnemy(7, 300.0f, kLaneY);
+    GPlayer* partner = addHero(Actor::Zhaoyun, 240.0f, kLaneY, false);
+    GEnemy* e = addEnemy(Actor::Chachabin, 300.0f, kLaneY);
     e->retain(); // watched after the field lets it go
     e->hp = 0.0f;
     int ticks = 0;
@@ -1007,8 +1007,8 @@ TEST_F(GPlayerTest, PartnerBesideADyingEnemyCannotKeepItOnTheFieldForEver)
 // dying enemy but neither restart its fall nor score.
 TEST_F(GPlayerTest, BlowsOnADyingEnemyNeitherRestartItsFallNorScore)
 {
-    GPlayer* h = addHero(1, 200.0f, kLaneY);
-    GEnemy* e = addEnemy(7, 250.0f, kLaneY);
+    GPlayer* h = addHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = addEnemy(Actor::Chachabin, 250.0f, kLaneY);
     e->retain();
     e->hp = 0.0f;
     const int score = h->score;

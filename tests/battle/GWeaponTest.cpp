@@ -60,7 +60,7 @@ protected:
     // The hero of defence 30, standing.
     GPlayer* defendingHero(float px)
     {
-        GPlayer* h = makeHero(1, px, kLaneY);
+        GPlayer* h = makeHero(Actor::Guanyu, px, kLaneY);
         setHeroStat(PlayerInfo::getInstance()->playerDefence, 1, 30);
         h->hp = 100000.0f;
         return h;
@@ -100,7 +100,7 @@ TEST_F(GWeaponTest, EnemyArrowHurtsTheHeroByTheSubLevelAndIsSpent)
     ASSERT_EQ(PlayerInfo::getInstance()->getDefence(0), 30);
     for (const Case& c : cases) {
         GameLayer::currentSubLevel = c.subLevel;
-        GWeapon* arrow = makeWeapon(GWeapon::kArrow, 0, 300.0f, kLaneY, true);
+        GWeapon* arrow = makeWeapon(kActorArrow, 0, 300.0f, kLaneY, true);
         arrow->setPlayer(hero);
         ASSERT_GE(showFirstAttackStep(arrow, 0), 0);
         ASSERT_TRUE(aimAt(arrow, hero));
@@ -119,7 +119,7 @@ TEST_F(GWeaponTest, HammerHitsForHalfAgainAndIsSpent)
     GameLayer::currentLevel = 1;
     GameLayer::currentSubLevel = 1;
     GPlayer* hero = defendingHero(200.0f);
-    GWeapon* hammer = makeWeapon(GWeapon::kHammer, 1, 300.0f, kLaneY, true);
+    GWeapon* hammer = makeWeapon(kActorHammer, 1, 300.0f, kLaneY, true);
     hammer->setPlayer(hero);
     ASSERT_GE(showFirstAttackStep(hammer, 1), 0);
     ASSERT_TRUE(aimAt(hammer, hero));
@@ -132,8 +132,8 @@ TEST_F(GWeaponTest, HammerHitsForHalfAgainAndIsSpent)
 TEST_F(GWeaponTest, BombBlastsOnEveryTickOfOverlap)
 {
     GPlayer* hero = defendingHero(200.0f);
-    GEnemy* bystander = makeEnemy(7, 200.0f, kLaneY);
-    GWeapon* bomb = makeWeapon(GWeapon::kBomb, 0, 300.0f, kLaneY, true, Cast::All);
+    GEnemy* bystander = makeEnemy(Actor::Chachabin, 200.0f, kLaneY);
+    GWeapon* bomb = makeWeapon(kActorBomb, 0, 300.0f, kLaneY, true, Cast::All);
     bomb->setPlayer(hero);
     bomb->setEnemies(enemies);
     ASSERT_GE(showFirstAttackStep(bomb, 0), 0);
@@ -162,10 +162,10 @@ TEST_F(GWeaponTest, ProjectileIsSpentAtTheEndOfItsFlight)
         float distance; // flown by then, at 5 ticks a step
     };
     const Case cases[] = {
-        {GWeapon::kArrow, 0, 12, 6 * 5 * 5.0f},  {GWeapon::kArrow, 1, 10, 6 * 5 * 6.0f},
-        {GWeapon::kArrow, 2, 14, 5 * 5 * 4.0f},  {GWeapon::kArrow, 3, 10, 6 * 5 * 5.0f},
-        {GWeapon::kBomb, 0, 37, 7 * 5 * 4.0f},   {GWeapon::kHammer, 0, 9, 6 * 5 * 5.0f},
-        {GWeapon::kHammer, 1, 12, 6 * 5 * 5.0f},
+        {kActorArrow, 0, 12, 6 * 5 * 5.0f},  {kActorArrow, 1, 10, 6 * 5 * 6.0f},
+        {kActorArrow, 2, 14, 5 * 5 * 4.0f},  {kActorArrow, 3, 10, 6 * 5 * 5.0f},
+        {kActorBomb, 0, 37, 7 * 5 * 4.0f},   {kActorHammer, 0, 9, 6 * 5 * 5.0f},
+        {kActorHammer, 1, 12, 6 * 5 * 5.0f},
     };
     for (bool facingLeft : {false, true}) {
         for (const Case& c : cases) {
@@ -187,8 +187,8 @@ TEST_F(GWeaponTest, ProjectileIsSpentAtTheEndOfItsFlight)
 TEST_F(GWeaponTest, EnemyArrowNeverHitsEnemiesOrBoxes)
 {
     GPlayer* hero = defendingHero(100.0f);
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
-    GWeapon* arrow = makeWeapon(GWeapon::kArrow, 0, 300.0f, kLaneY, true);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
+    GWeapon* arrow = makeWeapon(kActorArrow, 0, 300.0f, kLaneY, true);
     arrow->setPlayer(hero);
     ASSERT_GE(showFirstAttackStep(arrow, 0), 0);
     ASSERT_TRUE(aimAt(arrow, e));
@@ -203,9 +203,9 @@ protected:
     void SetUp() override
     {
         GWeaponTest::SetUp();
-        archer = makeHero(4, 60.0f, kLaneY);
+        archer = makeHero(Actor::Huangzhong, 60.0f, kLaneY);
         setHeroStat(PlayerInfo::getInstance()->playerAttack, 4, 10);
-        arrow = makeWeapon(GWeapon::kArrow, 3, 300.0f, kLaneY, false, Cast::Enemies);
+        arrow = makeWeapon(kActorArrow, 3, 300.0f, kLaneY, false, Cast::Enemies);
         arrow->setPlayer(archer);
         arrow->setEnemies(enemies);
         ASSERT_GE(showFirstAttackStep(arrow, 3), 0);
@@ -227,7 +227,7 @@ protected:
 
 TEST_F(HeroArrowTest, HeroArrowStrikesAnEnemyAndIsSpent)
 {
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     ASSERT_TRUE(aimAt(arrow, e));
     ASSERT_EQ(PlayerInfo::getInstance()->getAttack(3), 10);
     const float hp = e->hp;
@@ -247,7 +247,7 @@ TEST_F(HeroArrowTest, HeroArrowOfAHugeAttackStrikesTheLargestBlow)
     PlayerInfo* info = PlayerInfo::getInstance();
     info->playerLevel[3] = 1;
     info->playerAttack[3] = 70000;
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     ASSERT_TRUE(aimAt(arrow, e));
     archer->score = 2147483647;
     EXPECT_FALSE(arrow->advance());
@@ -260,7 +260,7 @@ TEST_F(HeroArrowTest, HeroArrowOfAHugeAttackStrikesTheLargestBlow)
 TEST_F(HeroArrowTest, HeroArrowAndBombPassADyingEnemy)
 {
     // An enemy whose hit points are gone is falling to its death; a hit would restart the fall.
-    GEnemy* e = makeEnemy(7, 300.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Chachabin, 300.0f, kLaneY);
     e->hp = 0.0f;
     // A step of the fall whose body the arrow can reach.
     int fallStep = 0;
@@ -278,7 +278,7 @@ TEST_F(HeroArrowTest, HeroArrowAndBombPassADyingEnemy)
     EXPECT_FLOAT_EQ(e->stagger, 0.0f);
     EXPECT_EQ(archer->score, score);
 
-    GWeapon* bomb = makeWeapon(GWeapon::kBomb, 0, 300.0f, kLaneY, true, Cast::All);
+    GWeapon* bomb = makeWeapon(kActorBomb, 0, 300.0f, kLaneY, true, Cast::All);
     bomb->setPlayer(archer);
     bomb->setEnemies(enemies);
     ASSERT_GE(showFirstAttackStep(bomb, 0), 0);
@@ -293,7 +293,7 @@ TEST_F(HeroArrowTest, HeroArrowAndBombPassADyingEnemy)
 
 TEST_F(HeroArrowTest, HeroArrowNeverHitsAHero)
 {
-    GPlayer* partner = makeHero(2, 300.0f, kLaneY, false);
+    GPlayer* partner = makeHero(Actor::Zhangfei, 300.0f, kLaneY, false);
     ASSERT_TRUE(aimAt(arrow, partner));
     const float hp = partner->hp;
     EXPECT_TRUE(arrow->advance());

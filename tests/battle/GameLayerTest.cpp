@@ -22,6 +22,7 @@
 #include "LevelRecords.h"
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
+#include "PortraitCells.h"
 #include "SimpleAudioEngine.h"
 #include "SpriteNumber.h"
 #include "StorePage.h"
@@ -335,9 +336,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameLayerTest, PortraitCellsAndEnemyStrengthFollowTheTables)
 {
-    const int cells[] = {0, 1, 10, 6, 13, 2, 14, 17, 9, 8, 7, 0, 18, 5, 4, 16, 3, 20, 19, 12, 15, 11, 0, 0};
-    for (int type = 0; type <= 23; ++type)
-        EXPECT_EQ(GameLayer::portraitIndexForType(type), cells[type]) << type;
+    // The look-up on a table of the test's own: a type inside it reads its cell, any other 0.
+    constexpr int fixture[4] = {5, 7, 3, 9};
+    const int expected[][2] = {{-3, 0}, {0, 0}, {1, 7}, {2, 3}, {3, 9}, {4, 0}};
+    for (const auto& [type, cell] : expected)
+        EXPECT_EQ(portraitCellIn(fixture, type), cell) << type;
+    // A few rows of the game's table: heroes, an enemy that shares cell 0, the last enemy, and
+    // the projectiles and box, which have no portrait.
+    EXPECT_EQ(GameLayer::portraitIndexForType(Actor::Guanyu), 1);
+    EXPECT_EQ(GameLayer::portraitIndexForType(Actor::Huangzhong), 13);
+    EXPECT_EQ(GameLayer::portraitIndexForType(Actor::Feifei), 0);
+    EXPECT_EQ(GameLayer::portraitIndexForType(Actor::Caoren), 11);
+    EXPECT_EQ(GameLayer::portraitIndexForType(kActorArrow), 0);
+    EXPECT_EQ(GameLayer::portraitIndexForType(kActorBox), 0);
     EXPECT_EQ(GameLayer::portraitIndexForType(-3), 0);
 
     // Worked strength values for a factor-10 type (8), and a factor-20 type (10) doubling it.

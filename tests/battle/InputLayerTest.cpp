@@ -29,7 +29,7 @@ protected:
         useFrame(frameW, frameH, designW, designH);
         InputLayer* input = InputLayer::create();
         input->setupControls();
-        layer->addChild(input, 3000, 1004);
+        layer->addChild(input, 3000, GameLayer::kTagInput);
         return input;
     }
     void TearDown() override
@@ -155,7 +155,7 @@ protected:
         input = InputLayer::create();
         input->setupControls();
         input->setPlayer(hero);
-        game->addChild(input, 3000, 1004);
+        game->addChild(input, 3000, GameLayer::kTagInput);
         step(2); // the controls' schedules start their clocks
     }
     void TearDown() override

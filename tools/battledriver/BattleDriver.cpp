@@ -694,12 +694,12 @@ bool parseDriverOptions(int argc, const char* const argv[], DriverOptions& optio
                 return false;
             }
         } else if (arg == "--hero") {
-            if (!value(v) || !parseInt(v, 1, 5, options.heroId)) {
+            if (!value(v) || !parseInt(v, kActorFirstHero, kActorLastHero, options.heroId)) {
                 error = error.empty() ? "the hero is 1 to 5" : error;
                 return false;
             }
         } else if (arg == "--partner") {
-            if (!value(v) || !parseInt(v, 0, 5, options.partnerId)) {
+            if (!value(v) || !parseInt(v, 0, kActorLastHero, options.partnerId)) {
                 error = error.empty() ? "the partner is 0 (none) to 5" : error;
                 return false;
             }
