@@ -65,8 +65,8 @@ public:
     bool boss = false;
     bool deathCounted = false;
     cocos2d::CCArray* enemies = nullptr;
-    // Projectiles launched this tick (owned), each with its creation reference, which the battle
-    // loop takes over when it moves them into its own list.
+    // Projectiles launched this tick (owned: the list holds each one's reference), until the
+    // battle takes them over into its own list.
     cocos2d::CCArray* projectiles = nullptr;
 
     // A stagger meter above this knocks the enemy down.
