@@ -30,11 +30,7 @@ bool sameLane(const PPActor* a, const PPActor* b)
 
 GEnemy::~GEnemy()
 {
-    // A projectile carries its creation reference until the battle takes it over; one launched
-    // but never handed over goes with its shooter.
-    if (projectiles)
-        for (CCObject* weapon : *projectiles)
-            weapon->release();
+    // A projectile launched but never handed over to the battle goes with its shooter's list.
     CC_SAFE_RELEASE(projectiles);
 }
 
@@ -225,8 +221,8 @@ void GEnemy::think()
 
 GWeapon* GEnemy::launch(int weaponType, int weaponAction, GPlayer* aim, CCArray* enemyList)
 {
-    // Like the hero's arrows, the projectile carries its creation reference: the battle loop takes
-    // it over from projectiles and releases it when the projectile is spent.
+    // Like the hero's arrows, the projectile's one reference is the list's until the battle takes
+    // it over.
     GWeapon* w = new GWeapon();
     if (!w->init(GameLayer::animationForType(weaponType), weaponType, container)) {
         w->release();
@@ -238,6 +234,7 @@ GWeapon* GEnemy::launch(int weaponType, int weaponAction, GPlayer* aim, CCArray*
     w->setPlayer(aim);
     w->setEnemies(enemyList);
     projectiles->addObject(w);
+    w->release();
     return w;
 }
 

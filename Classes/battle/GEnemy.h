@@ -70,8 +70,8 @@ public:
     bool boss = false;
     bool deathCounted = false;
     cocos2d::CCArray* enemies = nullptr;
-    // Projectiles launched this tick (owned), each with its creation reference, which the battle
-    // loop takes over when it moves them into its own list.
+    // Projectiles launched this tick (owned: the list holds each one's reference), until the
+    // battle takes them over into its own list.
     cocos2d::CCArray* projectiles = nullptr;
     // How it decides: its type's row of the game's behaviour table (null for a type that is no
     // enemy, which then never decides). Tests may point it at a row of their own.

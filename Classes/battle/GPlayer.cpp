@@ -44,11 +44,8 @@ bool isEnemyBoss(const GEnemy* e) { return e->boss; }
 
 GPlayer::~GPlayer()
 {
-    // The arrows list is the hero's own; the rest belong to the battle. An arrow carries its
-    // creation reference until the battle takes it over; one never handed over goes with the hero.
-    if (projectiles)
-        for (CCObject* arrow : *projectiles)
-            arrow->release();
+    // The arrows list is the hero's own; the rest belong to the battle. An arrow never handed over
+    // goes with the list.
     CC_SAFE_RELEASE(projectiles);
 }
 
@@ -447,8 +444,7 @@ void GPlayer::attack()
 
 void GPlayer::shootArrow(int arrowAction)
 {
-    // The new arrow carries its creation reference; the battle loop, which takes it over from
-    // projectiles, releases it when it is spent.
+    // The list holds the arrow's one reference until the battle takes it over.
     GWeapon* arrow = new GWeapon();
     if (!arrow->init(GameLayer::animationForType(kActorArrow), kActorArrow, container)) {
         arrow->release();
@@ -461,6 +457,7 @@ void GPlayer::shootArrow(int arrowAction)
     arrow->setPlayer(this);
     arrow->setEnemies(enemies);
     projectiles->addObject(arrow);
+    arrow->release();
 }
 
 bool GPlayer::startSkill(int skillAction, const char* sound)

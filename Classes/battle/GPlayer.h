@@ -80,8 +80,8 @@ public:
     GEnemy* grabbed = nullptr;
     // Consecutive ticks on which the attack frame struck an enemy; kComboFinisherHits arms the finisher.
     int32_t comboHits = 0;
-    // Arrows just shot (retained list), each with its creation reference, which the battle loop
-    // takes over when it moves them into its projectile list.
+    // Arrows just shot (retained list, holding each arrow's one reference), until the battle
+    // takes them over into its projectile list.
     cocos2d::CCArray* projectiles = nullptr;
     bool inputLocked = false;
     bool dead = false;

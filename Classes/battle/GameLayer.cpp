@@ -15,7 +15,6 @@
 #include "InputLayer.h"
 #include "PPAnimation.h"
 #include "PlayerInfo.h"
-#include "PortraitCells.h"
 #include "ScreenKit.h"
 #include "SimpleAudioEngine.h"
 #include "SpriteNumber.h"
@@ -30,26 +29,10 @@ const int EnemyStrength[9] = {15, 200, 700, 1700, 3500, 8000, 15000, 30000, 8000
 
 namespace {
 
-// The portrait of an enemy that has fallen.
-constexpr int kFallenCell = 21;
-constexpr float kPortraitW = 85.0f;
-constexpr float kPortraitH = 34.5f;
-// The bar images are this many points wide and high.
-constexpr float kBarW = 68.5f;
-constexpr float kBarH = 5.0f;
-
-// Strength factor of enemy types 6..21, in tenths.
-constexpr int kStrengthFactor[16] = {12, 13, 10, 15, 20, 18, 25, 25, 25, 25, 20, 20, 20, 25, 25, 25};
-// The n of "bg%d_1.mp3" each level's first wave plays.
-constexpr int kFirstWaveMusic[7] = {1, 1, 3, 3, 5, 6, 6};
-
 // Level 7 is played from the right end of its battlefield leftwards.
 constexpr int kReversedLevel = 7;
 constexpr double kReversedLevelEnd = 5588.5;
 
-constexpr int kGoArrowTicks = 150;
-constexpr int kEnemyBarTicks = 60;
-constexpr int kVictoryTicks = 100;
 constexpr int kVictoryPoseTick = 40;
 constexpr int kVictorySaveTick = 39;
 constexpr int kResultTicks = 200;
@@ -57,64 +40,6 @@ constexpr int kResultPanelTick = 150;
 constexpr int kGameOverTicks = 100;
 // Each slow-motion tick of the victory lasts at least this long.
 constexpr long long kSlowMotionMicros = 100000;
-
-// One row of the HUD table.
-struct HudNode {
-    int tag;
-    const char* image;
-    float x, y;     // x in points times sx; y as given, from the bottom (fromTop: H - y)
-    bool fromTop;
-    float scale;
-    int cell;       // -1: no portrait cell; -2: the main hero's cell
-    bool visible;
-};
-
-constexpr HudNode kHud[] = {
-    {GameLayer::kTagHeroHead, "headName-hd.png", 50, 23, true, 1.0f, -2, true},
-    {GameLayer::kTagHeroBar, "bloodYellow-hd.png", 100, 30, true, 1.5f, -1, true},
-    {GameLayer::kTagHeroLoss, "bloodRed-hd.png", 100, 30, true, 1.5f, -1, false},
-    {GameLayer::kTagEnemyHead, "headName-hd.png", 220, 23, true, 1.0f, 9, false},
-    {GameLayer::kTagEnemyBar, "bloodYellow-hd.png", 270, 30, true, 1.5f, -1, false},
-    {GameLayer::kTagEnemyLoss, "bloodRed-hd.png", 270, 30, true, 1.5f, -1, false},
-    {GameLayer::kTagBoss1Head, "headName-hd.png", 220, 27, false, 1.0f, 5, false},
-    {GameLayer::kTagBoss1Bar, "bloodYellow-hd.png", 270, 20, false, 1.5f, -1, false},
-    {GameLayer::kTagBoss1Loss, "bloodRed-hd.png", 270, 20, false, 1.5f, -1, false},
-    {GameLayer::kTagBoss2Head, "headName-hd.png", 220, 57, false, 1.0f, 5, false},
-    {GameLayer::kTagBoss2Bar, "bloodYellow-hd.png", 270, 50, false, 1.5f, -1, false},
-    {GameLayer::kTagBoss2Loss, "bloodRed-hd.png", 270, 50, false, 1.5f, -1, false},
-    {GameLayer::kTagBoss3Head, "headName-hd.png", 220, 87, false, 1.0f, 5, false},
-    {GameLayer::kTagBoss3Bar, "bloodYellow-hd.png", 270, 80, false, 1.5f, -1, false},
-    {GameLayer::kTagBoss3Loss, "bloodRed-hd.png", 270, 80, false, 1.5f, -1, false},
-};
-
-// The three boss rows: portrait, bar and loss overlay tags, and the bar's y (times k).
-struct BossRow {
-    int head, bar, loss;
-    float barY;
-};
-constexpr BossRow kBossRows[3] = {
-    {GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar, GameLayer::kTagBoss1Loss, 20},
-    {GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar, GameLayer::kTagBoss2Loss, 50},
-    {GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar, GameLayer::kTagBoss3Loss, 80},
-};
-
-void setPortraitCell(CCSprite* sprite, int cell)
-{
-    const float hd = getHdFactor();
-    sprite->setTextureRect(CCRect((cell % 5) * kPortraitW * hd, (cell / 5) * kPortraitH * hd, kPortraitW * hd, kPortraitH * hd));
-}
-
-int heroCellFor(int heroId)
-{
-    return isHeroType(heroId) ? kPortraitCells[heroId] : 0;
-}
-
-std::string firstWaveMusic(int level)
-{
-    char name[32];
-    snprintf(name, sizeof name, "bg%d_1.mp3", kFirstWaveMusic[std::clamp(level, 1, 7) - 1]);
-    return name;
-}
 
 void dropSpriteNumber(SpriteNumber*& record, CCNode* parent)
 {
@@ -129,21 +54,8 @@ void dropSpriteNumber(SpriteNumber*& record, CCNode* parent)
 
 GameLayer::~GameLayer()
 {
-    // Only a layer torn down mid-battle (the process or a test ending) still holds a battle.
-    for (CCArray** list : {&players, &enemies}) {
-        if (*list) {
-            for (CCObject* actor : **list)
-                actor->release();
-            (*list)->release();
-            *list = nullptr;
-        }
-    }
-    if (weapons) {
-        for (CCObject* weapon : *weapons)
-            weapon->release();
-        weapons->release();
-        weapons = nullptr;
-    }
+    // Only a layer torn down mid-battle (the process or a test ending) still holds a battle; the
+    // world lets its actors go with it.
     for (SpriteNumber** record : {&killsNumber, &resultScoreNumber, &scoreNumber, &diamondNumber}) {
         if (*record)
             CC_SAFE_RELEASE((*record)->digits);
@@ -159,49 +71,33 @@ bool GameLayer::init()
 
 int GameLayer::portraitIndexForType(int type)
 {
-    return portraitCellIn(kPortraitCells, type);
+    return BattleHud::portraitCell(type);
 }
 
 int GameLayer::enemyValue(int type, int level, int subLevel)
 {
-    if (!isEnemyType(type))
-        return 100;
-    // Level 8 only exists as the mark set after the last sub-level; the table ends at level 7.
-    const int l = std::clamp(level, 1, 7);
-    const int base = EnemyStrength[l - 1] + ((EnemyStrength[l] - EnemyStrength[l - 1]) * (subLevel - 1)) / 8;
-    return (base * kStrengthFactor[type - kActorFirstEnemy]) / 10;
+    return BattleWorld::enemyValue(type, level, subLevel);
 }
 
 void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner)
 {
     // A battle asked for again without being left first is taken down, so none of it stays
     // behind or runs twice.
-    if (players || enemies || weapons) {
+    if (world.isOn()) {
         unscheduleAllSelectors();
         cleanupBattle();
     }
     reviveCount = 0;
-    currentMusic.clear();
-    wantedMusic.clear();
     paused = false;
-    kills = 0;
-    won = false;
-    victoryTicks = 0;
     enemyBarTicks = 0;
     resultTicks = 0;
     gameOverTicks = 0;
     currentLevel = level;
     currentSubLevel = subLevel;
-    heroId = mainHero;
-    partnerId = partner;
-    heroCell = heroCellFor(heroId);
+    heroCell = portraitIndexForType(isHeroType(mainHero) ? mainHero : 0);
 
     const int W = getWinWidth();
-    const int H = getWinHeight();
     const float k = ::getScaleY();
-
-    weapons = CCArray::create();
-    weapons->retain();
 
     GameBgLayer* bg = GameBgLayer::create();
     bg->loadLevelData(level, subLevel, this);
@@ -211,87 +107,33 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
     front->initWithLevel(level, subLevel);
     addChild(front, kZFront, kTagFront);
 
-    hero = new GPlayer();
-    hero->setControlled(true);
-    hero->setBgLayer(bg);
-    hero->setAction(0);
-    hero->init(animationForType(heroId), heroId, this);
-    hero->update();
-
+    world.begin(this, bg, level, subLevel);
+    world.heroId = mainHero;
+    world.partnerId = partner;
     const bool reversed = level == kReversedLevel;
-    if (reversed) {
+    if (reversed)
         bg->cameraX = static_cast<float>(kReversedLevelEnd * k - W);
-        hero->setFlipX(true);
-        hero->setPosition(W - 90 * k, 100 * k);
-    } else {
+    else
         bg->cameraX = level == 2 ? 5 * k : 0.0f;
-        hero->setFlipX(false);
-        hero->setPosition(90 * k, 100 * k);
-    }
-
-    enemies = CCArray::create();
-    enemies->retain();
-    hero->setEnemies(enemies);
-    hero->setWeapons(weapons);
+    world.addHero(heroId, reversed ? W - 90 * k : 90 * k, 100 * k, reversed, true);
 
     InputLayer* input = InputLayer::create();
     input->setupControls();
     input->setPlayer(hero);
     addChild(input, kZInput, kTagInput);
 
-    buildHud();
+    hud.build();
 
-    players = CCArray::create();
-    players->retain();
-    players->addObject(hero);
-
-    if (partnerId > 0) {
-        GPlayer* second = new GPlayer();
-        second->setBgLayer(bg);
-        second->setAction(0);
-        second->init(animationForType(partnerId), partnerId, this);
-        second->update();
-        second->setFlipX(reversed);
-        second->setPosition(reversed ? W - 90 * k : 90 * k, 60 * k);
-        second->setEnemies(enemies);
-        second->setWeapons(weapons);
-        second->setControlled(false);
-        players->addObject(second);
-    }
-    hero->setPlayers(players);
+    if (partnerId > 0)
+        world.addHero(partnerId, reversed ? W - 90 * k : 90 * k, 60 * k, reversed, false);
 
     spawnNextWave();
 
-    CCSprite* arrow = CCSprite::create(reversed ? "goLeft-hd.png" : "goRight-hd.png");
-    arrow->setPosition(reversed ? ccp(60 * k, H - 60 * k) : ccp(W - 60 * k, H - 60 * k));
-    arrow->setScale(2.5f);
-    arrow->setVisible(false);
-    addChild(arrow, kZGoArrow, kTagGoArrow);
-    goArrowTicks = 0;
-
-    scoreNumber = new SpriteNumber();
-    SpriteNumber::showDigits(scoreNumber, hero->score, this, static_cast<int>(W - 100 * ::getScaleX()),
-                             static_cast<int>(H - 20 * k));
-
+    hud.buildArrowAndScore(reversed);
     buildPausePanel();
 
+    world.addObserver(&hud);
     schedule(schedule_selector(GameLayer::gameLoop));
-}
-
-void GameLayer::buildHud()
-{
-    const int H = getWinHeight();
-    const float sx = ::getScaleX();
-    const float k = ::getScaleY();
-    for (const HudNode& node : kHud) {
-        CCSprite* sprite = CCSprite::create(node.image);
-        sprite->setPosition(ccp(node.x * sx, node.fromTop ? H - node.y * k : node.y * k));
-        if (node.cell != -1)
-            setPortraitCell(sprite, node.cell == -2 ? heroCell : node.cell);
-        addChild(sprite, kZHud, node.tag);
-        sprite->setScale(node.scale);
-        sprite->setVisible(node.visible);
-    }
 }
 
 void GameLayer::buildPausePanel()
@@ -344,98 +186,12 @@ void GameLayer::removeTagged(int tag, bool cleanup)
 
 void GameLayer::setNodeVisible(int tag, bool visible)
 {
-    if (CCNode* node = getChildByTag(tag))
-        node->setVisible(visible);
-}
-
-void GameLayer::showBar(int lossTag, float value, float max, float rowX, float barY)
-{
-    CCSprite* loss = static_cast<CCSprite*>(getChildByTag(lossTag));
-    if (!loss)
-        return;
-    // Hit points below zero or above the maximum would cut a rectangle outside the image.
-    const float f = max > 0.0f ? std::clamp(value * kBarW / max, 0.0f, kBarW) : 0.0f;
-    const float hd = getHdFactor();
-    loss->setTextureRect(CCRect(f * hd, 0.0f, (kBarW - f) * hd, kBarH * hd));
-    loss->setPosition(ccp((f / 2 * 1.5f + rowX) * ::getScaleX(), barY));
-    loss->setVisible(true);
-}
-
-void GameLayer::moveNewProjectiles(CCArray* fired)
-{
-    if (!fired || fired->count() == 0)
-        return;
-    // Heroes and enemies alike hand a projectile over with its creation reference, which the
-    // battle keeps beside the list's own and drops when the projectile is spent.
-    for (CCObject* weapon : *fired)
-        weapons->addObject(weapon);
-    fired->removeAllObjects();
+    hud.setNodeVisible(tag, visible);
 }
 
 bool GameLayer::spawnNextWave()
 {
-    GameBgLayer* bg = static_cast<GameBgLayer*>(getChildByTag(kTagBg));
-    if (!bg)
-        return false;
-    const int L = currentLevel;
-    if (bg->waveIndex == 0) {
-        bossWave = false;
-        wantedMusic = firstWaveMusic(L);
-    }
-    CCArray* wave = bg->nextWave();
-    if (!wave)
-        return false;
-
-    for (CCObject* object : *wave) {
-        CCArray* entry = static_cast<CCArray*>(object);
-        if (entry->count() < 4)
-            continue;
-        const int type = static_cast<CCString*>(entry->objectAtIndex(0))->intValue();
-        const float x = static_cast<CCString*>(entry->objectAtIndex(1))->floatValue();
-        const float y = static_cast<CCString*>(entry->objectAtIndex(2))->floatValue();
-        const int bossLevel = static_cast<CCString*>(entry->objectAtIndex(3))->intValue();
-
-        GEnemy* e = new GEnemy();
-        int value = enemyValue(type, L, currentSubLevel);
-        if (bossLevel > 0)
-            value *= 2;
-        e->setBgLayer(bg);
-        e->setHp(static_cast<float>(value));
-        e->setAction(0);
-        e->init(animationForType(type), type, this);
-        e->setPosition(x - bg->cameraX, y);
-        e->setAttack(value / 10 + 1);
-        if (bossLevel <= 0) {
-            e->setBoss(false);
-        } else {
-            e->setBoss(true);
-            if (bossLevel >= 2)
-                e->setStrength(bossLevel);
-            bossWave = true;
-        }
-        e->setFlipX(true);
-        e->update();
-        e->setPlayers(players);
-        // The battle keeps the creation reference too; it is dropped when the enemy leaves.
-        enemies->addObject(e);
-        e->setEnemyList(enemies);
-    }
-
-    if (bossWave) {
-        if (L == 1 || L == 2)
-            wantedMusic = "bg1_2.mp3";
-        else if (L == 3)
-            playEffect("laugh.mp3");
-        else if (L == 5)
-            wantedMusic = "bg6_2.mp3";
-        else if (L == 7)
-            wantedMusic = "bg7_2.mp3";
-    }
-    if (wantedMusic != currentMusic) {
-        playMusic(wantedMusic.c_str());
-        currentMusic = wantedMusic;
-    }
-    return true;
+    return world.spawnNextWave();
 }
 
 void GameLayer::gameLoop(float dt)
@@ -508,149 +264,8 @@ void GameLayer::gameLoop(float dt)
 
 void GameLayer::stepBattle(float dt)
 {
-    const int H = getWinHeight();
-    const float k = ::getScaleY();
-    const int L = currentLevel;
-
-    SpriteNumber::setDigits(scoreNumber, hero->score);
-    GameBgLayer* bg = static_cast<GameBgLayer*>(getChildByTag(kTagBg));
-    bg->updateScenery();
-    static_cast<GameFrontLayer*>(getChildByTag(kTagFront))->updatePosition(bg->cameraX, bg->cameraY);
-
-    hero->update(dt);
-    hero->PPActor::update();
-
-    if (victoryTicks == 0 && !won) {
-        int fallen = 0;
-        for (CCObject* object : *enemies) {
-            GEnemy* e = static_cast<GEnemy*>(object);
-            if (!e->boss)
-                continue;
-            if (e->hp <= 0.0f && !e->deathCounted) {
-                playEffect(isWomanType(e->type) ? "mdead.mp3" : "dead.mp3");
-                e->deathCounted = true;
-                ++fallen;
-            }
-            if (e->hp > 0.0f)
-                fallen = -100;
-        }
-        if (fallen > 0) {
-            CocosDenshion::SimpleAudioEngine::sharedEngine()->stopBackgroundMusic();
-            victoryTicks = kVictoryTicks;
-            hero->inputLocked = true;
-        }
-    }
-
-    moveNewProjectiles(hero->projectiles);
-
-    for (unsigned int i = 1; i < players->count(); ++i) {
-        GPlayer* partner = static_cast<GPlayer*>(players->objectAtIndex(i));
-        if (partner->shownHp <= 0.0f && !partner->dead) {
-            partner->dead = true;
-            partner->tickCount = 0;
-            playEffect("dead.mp3");
-        }
-        partner->autoPlay();
-        partner->update(dt);
-        // A fallen partner stays on the last frame of its fall.
-        if (!(partner->dead && partner->action == HeroAction::KnockDown && partner->step == 10))
-            partner->PPActor::update();
-        moveNewProjectiles(partner->projectiles);
-    }
-
-    for (int i = 0; i < static_cast<int>(enemies->count()); ++i) {
-        GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(static_cast<unsigned int>(i)));
-        if (victoryTicks == 0 && !won)
-            e->think();
-        if (!e->updateState(dt)) {
-            e->hide();
-            enemies->removeObjectAtIndex(static_cast<unsigned int>(i));
-            e->release();
-            --i;
-            ++kills;
-            BattleMath::addScore(hero->score, 10 * static_cast<int64_t>(L));
-        } else {
-            e->update();
-            moveNewProjectiles(e->projectiles);
-        }
-    }
-
-    for (int i = 0; i < static_cast<int>(weapons->count()); ++i) {
-        GWeapon* w = static_cast<GWeapon*>(weapons->objectAtIndex(static_cast<unsigned int>(i)));
-        if (!w->advance()) {
-            // A projectile comes with its creation reference, which the battle drops when it is
-            // spent.
-            w->hide();
-            weapons->removeObjectAtIndex(static_cast<unsigned int>(i));
-            w->release();
-            --i;
-        } else {
-            w->update();
-        }
-    }
-
-    showBar(kTagHeroLoss, hero->shownHp, hero->maxHp, 100, H - 30 * k);
-
-    if (enemyBarTicks > 0)
-        --enemyBarTicks;
-    if (enemyBarTicks == 0) {
-        setNodeVisible(kTagEnemyHead, false);
-        setNodeVisible(kTagEnemyBar, false);
-        setNodeVisible(kTagEnemyLoss, false);
-    }
-    for (CCObject* object : *enemies) {
-        GEnemy* e = static_cast<GEnemy*>(object);
-        if (e->boss || !(e->shownHp > e->hp))
-            continue;
-        CCSprite* head = static_cast<CCSprite*>(getChildByTag(kTagEnemyHead));
-        setPortraitCell(head, e->hp <= 0.0f ? kFallenCell : portraitIndexForType(e->type));
-        head->setVisible(true);
-        setNodeVisible(kTagEnemyBar, true);
-        showBar(kTagEnemyLoss, e->shownHp, e->maxHp, 270, H - 30 * k);
-        enemyBarTicks = kEnemyBarTicks;
-        break;
-    }
-
-    for (const BossRow& row : kBossRows) {
-        setNodeVisible(row.head, false);
-        setNodeVisible(row.bar, false);
-        setNodeVisible(row.loss, false);
-    }
-    int row = 0;
-    for (CCObject* object : *enemies) {
-        GEnemy* e = static_cast<GEnemy*>(object);
-        if (!e->boss)
-            continue;
-        if (row == 3)
-            break;
-        const BossRow& r = kBossRows[row++];
-        CCSprite* head = static_cast<CCSprite*>(getChildByTag(r.head));
-        setPortraitCell(head, portraitIndexForType(e->type));
-        head->setVisible(true);
-        setNodeVisible(r.bar, true);
-        showBar(r.loss, e->shownHp, e->maxHp, 270, r.barY * k);
-    }
-
-    // The arrow and its call are for a field that has just been cleared with a wave still to
-    // come; an empty field with no wave left (the victory) stays quiet.
-    if (enemies->count() == 0) {
-        if (spawnNextWave())
-            goArrowTicks = kGoArrowTicks;
-    } else if (enemies->count() <= 3) {
-        bool allBosses = true;
-        for (CCObject* object : *enemies)
-            allBosses = allBosses && static_cast<GEnemy*>(object)->boss;
-        if (allBosses)
-            spawnNextWave();
-    }
-
-    if (goArrowTicks > 0) {
-        setNodeVisible(kTagGoArrow, (goArrowTicks / 10) % 2 == 0);
-        if (goArrowTicks % 50 == 0)
-            playEffect("go.mp3");
-        if (--goArrowTicks == 0)
-            setNodeVisible(kTagGoArrow, false);
-    }
+    // The world steps the field in its fixed order; the HUD follows it through its hooks.
+    world.step(dt);
 }
 
 void GameLayer::saveProgress()
@@ -712,30 +327,13 @@ void GameLayer::defeatHandOver()
 
 void GameLayer::showFloatingMessage(const std::string& text, float seconds)
 {
-    floatMessage(this, text, kZMessage, seconds);
+    hud.showFloatingMessage(text, seconds);
 }
 
 void GameLayer::cleanupBattle()
 {
-    for (CCArray** list : {&players, &enemies}) {
-        if (!*list)
-            continue;
-        for (CCObject* object : **list) {
-            static_cast<PPActor*>(object)->hide();
-            object->release();
-        }
-        (*list)->removeAllObjects();
-        (*list)->release();
-        *list = nullptr;
-    }
-    hero = nullptr;
-    if (weapons) {
-        for (CCObject* weapon : *weapons)
-            weapon->release();
-        weapons->removeAllObjects();
-        weapons->release();
-        weapons = nullptr;
-    }
+    world.removeObserver(&hud);
+    world.end();
     dropSpriteNumber(killsNumber, this);
     dropSpriteNumber(resultScoreNumber, this);
     dropSpriteNumber(scoreNumber, this);

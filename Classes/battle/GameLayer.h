@@ -1,14 +1,18 @@
 #pragma once
 #include <string>
+#include "BattleHud.h"
+#include "BattleWorld.h"
 #include "cocos2d.h"
 
 class GPlayer;
 class PPAnimation;
 struct SpriteNumber;
 
-// The battle scene's layer: created once and prepared by initWithLevel for each battle; holds the
-// battlefield, the actors, the controls, the HUD and the panels, runs the per-tick loop, and owns
-// the process-wide cache of actor animations.
+// The battle scene's layer: created once and prepared by initWithLevel for each battle. It is the
+// battle's face: it sets a battle up, runs the per-tick loop (the victory and defeat sequences
+// around the world's step) and holds the controls and the panels, while the world (actors, rules,
+// waves) and the HUD do the work behind it. It also owns the process-wide cache of actor
+// animations.
 class GameLayer : public cocos2d::CCLayer {
 public:
     CREATE_FUNC(GameLayer);
@@ -116,23 +120,30 @@ public:
         kZMessage = 10000,
     };
 
+    // The field, its actors and rules; the HUD that shows them. The fields below that belong to the
+    // world are its own, seen under the battle's names.
+    BattleWorld world;
+    BattleHud hud{this};
+
     int reviveCount = 0;
-    std::string currentMusic;
-    std::string wantedMusic;
-    GPlayer* hero = nullptr;
-    cocos2d::CCArray* players = nullptr;
-    cocos2d::CCArray* enemies = nullptr;
-    int heroId = 0;
+    std::string& currentMusic = world.currentMusic;
+    std::string& wantedMusic = world.wantedMusic;
+    GPlayer*& hero = world.hero;
+    // The heroes (main hero first), the enemies in order of release and the projectiles in flight:
+    // the world's lists, each holding the battle's one reference on its actors.
+    cocos2d::CCArray*& players = world.players.array;
+    cocos2d::CCArray*& enemies = world.enemies.array;
+    int& heroId = world.heroId;
     int heroCell = 0;
-    int partnerId = 0;
+    int& partnerId = world.partnerId;
     int goArrowTicks = 0;
     int enemyBarTicks = 0;
-    cocos2d::CCArray* weapons = nullptr;
-    int victoryTicks = 0;
-    bool won = false;
-    bool bossWave = false;
+    cocos2d::CCArray*& weapons = world.weapons.array;
+    int& victoryTicks = world.victoryTicks;
+    bool& won = world.won;
+    bool& bossWave = world.bossWave;
     int resultTicks = 0;
-    int kills = 0;
+    int& kills = world.kills;
     int gameOverTicks = 0;
     SpriteNumber* killsNumber = nullptr;
     SpriteNumber* resultScoreNumber = nullptr;
@@ -141,12 +152,7 @@ public:
     bool paused = false;
 
 private:
-    void buildHud();
     void buildPausePanel();
-    // Shows value of max on the loss overlay of a HUD row.
-    void showBar(int lossTag, float value, float max, float rowX, float barY);
-    // Appends an actor's newly fired projectiles to weapons and empties its list.
-    void moveNewProjectiles(cocos2d::CCArray* fired);
     void stepBattle(float dt);
     void saveProgress();
     void payRewards();

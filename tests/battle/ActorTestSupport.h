@@ -123,52 +123,18 @@ protected:
 
     GPlayer* makeHero(int heroType, float px, float py, bool controlled = true)
     {
-        GPlayer* h = new GPlayer();
-        h->init(GameLayer::animationForType(heroType), heroType, game);
-        h->setControlled(controlled);
-        h->setBgLayer(bg);
-        h->setPlayers(heroes);
-        h->setEnemies(enemies);
-        h->setWeapons(projectiles);
-        heroes->addObject(h);
-        h->release();
-        h->setPosition(px, py);
+        GPlayer* h = addHero(heroType, px, py, controlled);
         showStep(h, HeroAction::Stand, 0);
         return h;
     }
 
-    // Set up in the spawner's order; hp value 100 (3000 hit points), attack 10.
+    // Set up as the battle sets enemies up, with hp value 100 (3000 hit points) and attack 10.
     GEnemy* makeEnemy(int type, float px, float py, bool boss = false)
     {
-        GEnemy* e = new GEnemy();
-        e->setBgLayer(bg);
-        e->setHp(100.0f);
-        e->init(GameLayer::animationForType(type), type, game);
-        e->setPosition(px, py);
-        e->setAttack(10);
-        e->setBoss(boss);
-        e->setFlipX(true);
-        e->PPActor::update();
-        e->setPlayers(heroes);
-        enemies->addObject(e);
-        e->release();
-        e->setEnemyList(enemies);
-        return e;
+        return game->world.addEnemy(type, px, py, boss ? 1 : 0, {100, 10});
     }
 
-    // One battle tick for the enemy, as the loop runs it; false once it has left the field.
-    bool tickEnemy(GEnemy* e)
-    {
-        e->think();
-        if (!e->updateState(1.0f / 60.0f))
-            return false;
-        e->PPActor::update();
-        // The list takes the projectiles over with their creation references.
-        for (unsigned i = 0; i < e->projectiles->count(); ++i) {
-            projectiles->addObject(e->projectiles->objectAtIndex(i));
-            e->projectiles->objectAtIndex(i)->release();
-        }
-        e->projectiles->removeAllObjects();
-        return true;
-    }
+    // One battle tick for the enemy alone, its part of the battle's step; false once it has left
+    // the field. The projectiles it launched join the battle's list.
+    bool tickEnemy(GEnemy* e) { return game->world.stepEnemy(e, 1.0f / 60.0f); }
 };

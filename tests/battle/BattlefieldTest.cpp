@@ -3,9 +3,14 @@
 // replays from the fixture's seed.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "ActorCatalog.h"
+#include "BattleObserver.h"
 #include "Battlefield.h"
+#include "GEnemy.h"
+#include "GPlayer.h"
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
@@ -66,4 +71,59 @@ TEST_F(BattlefieldTest, EveryTestStartsFromTheSameRolls)
     seed(kDefaultSeed);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(randomInt(0, 1 << 20), rolls[static_cast<std::size_t>(i)]);
+}
+
+// Writes down the stages of the world's step as it runs them.
+class StageLog final : public BattleObserver {
+public:
+    std::vector<std::string> seen;
+    const PPActor* hero = nullptr;
+    void tickStarted() override { seen.push_back("start"); }
+    void sceneryStepped(GameBgLayer*) override { seen.push_back("scenery"); }
+    void aroundStep(PPActor* actor, bool after) override
+    {
+        if (after)
+            seen.push_back(std::string(kActorTypes[actor->type - 1].name) + (actor == hero ? " (main)" : ""));
+    }
+    void actorsStepped() override { seen.push_back("stepped"); }
+    void tickEnded(bool clearedForWave) override { seen.push_back(clearedForWave ? "end, wave" : "end"); }
+};
+
+TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
+{
+    loadSubLevel(1, 1);
+    GPlayer* partner = addHero(Actor::Zhangfei, 120.0f, 60.0f, false);
+    GPlayer* main = addHero(Actor::Guanyu, 100.0f, 80.0f);
+    // The first hero set up leads the battle whether or not it is steered.
+    EXPECT_EQ(game->hero, partner);
+    ASSERT_EQ(hero(1), main);
+    GEnemy* finished = addEnemy(Actor::Pangzibin, 400.0f, 80.0f);
+    GEnemy* next = addEnemy(Actor::Pangzibin, 450.0f, 80.0f);
+    // At the end of its death: its next state step reports it finished.
+    finished->setAction(EnemyAction::Death);
+    finished->step = GEnemy::kDeathEndStep;
+    finished->hp = 0.0f;
+    finished->retain();
+    const int score = game->hero->score;
+
+    StageLog log;
+    log.hero = game->hero;
+    game->world.addObserver(&log);
+    step();
+    game->world.removeObserver(&log);
+
+    const std::string p = kActorTypes[Actor::Pangzibin - 1].name;
+    const std::vector<std::string> order = {"start", "scenery", std::string(kActorTypes[Actor::Zhangfei - 1].name) + " (main)",
+                                            kActorTypes[Actor::Guanyu - 1].name, p, p, "stepped", "end"};
+    EXPECT_EQ(log.seen, order);
+    // The finished enemy left at the sweep, after the one behind it had its step; it counted once.
+    EXPECT_FALSE(enemies->containsObject(finished));
+    EXPECT_TRUE(enemies->containsObject(next));
+    EXPECT_FALSE(finished->container->isVisible());
+    EXPECT_EQ(finished->retainCount(), 1u);
+    EXPECT_EQ(game->kills, 1);
+    EXPECT_EQ(game->hero->score, score + 10);
+    step();
+    EXPECT_EQ(game->kills, 1);
+    finished->release();
 }

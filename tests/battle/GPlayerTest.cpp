@@ -87,33 +87,25 @@ protected:
 
     GPlayer* makeHero(int heroType, float px, float py, bool controlled = true)
     {
-        GPlayer* h = new GPlayer();
-        h->init(GameLayer::animationForType(heroType), heroType, game);
-        h->setControlled(controlled);
-        h->setBgLayer(bg);
-        h->setPlayers(heroes);
-        h->setEnemies(enemies);
-        h->setWeapons(projectiles);
+        GPlayer* h = addHero(heroType, px, py, controlled);
         // The main hero leads the list, as in the battle; heroes of earlier cases follow it.
-        if (controlled)
+        if (controlled && heroes->objectAtIndex(0) != h) {
+            h->retain();
+            heroes->removeObject(h);
             heroes->insertObject(h, 0);
-        else
-            heroes->addObject(h);
-        h->release();
-        h->setPosition(px, py);
+            h->release();
+            game->hero = h;
+        }
         showStep(h, HeroAction::Stand, 0);
         return h;
     }
 
     GEnemy* makeEnemy(int enemyType, float px, float py, bool boss = false)
     {
-        GEnemy* e = GEnemy::create(GameLayer::animationForType(enemyType), enemyType, game);
-        e->setHp(1000.0f);
-        e->setBoss(boss);
-        e->PPActor::setPosition(px, py);
-        e->setFlipX(true);
+        // Hit points value 1000 (30000 hit points) and no attack of its own: the hero's blows are
+        // what these cases look at.
+        GEnemy* e = game->world.addEnemy(enemyType, px, py, boss ? 1 : 0, {1000, 0});
         showStep(e, EnemyAction::Idle, 0);
-        enemies->addObject(e);
         return e;
     }
 
@@ -654,9 +646,7 @@ TEST_F(GPlayerTest, ArcherShootsOneArrowPerBlowAndThreeWithTheFinisher)
         EXPECT_EQ(static_cast<PPActor*>(h->projectiles->objectAtIndex(i))->action, static_cast<int>(i - 1));
     EXPECT_EQ(countEffect("jian.mp3"), 1);
     EXPECT_EQ(countEffect("jian3.mp3"), 1);
-    // The battle loop takes the arrows over with their creation reference.
-    for (CCObject* object : *h->projectiles)
-        object->release();
+    // The hero's list holds the arrows' only references: emptying it lets them go.
     h->projectiles->removeAllObjects();
 }
 
@@ -1045,6 +1035,7 @@ TEST_F(GPlayerTest, BlowsOnADyingEnemyNeitherRestartItsFallNorScore)
     EXPECT_FALSE(restarted);
     EXPECT_FALSE(enemies->containsObject(e));
     EXPECT_LE(ticks, kDyingEnemyTicks);
-    EXPECT_EQ(h->score, score);
+    // Its leaving the field scores, as every enemy's does; the blows on it add nothing.
+    EXPECT_EQ(h->score, score + 10 * GameLayer::getCurrentLevel());
     e->release();
 }

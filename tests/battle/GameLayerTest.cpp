@@ -551,10 +551,9 @@ TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
     bool emptied = false;
     for (int tick = 0; tick < 59; ++tick) {
         if (tick == 5) {
-            for (CCObject* object : *game->enemies) {
+            // The list holds the battle's one reference on each.
+            for (CCObject* object : *game->enemies)
                 static_cast<GEnemy*>(object)->hide();
-                object->release();
-            }
             game->enemies->removeAllObjects();
         }
         stepFrames(1);
@@ -727,10 +726,11 @@ TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
 
 TEST_F(GameLayerTest, SpentEnemyArrowAndHeroArrowAreEachFreedExactlyOnce)
 {
-    // Heroes and enemies hand their projectiles over alike, with the creation reference, and the
-    // battle drops both its references once when a projectile is spent. The test holds one of
-    // its own on the first of each side: had the battle dropped one too many, the object would be
-    // freed under the test (ASan), one too few and it would leak (LSan) or count 2 here.
+    // Heroes and enemies hand their projectiles over alike, and the battle's list, the one owner
+    // of a projectile in flight, drops its reference once when the projectile is spent. The test
+    // holds one of its own on the first of each side: had the battle dropped one too many, the
+    // object would be freed under the test (ASan), one too few and it would leak (LSan) or count
+    // 2 here.
     int level = 0, subLevel = 0;
     ASSERT_TRUE(firstSubLevelWithArchers(&level, &subLevel));
     useLayout(kPhone);
@@ -751,8 +751,8 @@ TEST_F(GameLayerTest, SpentEnemyArrowAndHeroArrowAreEachFreedExactlyOnce)
                 continue;
             watched[side] = w;
             w->retain();
-            // In flight: the list's reference and the creation reference, whoever launched it.
-            EXPECT_EQ(w->retainCount(), 3u) << (side == kHero ? "hero arrow" : "enemy projectile");
+            // In flight: the list's reference and the test's, whoever launched it.
+            EXPECT_EQ(w->retainCount(), 2u) << (side == kHero ? "hero arrow" : "enemy projectile");
         }
         for (Side side : {kEnemy, kHero}) {
             if (!watched[side] || spent[side] || game->weapons->containsObject(watched[side]))

@@ -46,10 +46,6 @@ protected:
     void TearDown() override
     {
         stopAutoPilot(pilot);
-        if (game) {
-            game->hero = nullptr;
-            game->enemies = nullptr;
-        }
         PlayerInfo::resetForTests();
         Battlefield::TearDown();
     }
@@ -82,8 +78,6 @@ TEST_F(LedgeTest, PlayerGetsDownFromTheLedgeByPushingStraightDown)
 TEST_F(LedgeTest, PilotStepsDownFromTheLedgeToTheArchersBelow)
 {
     GEnemy* archers[] = {addEnemy(6, 492.2f, 132.4f), addEnemy(6, 501.2f, 135.4f)};
-    game->hero = heroOnLedge;
-    game->enemies = enemies;
     pilot = startAutoPilot(game);
     int reached = -1;
     for (int t = 0; t < 600 && reached < 0; ++t) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "ActorCatalog.h"
+#include "BattleObserver.h"
 #include "CCCommon.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
@@ -18,6 +19,26 @@ class BattlefieldTicker final : public CCNode {
 public:
     explicit BattlefieldTicker(Battlefield* field) : m_field(field) {}
     void update(float dt) override { m_field->battleTick(dt); }
+
+private:
+    Battlefield* m_field;
+};
+
+// Hands the world's observer hooks to the test's onTick and aroundStep.
+class BattlefieldWatcher final : public BattleObserver {
+public:
+    explicit BattlefieldWatcher(Battlefield* field) : m_field(field) {}
+    void tickStarted() override
+    {
+        if (m_field->onTick)
+            m_field->onTick(m_field->ticks);
+        ++m_field->ticks;
+    }
+    void aroundStep(PPActor* actor, bool after) override
+    {
+        if (m_field->aroundStep)
+            m_field->aroundStep(actor, after);
+    }
 
 private:
     Battlefield* m_field;
@@ -61,16 +82,17 @@ void Battlefield::loadSubLevel(int level, int subLevel)
     GameLayer::currentLevel = level;
     GameLayer::currentSubLevel = subLevel;
 
-    projectiles = CCArray::create();
-    projectiles->retain();
-    enemies = CCArray::create();
-    enemies->retain();
-    heroes = CCArray::create();
-    heroes->retain();
-
     bg = GameBgLayer::create();
     bg->loadLevelData(level, subLevel, game);
-    game->addChild(bg, -1000, 1001);
+    game->addChild(bg, GameLayer::kZBg, GameLayer::kTagBg);
+
+    game->world.begin(game, bg, level, subLevel);
+    game->world.releasesWaves = false;
+    m_watcher = std::make_unique<BattlefieldWatcher>(this);
+    game->world.addObserver(m_watcher.get());
+    heroes = game->players;
+    enemies = game->enemies;
+    projectiles = game->weapons;
 
     BattlefieldTicker* ticker = new BattlefieldTicker(this);
     ticker->init();
@@ -87,73 +109,14 @@ void Battlefield::step(int n)
         CCDirector::sharedDirector()->mainLoopWithDelta(1.0f / 60.0f);
 }
 
-namespace {
-
-// Strength factor of each enemy type in tenths, as a wave release applies it.
-const int kStrengthFactor[kActorLastEnemy - kActorFirstEnemy + 1] = {12, 13, 10, 15, 20, 18, 25, 25,
-                                                                      25, 25, 20, 20, 20, 25, 25, 25};
-
-// Appends an actor's newly fired projectiles to the battle's list and empties its own. Heroes and
-// enemies alike hand a projectile over with its creation reference, which the list takes over.
-void moveProjectiles(CCArray* fired, CCArray* projectiles)
-{
-    if (!fired || fired->count() == 0)
-        return;
-    for (unsigned i = 0; i < fired->count(); ++i) {
-        CCObject* projectile = fired->objectAtIndex(i);
-        projectiles->addObject(projectile);
-        projectile->release();
-    }
-    fired->removeAllObjects();
-}
-
-} // namespace
-
 GPlayer* Battlefield::addHero(int heroId, float px, float py, bool controlled)
 {
-    GPlayer* h = new GPlayer();
-    h->setControlled(controlled);
-    h->setBgLayer(bg);
-    h->setAction(HeroAction::Stand);
-    h->init(GameLayer::animationForType(heroId), heroId, game);
-    h->PPActor::update();
-    h->setPosition(px, py);
-    h->setFlipX(false);
-    h->setEnemies(enemies);
-    h->setWeapons(projectiles);
-    heroes->addObject(h);
-    h->release();
-    for (unsigned i = 0; i < heroes->count(); ++i)
-        static_cast<GPlayer*>(heroes->objectAtIndex(i))->setPlayers(heroes);
-    return h;
+    return game->world.addHero(heroId, px, py, false, controlled);
 }
 
 GEnemy* Battlefield::addEnemy(int type, float px, float py, int bossLevel)
 {
-    const int level = GameLayer::currentLevel, subLevel = GameLayer::currentSubLevel;
-    const int base =
-        EnemyStrength[level - 1] + ((EnemyStrength[level] - EnemyStrength[level - 1]) * (subLevel - 1)) / 8;
-    int value = type >= kActorFirstEnemy && type <= kActorLastEnemy ? base * kStrengthFactor[type - kActorFirstEnemy] / 10
-                                                                     : 100;
-    if (bossLevel > 0)
-        value *= 2;
-    GEnemy* e = new GEnemy();
-    e->setBgLayer(bg);
-    e->setHp(static_cast<float>(value));
-    e->setAction(EnemyAction::Idle);
-    e->init(GameLayer::animationForType(type), type, game);
-    e->setPosition(px, py);
-    e->setAttack(value / 10 + 1);
-    e->setBoss(bossLevel > 0);
-    if (bossLevel >= 2)
-        e->setStrength(bossLevel);
-    e->setFlipX(true);
-    e->PPActor::update();
-    e->setPlayers(heroes);
-    enemies->addObject(e);
-    e->release();
-    e->setEnemyList(enemies);
-    return e;
+    return game->world.addEnemy(type, px, py, bossLevel);
 }
 
 GPlayer* Battlefield::hero(unsigned i) const
@@ -168,65 +131,7 @@ GEnemy* Battlefield::enemy(unsigned i) const
 
 void Battlefield::battleTick(float dt)
 {
-    if (onTick)
-        onTick(ticks);
-    ++ticks;
-    bg->updateScenery();
-
-    // Heroes: the main hero, then partners, each partner deciding before its own step.
-    for (unsigned i = 0; i < heroes->count(); ++i) {
-        GPlayer* h = static_cast<GPlayer*>(heroes->objectAtIndex(i));
-        if (aroundStep)
-            aroundStep(h, false);
-        if (i > 0) {
-            if (h->shownHp <= 0 && !h->dead) {
-                h->dead = true;
-                h->tickCount = 0;
-            }
-            h->autoPlay();
-        }
-        h->update(dt);
-        if (aroundStep)
-            aroundStep(h, true);
-        // A fallen partner stays on the last frame of its fall.
-        if (!(i > 0 && h->dead && h->action == HeroAction::KnockDown && h->step == actorLastStep(h->type, HeroAction::KnockDown)))
-            h->PPActor::update();
-        moveProjectiles(h->projectiles, projectiles);
-    }
-
-    for (unsigned i = 0; i < enemies->count(); ++i) {
-        GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
-        if (aroundStep)
-            aroundStep(e, false);
-        e->think();
-        const bool stays = e->updateState(dt);
-        if (aroundStep)
-            aroundStep(e, true);
-        if (!stays) {
-            e->hide();
-            enemies->removeObjectAtIndex(i);
-            --i;
-            continue;
-        }
-        e->PPActor::update();
-        moveProjectiles(e->projectiles, projectiles);
-    }
-
-    for (unsigned i = 0; i < projectiles->count(); ++i) {
-        GWeapon* w = static_cast<GWeapon*>(projectiles->objectAtIndex(i));
-        if (aroundStep)
-            aroundStep(w, false);
-        const bool flies = w->advance();
-        if (aroundStep)
-            aroundStep(w, true);
-        if (!flies) {
-            w->hide();
-            projectiles->removeObjectAtIndex(i);
-            --i;
-            continue;
-        }
-        w->PPActor::update();
-    }
+    game->world.step(dt);
 }
 
 bool Battlefield::saveFrame(const std::string& path)
@@ -261,10 +166,11 @@ void Battlefield::TearDown()
                          line.find("failed") != std::string::npos))
             ADD_FAILURE() << "unexpected log line: " << line;
     }
-    // The actors' display nodes belong to the layer; the lists hold the battle's own references.
-    CC_SAFE_RELEASE_NULL(heroes);
-    CC_SAFE_RELEASE_NULL(enemies);
-    CC_SAFE_RELEASE_NULL(projectiles);
+    // The world's lists go with the layer.
+    if (game)
+        game->world.removeObserver(m_watcher.get());
+    m_watcher.reset();
+    heroes = enemies = projectiles = nullptr;
     CC_SAFE_RELEASE_NULL(scene);
     game = nullptr;
     bg = nullptr;

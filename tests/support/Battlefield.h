@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 
+class BattleObserver;
 class GameBgLayer;
 class GameLayer;
 class GEnemy;
@@ -13,9 +15,10 @@ class GWeapon;
 class PPActor;
 
 // A real sub-level loaded headless for battle tests: the generated animations preloaded, a
-// GameLayer as the battle's layer with its background loaded, the hero, enemy and projectile
-// lists, a seeded generator, and step(n), which advances n battle ticks in the battle loop's order
-// through the engine's frame loop (so effects and the autorelease pool behave as in the game).
+// GameLayer as the battle's layer with its background loaded and its world begun on it (the
+// waves held back: the test places the actors), a seeded generator, and step(n), which runs n
+// ticks of the world's own step through the engine's frame loop (so effects and the autorelease
+// pool behave as in the game).
 class Battlefield : public EngineFixture {
 protected:
     // The seed every battle test starts from unless it chooses its own.
@@ -32,20 +35,19 @@ protected:
     // change of layout.
     void loadSubLevel(int level, int subLevel);
 
-    // A hero of type heroId (1..5) on the field, set up as the battle sets up its heroes, at
-    // (x, y) screen points facing right; the first one added is the main hero. Controlled heroes
-    // are steered by the test; the others by their partner logic.
+    // A hero of type heroId (1..5) on the field, set up by the battle's own set-up, at (x, y)
+    // screen points facing right; the first one added is the main hero. Controlled heroes are
+    // steered by the test; the others by their partner logic.
     GPlayer* addHero(int heroId, float x, float y, bool controlled = true);
-    // An enemy set up as a wave release sets it up, with the current sub-level's strength, at
+    // An enemy set up by the battle's own set-up, with the current sub-level's strength, at
     // (x, y) screen points facing left; bossLevel as in the level tables. Add the heroes first:
     // an enemy takes the main hero as its target when it is set up.
     GEnemy* addEnemy(int type, float x, float y, int bossLevel = 0);
 
-    // Advances n battle ticks of 1/60 s each. A tick runs onTick (if set) first, then as the
-    // battle loop does: the scenery; each hero (partners decide first with autoPlay) with
-    // GPlayer::update and PPActor::update; each enemy with think, updateState and PPActor::update;
-    // each projectile's advance and PPActor::update. Newly fired projectiles join the list after
-    // their actor's step. The main hero's fall does not stop the field: the test decides.
+    // Advances n battle ticks of 1/60 s each: the world's step (BattleWorld::step, the one the
+    // battle runs), with onTick and aroundStep called from its observer hooks. The main hero's
+    // fall does not stop the field: that is the battle loop's sequence around the step, and the
+    // test decides.
     void step(int n = 1);
     // Called at the start of every tick with the tick's number (0 for the first).
     std::function<void(int tick)> onTick;
@@ -75,15 +77,17 @@ protected:
     cocos2d::CCScene* scene = nullptr;
     GameLayer* game = nullptr;
     GameBgLayer* bg = nullptr;
-    // The heroes on the field, main hero first (GPlayer).
+    // The world's lists (the battle's players, enemies and weapons), seen here: the heroes on the
+    // field, main hero first (GPlayer); the enemies in order of arrival (GEnemy), an enemy whose
+    // state step reports it finished leaving at the tick's sweep; the projectiles in flight
+    // (GWeapon).
     cocos2d::CCArray* heroes = nullptr;
-    // The enemies on the field, in order of arrival (GEnemy); an enemy whose state step reports
-    // it finished is hidden, removed and released.
     cocos2d::CCArray* enemies = nullptr;
-    // Projectiles in flight (GWeapon).
     cocos2d::CCArray* projectiles = nullptr;
 
 private:
     friend class BattlefieldTicker;
+    friend class BattlefieldWatcher;
     void battleTick(float dt);
+    std::unique_ptr<BattleObserver> m_watcher;
 };

@@ -1,0 +1,327 @@
+#include "BattleWorld.h"
+
+#include <algorithm>
+
+#include "ActorCatalog.h"
+#include "ActorTypes.h"
+#include "BattleMath.h"
+#include "BattleObserver.h"
+#include "GameBgLayer.h"
+#include "GameHelpers.h"
+#include "GameLayer.h"
+#include "SimpleAudioEngine.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Strength factor of enemy types 6..21, in tenths.
+constexpr int kStrengthFactor[16] = {12, 13, 10, 15, 20, 18, 25, 25, 25, 25, 20, 20, 20, 25, 25, 25};
+// The n of "bg%d_1.mp3" each level's first wave plays.
+constexpr int kFirstWaveMusic[7] = {1, 1, 3, 3, 5, 6, 6};
+constexpr int kVictoryTicks = 100;
+// A fallen partner lies on this step of its knock-down.
+constexpr int kFallenPartnerStep = 10;
+
+std::string firstWaveMusic(int level)
+{
+    char name[32];
+    snprintf(name, sizeof name, "bg%d_1.mp3", kFirstWaveMusic[std::clamp(level, 1, 7) - 1]);
+    return name;
+}
+
+} // namespace
+
+void BattleWorld::begin(CCNode* layer, GameBgLayer* background, int levelNumber, int subLevelNumber)
+{
+    end();
+    m_layer = layer;
+    bg = background;
+    level = levelNumber;
+    subLevel = subLevelNumber;
+    kills = 0;
+    won = false;
+    victoryTicks = 0;
+    bossWave = false;
+    currentMusic.clear();
+    wantedMusic.clear();
+    weapons.create();
+    enemies.create();
+    players.create();
+}
+
+void BattleWorld::end()
+{
+    for (GPlayer* h : players)
+        h->hide();
+    for (GEnemy* e : enemies)
+        e->hide();
+    players.drop();
+    enemies.drop();
+    weapons.drop();
+    hero = nullptr;
+}
+
+int BattleWorld::enemyValue(int type, int levelNumber, int subLevelNumber)
+{
+    if (!isEnemyType(type))
+        return 100;
+    // Level 8 only exists as the mark set after the last sub-level; the table ends at level 7.
+    const int l = std::clamp(levelNumber, 1, 7);
+    const int base = EnemyStrength[l - 1] + ((EnemyStrength[l] - EnemyStrength[l - 1]) * (subLevelNumber - 1)) / 8;
+    return (base * kStrengthFactor[type - kActorFirstEnemy]) / 10;
+}
+
+BattleWorld::EnemyStats BattleWorld::enemyStats(int type, int levelNumber, int subLevelNumber, int bossLevel)
+{
+    int value = enemyValue(type, levelNumber, subLevelNumber);
+    if (bossLevel > 0)
+        value *= 2;
+    return {value, value / 10 + 1};
+}
+
+GPlayer* BattleWorld::addHero(int id, float px, float py, bool flipX, bool controlled)
+{
+    GPlayer* h = new GPlayer();
+    h->setControlled(controlled);
+    h->setBgLayer(bg);
+    h->setAction(HeroAction::Stand);
+    h->init(GameLayer::animationForType(id), id, m_layer);
+    h->PPActor::update();
+    h->setFlipX(flipX);
+    h->setPosition(px, py);
+    h->setEnemies(enemies.array);
+    h->setWeapons(weapons.array);
+    h->setPlayers(players.array);
+    players.adopt(h);
+    if (!hero)
+        hero = h;
+    return h;
+}
+
+GEnemy* BattleWorld::addEnemy(int type, float px, float py, int bossLevel)
+{
+    return addEnemy(type, px, py, bossLevel, enemyStats(type, level, subLevel, bossLevel));
+}
+
+GEnemy* BattleWorld::addEnemy(int type, float px, float py, int bossLevel, EnemyStats stats)
+{
+    GEnemy* e = new GEnemy();
+    e->setBgLayer(bg);
+    e->setHp(static_cast<float>(stats.value));
+    e->setAction(EnemyAction::Idle);
+    e->init(GameLayer::animationForType(type), type, m_layer);
+    e->setPosition(px, py);
+    e->setAttack(stats.attack);
+    e->setBoss(bossLevel > 0);
+    if (bossLevel >= 2)
+        e->setStrength(bossLevel);
+    e->setFlipX(true);
+    e->PPActor::update();
+    e->setPlayers(players.array);
+    enemies.adopt(e);
+    e->setEnemyList(enemies.array);
+    return e;
+}
+
+bool BattleWorld::spawnNextWave()
+{
+    if (!bg || !isOn())
+        return false;
+    if (bg->waveIndex == 0) {
+        bossWave = false;
+        wantedMusic = firstWaveMusic(level);
+    }
+    CCArray* wave = bg->nextWave();
+    if (!wave)
+        return false;
+
+    for (CCObject* object : *wave) {
+        CCArray* entry = static_cast<CCArray*>(object);
+        if (entry->count() < 4)
+            continue;
+        const int type = static_cast<CCString*>(entry->objectAtIndex(0))->intValue();
+        const float x = static_cast<CCString*>(entry->objectAtIndex(1))->floatValue();
+        const float y = static_cast<CCString*>(entry->objectAtIndex(2))->floatValue();
+        const int bossLevel = static_cast<CCString*>(entry->objectAtIndex(3))->intValue();
+        // The tables place enemies on the battlefield; the field is stepped in screen points.
+        addEnemy(type, x - bg->cameraX, y, bossLevel);
+        if (bossLevel > 0)
+            bossWave = true;
+    }
+
+    if (bossWave) {
+        if (level == 1 || level == 2)
+            wantedMusic = "bg1_2.mp3";
+        else if (level == 3)
+            playEffect("laugh.mp3");
+        else if (level == 5)
+            wantedMusic = "bg6_2.mp3";
+        else if (level == 7)
+            wantedMusic = "bg7_2.mp3";
+    }
+    if (wantedMusic != currentMusic) {
+        playMusic(wantedMusic.c_str());
+        currentMusic = wantedMusic;
+    }
+    return true;
+}
+
+void BattleWorld::addObserver(BattleObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void BattleWorld::removeObserver(BattleObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void BattleWorld::notifyAround(PPActor* actor, bool after)
+{
+    for (BattleObserver* observer : m_observers)
+        observer->aroundStep(actor, after);
+}
+
+void BattleWorld::step(float dt)
+{
+    for (BattleObserver* observer : m_observers)
+        observer->tickStarted();
+    bg->updateScenery();
+    for (BattleObserver* observer : m_observers)
+        observer->sceneryStepped(bg);
+
+    if (hero) {
+        notifyAround(hero, false);
+        hero->update(dt);
+        notifyAround(hero, true);
+        hero->PPActor::update();
+    }
+    if (victoryTicks == 0 && !won)
+        checkBosses();
+    if (hero)
+        takeProjectiles(hero->projectiles);
+
+    // The lists may grow while they are walked (projectiles join after their shooter's step);
+    // nothing leaves them before the sweep.
+    for (unsigned i = 1; i < players.count(); ++i)
+        stepPartner(players.at(i), dt);
+    for (unsigned i = 0; i < enemies.count(); ++i)
+        stepEnemy(enemies.at(i), dt);
+    for (unsigned i = 0; i < weapons.count(); ++i)
+        stepProjectile(weapons.at(i));
+    sweep();
+    for (BattleObserver* observer : m_observers)
+        observer->actorsStepped();
+
+    const bool cleared = releasesWaves && releaseWaves();
+    for (BattleObserver* observer : m_observers)
+        observer->tickEnded(cleared);
+}
+
+void BattleWorld::checkBosses()
+{
+    int fallen = 0;
+    for (GEnemy* e : enemies) {
+        if (!e->boss)
+            continue;
+        if (e->hp <= 0.0f && !e->deathCounted) {
+            playEffect(isWomanType(e->type) ? "mdead.mp3" : "dead.mp3");
+            e->deathCounted = true;
+            ++fallen;
+        }
+        // A boss still standing holds the victory back, whatever fell before or after it in the
+        // list; the falls are still counted (and heard) at once.
+        if (e->hp > 0.0f)
+            fallen = -100;
+    }
+    if (fallen > 0) {
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->stopBackgroundMusic();
+        victoryTicks = kVictoryTicks;
+        if (hero)
+            hero->inputLocked = true;
+    }
+}
+
+void BattleWorld::stepPartner(GPlayer* partner, float dt)
+{
+    notifyAround(partner, false);
+    if (partner->shownHp <= 0.0f && !partner->dead) {
+        partner->dead = true;
+        partner->tickCount = 0;
+        playEffect("dead.mp3");
+    }
+    partner->autoPlay();
+    partner->update(dt);
+    notifyAround(partner, true);
+    // A fallen partner stays on the last frame of its fall.
+    if (!(partner->dead && partner->action == HeroAction::KnockDown && partner->step == kFallenPartnerStep))
+        partner->PPActor::update();
+    takeProjectiles(partner->projectiles);
+}
+
+bool BattleWorld::stepEnemy(GEnemy* e, float dt)
+{
+    notifyAround(e, false);
+    if (victoryTicks == 0 && !won)
+        e->think();
+    const bool stays = e->updateState(dt);
+    notifyAround(e, true);
+    if (!stays) {
+        // Finished: its death has played. Others pass a dying enemy by, so it can wait for the
+        // sweep.
+        enemies.markLeaving(e);
+        return false;
+    }
+    e->PPActor::update();
+    takeProjectiles(e->projectiles);
+    return true;
+}
+
+void BattleWorld::stepProjectile(GWeapon* w)
+{
+    notifyAround(w, false);
+    const bool flies = w->advance();
+    notifyAround(w, true);
+    if (!flies)
+        weapons.markLeaving(w);
+    else
+        w->PPActor::update();
+}
+
+void BattleWorld::sweep()
+{
+    enemies.sweep([this](GEnemy* e) {
+        e->hide();
+        ++kills;
+        if (hero)
+            BattleMath::addScore(hero->score, 10 * static_cast<int64_t>(level));
+    });
+    weapons.sweep([](GWeapon* w) { w->hide(); });
+}
+
+bool BattleWorld::releaseWaves()
+{
+    // A wave that comes onto an empty field is announced (the go arrow); one that joins bosses
+    // still fighting is not, and neither is an empty field with no wave left (the victory).
+    if (enemies.empty())
+        return spawnNextWave();
+    if (enemies.count() <= 3) {
+        bool allBosses = true;
+        for (GEnemy* e : enemies)
+            allBosses = allBosses && e->boss;
+        if (allBosses)
+            spawnNextWave();
+    }
+    return false;
+}
+
+void BattleWorld::takeProjectiles(CCArray* fired)
+{
+    if (!fired || fired->count() == 0)
+        return;
+    for (CCObject* w : *fired)
+        weapons.add(static_cast<GWeapon*>(w));
+    fired->removeAllObjects();
+}
