@@ -7,10 +7,12 @@
 namespace BattleLane {
 
 // Hand to hand (blows, grabs, pick-ups, thrown bodies): 16 points on the phone, 32 on the tablet.
-inline double handReachSquared()
+// Decided in single precision, as hand-to-hand hits always have been: at a depth under 16 points
+// the float difference can round onto the bound where the exact one stays inside it.
+inline float handReachSquared()
 {
-    const double reach = 16.0 * getPadFactor();
-    return reach * reach;
+    const float pad = getPadFactor();
+    return 256.0f * pad * pad;
 }
 
 // Projectiles measure their lane by the window instead: a twentieth of its height. On the phone
@@ -23,10 +25,11 @@ inline double projectileReachSquared()
     return h * h / 400.0;
 }
 
-// Whether two depths lie in one lane of the given squared half-width.
-inline bool sameLane(float depthA, float depthB, double reachSquared)
+// Whether two depths lie in one lane of the given squared half-width, in the precision of the bound.
+template <typename Real>
+inline bool sameLane(float depthA, float depthB, Real reachSquared)
 {
-    const double dy = static_cast<double>(depthA) - depthB;
+    const Real dy = static_cast<Real>(depthA) - static_cast<Real>(depthB);
     return dy * dy < reachSquared;
 }
 
