@@ -1,5 +1,4 @@
 set(GAME_LEVELS_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/GameBgLayerLoad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Level1Data.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Level2Data.cpp

@@ -1,5 +1,5 @@
-// GameBgLayer::loadLevelData lives with the level content it reads; the rest of the background
-// layer is in Classes/battle/GameBgLayer.cpp.
+// GameBgLayer::loadLevelData: the background layer taking a sub-level's content from the level
+// tables (Classes/levels). Kept apart from GameBgLayer.cpp, which runs the band and the camera.
 #include "GameBgLayer.h"
 
 #include "ActorTypes.h"
