@@ -28,11 +28,13 @@ find_program(FT_XVFB_RUN xvfb-run)
 if(FT_XVFB_RUN)
     # So does the renderer choice, in a process of its own so that no other test's GL driver is
     # loaded; one at a time, as two xvfb-run -a started together can pick the same display number.
+    # -noreset: each test closes its display, and a server resetting after its last client has gone
+    # refuses the next test's connection now and then.
     foreach(_x11 "X11Window;*CCEGLViewX11*" "RendererChoice;RendererChoiceOnX11Test.*")
         list(GET _x11 0 _name)
         list(GET _x11 1 _filter)
         add_test(NAME render.${_name}UnderXvfb
-            COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:engine_render_tests>
+            COMMAND ${FT_XVFB_RUN} -a -s "-screen 0 1280x800x24 -noreset" $<TARGET_FILE:engine_render_tests>
                     --gtest_filter=${_filter})
         set_tests_properties(render.${_name}UnderXvfb PROPERTIES
             ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt"
