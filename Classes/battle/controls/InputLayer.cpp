@@ -29,7 +29,10 @@ bool isTablet() { return getScreenType() == 2; }
 
 void InputLayer::setupControls()
 {
-    // Phone artwork unless on a tablet that has not been told to use it too.
+    // Phone artwork unless on a tablet that has not been told to use it too. The cool-down names
+    // are crossed on purpose: phones (frames of "anjian") take "anjian2_cool.png" and tablets take
+    // "anjian_cool.png". Each image is made to the size of the skill button it covers on its own
+    // device, so pairing them by name would put a tablet-sized overlay on a phone's button.
     if (isPhoneLayoutForced() || getScreenType() != 2) {
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("anjian.plist");
         coolImage = "anjian2_cool.png";
