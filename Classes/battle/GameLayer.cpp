@@ -4,22 +4,18 @@
 
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
-#include "BattleMath.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
 #include "GWeapon.h"
 #include "GameBgLayer.h"
 #include "GameFrontLayer.h"
 #include "GameHelpers.h"
-#include "GameSave.h"
 #include "InputLayer.h"
 #include "PPAnimation.h"
-#include "PlayerInfo.h"
 #include "RateReward.h"
 #include "SceneManager.h"
 #include "ScreenKit.h"
 #include "SimpleAudioEngine.h"
-#include "SpriteNumber.h"
 
 using namespace cocos2d;
 
