@@ -75,6 +75,15 @@ void setPortraitCell(CCSprite* sprite, int cell)
 
 } // namespace
 
+BattleHud::~BattleHud()
+{
+    // Only a layer torn down mid-battle (the process or a test ending) still holds the record.
+    if (scoreNumber)
+        CC_SAFE_RELEASE(scoreNumber->digits);
+    delete scoreNumber;
+    scoreNumber = nullptr;
+}
+
 int BattleHud::portraitCell(int type)
 {
     return portraitCellIn(kPortraitCells, type);
@@ -108,8 +117,8 @@ void BattleHud::buildArrowAndScore(bool reversed)
     m_layer->addChild(arrow, GameLayer::kZGoArrow, GameLayer::kTagGoArrow);
     m_layer->goArrowTicks = 0;
 
-    m_layer->scoreNumber = new SpriteNumber();
-    SpriteNumber::showDigits(m_layer->scoreNumber, m_layer->hero->score, m_layer, static_cast<int>(W - 100 * ::getScaleX()),
+    scoreNumber = new SpriteNumber();
+    SpriteNumber::showDigits(scoreNumber, m_layer->hero->score, m_layer, static_cast<int>(W - 100 * ::getScaleX()),
                              static_cast<int>(H - 20 * k));
 }
 
@@ -117,6 +126,21 @@ void BattleHud::setNodeVisible(int tag, bool visible)
 {
     if (CCNode* node = m_layer->getChildByTag(tag))
         node->setVisible(visible);
+}
+
+void BattleHud::stopGoArrow()
+{
+    m_layer->goArrowTicks = 0;
+    setNodeVisible(GameLayer::kTagGoArrow, false);
+}
+
+void BattleHud::dropScore()
+{
+    if (!scoreNumber)
+        return;
+    SpriteNumber::remove(scoreNumber, m_layer);
+    delete scoreNumber;
+    scoreNumber = nullptr;
 }
 
 void BattleHud::showBar(int lossTag, float value, float max, float rowX, float barY)
@@ -139,7 +163,7 @@ void BattleHud::showFloatingMessage(const std::string& text, float seconds)
 
 void BattleHud::tickStarted()
 {
-    SpriteNumber::setDigits(m_layer->scoreNumber, m_layer->hero->score);
+    SpriteNumber::setDigits(scoreNumber, m_layer->hero->score);
 }
 
 void BattleHud::sceneryStepped(GameBgLayer* bg)

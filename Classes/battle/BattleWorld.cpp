@@ -1,6 +1,9 @@
 #include "BattleWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
@@ -9,6 +12,8 @@
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
+#include "GameSave.h"
+#include "PlayerInfo.h"
 #include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
@@ -20,6 +25,14 @@ constexpr int kStrengthFactor[16] = {12, 13, 10, 15, 20, 18, 25, 25, 25, 25, 20,
 // The n of "bg%d_1.mp3" each level's first wave plays.
 constexpr int kFirstWaveMusic[7] = {1, 1, 3, 3, 5, 6, 6};
 constexpr int kVictoryTicks = 100;
+constexpr int kVictoryPoseTick = 40;
+constexpr int kVictorySaveTick = 39;
+constexpr int kGameOverTicks = 100;
+// Each slow-motion tick of the victory lasts at least this long.
+constexpr long long kSlowMotionMicros = 100000;
+// Level 7 closes the game: its victory has music of its own. Sub-level 10 closes a level.
+constexpr int kLastLevel = 7;
+constexpr int kLastSubLevel = 10;
 // A fallen partner lies on this step of its knock-down.
 constexpr int kFallenPartnerStep = 10;
 
@@ -42,6 +55,9 @@ void BattleWorld::begin(CCNode* layer, GameBgLayer* background, int levelNumber,
     kills = 0;
     won = false;
     victoryTicks = 0;
+    resultTicks = 0;
+    gameOverTicks = 0;
+    reviveCount = 0;
     bossWave = false;
     currentMusic.clear();
     wantedMusic.clear();
@@ -324,4 +340,162 @@ void BattleWorld::takeProjectiles(CCArray* fired)
     for (CCObject* w : *fired)
         weapons.add(static_cast<GWeapon*>(w));
     fired->removeAllObjects();
+}
+
+BattleWorld::ResultTick BattleWorld::countResult()
+{
+    ResultTick tick;
+    if (resultTicks <= 0)
+        return tick;
+    --resultTicks;
+    if (resultTicks == kResultPanelTick) {
+        // The panel counts one more than the field gave: the fallen boss's own.
+        ++kills;
+        tick.opens = true;
+    }
+    tick.rolls = resultTicks < kResultPanelTick;
+    tick.ends = resultTicks == 0;
+    return tick;
+}
+
+BattleWorld::Defeat BattleWorld::countDefeat()
+{
+    if (gameOverTicks > 0)
+        return --gameOverTicks == 0 ? Defeat::HandOver : Defeat::Down;
+    // A fallen hero waits for the game-over panel's revival; the field stands still meanwhile.
+    if (hero->dead)
+        return Defeat::Down;
+    if (hero->shownHp <= 0.0f) {
+        gameOverTicks = kGameOverTicks;
+        hero->dead = true;
+        playEffect("dead.mp3");
+        return Defeat::Down;
+    }
+    return Defeat::Fighting;
+}
+
+BattleWorld::Victory BattleWorld::countVictory()
+{
+    if (victoryTicks <= 0)
+        return Victory::None;
+    --victoryTicks;
+    if (victoryTicks > kVictoryPoseTick)
+        CCTime::sleepMicros(kSlowMotionMicros);
+    if (victoryTicks == kVictoryPoseTick) {
+        hero->setAction(HeroAction::Victory);
+        hero->setNextAction(HeroAction::Victory);
+        hero->setReturnAction(HeroAction::Victory);
+        playEffect("kill.mp3");
+    }
+    if (victoryTicks == kVictorySaveTick) {
+        won = true;
+        saveProgress();
+        return Victory::Won;
+    }
+    if (victoryTicks == 0) {
+        playMusicOnce(level == kLastLevel ? "allwin.mp3" : "win.mp3");
+        resultTicks = kResultTicks;
+        return Victory::Over;
+    }
+    return Victory::Running;
+}
+
+void BattleWorld::saveProgress()
+{
+    // The opened and the passed flags land together, so a crash cannot leave a pass without its
+    // next sub-level open.
+    GameSave::Batch batch;
+    if (subLevel == kLastSubLevel) {
+        GameSave::openLevel(level + 1);
+        GameSave::openSubLevel(level + 1, 1);
+    } else {
+        GameSave::openSubLevel(level, subLevel + 1);
+    }
+    GameSave::passSubLevel(level, subLevel);
+}
+
+std::string BattleWorld::payRewards()
+{
+    const int L = level;
+    const int S = subLevel;
+    PlayerInfo* info = PlayerInfo::getInstance();
+
+    const float v = hero->shownHp;
+    const float m = hero->maxHp;
+    if (m > 0.0f)
+        hero->score =
+            BattleMath::saturateFloat(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
+    if (v == m)
+        BattleMath::addScore(hero->score, 1000 * static_cast<int64_t>(L));
+
+    const int e = (S - 1) / 5 + 2 * L + 8;
+    std::string text;
+    if (partnerId < 1) {
+        info->addKill(heroId - 1, kills);
+        text = info->addExp(e);
+        text += "\n" + info->addPlayerExp(heroId - 1, e);
+    } else {
+        info->addKill(heroId - 1, kills / 2);
+        info->addKill(partnerId - 1, kills / 2);
+        text = info->addExp(e);
+        text += "\n" + info->addPlayerExp(heroId - 1, e / 2);
+        text += "\n" + info->addPlayerExp(partnerId - 1, e / 2);
+    }
+    info->addMoney(hero->score / 100);
+    info->save();
+    return text;
+}
+
+void BattleWorld::recordDefeat()
+{
+    playMusic("wait.mp3");
+    // Counted once per fall, and it stays counted when the player revives.
+    PlayerInfo::getInstance()->addDead(heroId - 1);
+    PlayerInfo::getInstance()->save();
+}
+
+int BattleWorld::revivePrice() const
+{
+    // A price past the int range could never be paid; it stops there instead of wrapping.
+    const double price = std::pow(2.0, reviveCount) * level;
+    if (price >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int>(price);
+}
+
+bool BattleWorld::revive()
+{
+    PlayerInfo* info = PlayerInfo::getInstance();
+    const int price = revivePrice();
+    if (info->diamond < price)
+        return false;
+    // Taken straight off the count, not through the upgrade screen's economy: a revival buys no
+    // item, and the price was checked just above.
+    info->diamond -= price;
+    info->save();
+    ++reviveCount;
+    playMusic(currentMusic.c_str());
+    playEffect("choiced.mp3");
+
+    hero->dead = false;
+    hero->hp = hero->shownHp = hero->maxHp;
+    hero->setAction(HeroAction::Stand);
+    for (unsigned i = 1; i < players.count(); ++i) {
+        GPlayer* partner = players.at(i);
+        partner->dead = false;
+        partner->hp = partner->shownHp = partner->maxHp;
+        partner->setAction(HeroAction::Stand);
+        partner->setPosition(hero->x, hero->y);
+    }
+    return true;
+}
+
+bool BattleWorld::mayPause() const
+{
+    return !won && !(hero && hero->dead) && victoryTicks <= 0;
+}
+
+bool BattleWorld::lastOfTheGame() const
+{
+    return level == kLastLevel && subLevel == kLastSubLevel;
 }

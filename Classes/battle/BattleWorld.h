@@ -12,8 +12,10 @@ class GameBgLayer;
 
 // The battle's world without its presentation: the heroes, enemies and projectiles on the field
 // (one owner for each: the list of its kind), the set-up of every hero and enemy, the per-tick
-// step of the field in its fixed order, the waves, the boss victory rule and the kill count.
-// It draws nothing; the HUD watches it through BattleObserver.
+// step of the field in its fixed order, the waves, the boss victory rule and the kill count; the
+// victory, result and defeat countdowns, the progress saved, the rewards and the paid revival.
+// It draws nothing: the HUD watches it through BattleObserver, and the battle layer shows the
+// panels its countdowns call for.
 class BattleWorld final {
 public:
     // Hit points value and attack of an enemy as it is released.
@@ -59,6 +61,45 @@ public:
     // leaves at the tick's sweep.
     bool stepEnemy(GEnemy* enemy, float dt);
 
+    // What a tick of the result countdown calls for, in this order: the panel opens (the kill
+    // count raised by one for it) and the rewards are paid; the score rolls up; the buttons come.
+    struct ResultTick {
+        bool opens = false;
+        bool rolls = false;
+        bool ends = false;
+    };
+    // Counts the result countdown down one tick, while it runs.
+    ResultTick countResult();
+    // The defeat countdown's tick. Fighting: no defeat, the tick goes on. Any other ends the tick;
+    // HandOver: the countdown has just run out and the game-over panel is due.
+    enum class Defeat { Fighting, Down, HandOver };
+    Defeat countDefeat();
+    // The victory countdown's tick. Won: the field has just stopped and the progress is saved.
+    // Over: the victory music plays, the result countdown starts and the tick ends.
+    enum class Victory { None, Running, Won, Over };
+    Victory countVictory();
+
+    // Pays the sub-level's rewards to the main hero and the player; returns the text that sums
+    // them up.
+    std::string payRewards();
+    // Opens the next sub-level (or level) and marks this one passed.
+    void saveProgress();
+    // The fall of the main hero counted and saved; the waiting music.
+    void recordDefeat();
+    // Ingots the next revival costs.
+    int revivePrice() const;
+    // Pays the revival and puts every hero back on its feet at full health, the partner beside
+    // the main hero; false, changing nothing, when the ingots do not reach the price.
+    bool revive();
+    // The sub-level won here is the game's last: nothing follows it.
+    bool lastOfTheGame() const;
+    // The player may open the pause panel: no victory under way and the main hero standing.
+    bool mayPause() const;
+
+    // The result countdown's length and the tick at which the result panel opens.
+    static constexpr int kResultTicks = 200;
+    static constexpr int kResultPanelTick = 150;
+
     void addObserver(BattleObserver* observer);
     void removeObserver(BattleObserver* observer);
 
@@ -75,6 +116,9 @@ public:
     int heroId = 0;
     int partnerId = 0;
     int victoryTicks = 0;
+    int resultTicks = 0;
+    int gameOverTicks = 0;
+    int reviveCount = 0;
     bool won = false;
     bool bossWave = false;
     int kills = 0;

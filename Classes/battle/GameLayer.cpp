@@ -4,20 +4,18 @@
 
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
-#include "BattleMath.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
 #include "GWeapon.h"
 #include "GameBgLayer.h"
 #include "GameFrontLayer.h"
 #include "GameHelpers.h"
-#include "GameSave.h"
 #include "InputLayer.h"
 #include "PPAnimation.h"
-#include "PlayerInfo.h"
+#include "RateReward.h"
+#include "SceneManager.h"
 #include "ScreenKit.h"
 #include "SimpleAudioEngine.h"
-#include "SpriteNumber.h"
 
 using namespace cocos2d;
 
@@ -33,36 +31,11 @@ namespace {
 constexpr int kReversedLevel = 7;
 constexpr double kReversedLevelEnd = 5588.5;
 
-constexpr int kVictoryPoseTick = 40;
-constexpr int kVictorySaveTick = 39;
-constexpr int kResultTicks = 200;
-constexpr int kResultPanelTick = 150;
-constexpr int kGameOverTicks = 100;
-// Each slow-motion tick of the victory lasts at least this long.
-constexpr long long kSlowMotionMicros = 100000;
-
-void dropSpriteNumber(SpriteNumber*& record, CCNode* parent)
-{
-    if (!record)
-        return;
-    SpriteNumber::remove(record, parent);
-    delete record;
-    record = nullptr;
-}
-
 } // namespace
 
-GameLayer::~GameLayer()
-{
-    // Only a layer torn down mid-battle (the process or a test ending) still holds a battle; the
-    // world lets its actors go with it.
-    for (SpriteNumber** record : {&killsNumber, &resultScoreNumber, &scoreNumber, &diamondNumber}) {
-        if (*record)
-            CC_SAFE_RELEASE((*record)->digits);
-        delete *record;
-        *record = nullptr;
-    }
-}
+// Only a layer torn down mid-battle (the process or a test ending) still holds a battle; the
+// world, the HUD and the panels let theirs go with it.
+GameLayer::~GameLayer() = default;
 
 bool GameLayer::init()
 {
@@ -87,11 +60,8 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
         unscheduleAllSelectors();
         cleanupBattle();
     }
-    reviveCount = 0;
     paused = false;
     enemyBarTicks = 0;
-    resultTicks = 0;
-    gameOverTicks = 0;
     currentLevel = level;
     currentSubLevel = subLevel;
     heroCell = portraitIndexForType(isHeroType(mainHero) ? mainHero : 0);
@@ -130,51 +100,10 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
     spawnNextWave();
 
     hud.buildArrowAndScore(reversed);
-    buildPausePanel();
+    panels.buildPause();
 
     world.addObserver(&hud);
     schedule(schedule_selector(GameLayer::gameLoop));
-}
-
-void GameLayer::buildPausePanel()
-{
-    const int W = getWinWidth();
-    const int H = getWinHeight();
-    const float k = ::getScaleY();
-
-    CCSprite* background = CCSprite::create("pauseBg-hd.png");
-    background->setPosition(ccp(W / 2, H / 2));
-    background->setScale(1.0f);
-    background->setVisible(false);
-    addChild(background, kZPanel, kTagPauseBg);
-
-    struct Button {
-        int tag;
-        const char* normal;
-        const char* selected;
-        CCPoint position;
-        bool visible;
-        SEL_MenuHandler selector;
-    };
-    const Button buttons[] = {
-        {kTagContinueButton, "continueButton-hd.png", "continueButtonDown-hd.png", ccp(W / 2 + 60 * k, H / 2 - 20 * k), false,
-         menu_selector(GameLayer::menuResumeCallback)},
-        {kTagMainButton, "mainButton-hd.png", "mainButtonDown-hd.png", ccp(W / 2 - 60 * k, H / 2 - 20 * k), false,
-         menu_selector(GameLayer::menuMainCallback)},
-        {kTagPauseButton, "pauseButton-hd.png", "pauseButtonDown-hd.png", ccp(W - 30 * k, H - 20 * k), true,
-         menu_selector(GameLayer::menuPauseCallback)},
-        {kTagResumeButton, "resumeButton-hd.png", "resumeButtonDown-hd.png", ccp(W - 30 * k, H - 20 * k), false,
-         menu_selector(GameLayer::menuResumeCallback)},
-    };
-    for (const Button& b : buttons) {
-        CCMenuItemSprite* item =
-            CCMenuItemSprite::create(CCSprite::create(b.normal), CCSprite::create(b.selected), this, b.selector);
-        item->setScale(1.0f);
-        CCMenu* menu = CCMenu::create(item, nullptr);
-        menu->setPosition(b.position);
-        menu->setVisible(b.visible);
-        addChild(menu, kZPanel, b.tag);
-    }
 }
 
 void GameLayer::removeTagged(int tag, bool cleanup)
@@ -184,11 +113,6 @@ void GameLayer::removeTagged(int tag, bool cleanup)
         removeChild(node, cleanup);
 }
 
-void GameLayer::setNodeVisible(int tag, bool visible)
-{
-    hud.setNodeVisible(tag, visible);
-}
-
 bool GameLayer::spawnNextWave()
 {
     return world.spawnNextWave();
@@ -196,66 +120,30 @@ bool GameLayer::spawnNextWave()
 
 void GameLayer::gameLoop(float dt)
 {
-    const int W = getWinWidth();
-    const int H = getWinHeight();
-    const float k = ::getScaleY();
-
-    if (resultTicks > 0) {
-        --resultTicks;
-        if (resultTicks == kResultPanelTick) {
-            ++kills;
-            showResultPanel();
-            payRewards();
-        }
-        if (resultTicks < kResultPanelTick && resultScoreNumber) {
-            const long long rolled = static_cast<long long>(hero->score) * (kResultPanelTick - resultTicks) / kResultPanelTick;
-            SpriteNumber::showDigits(resultScoreNumber, static_cast<int>(rolled), this, static_cast<int>(W / 2 + 60 * k),
-                                     static_cast<int>(H / 2 - 20 * k));
-        }
-        if (resultTicks == 0)
-            showResultButtons();
+    // The world's countdowns decide; the panels show what they decided, in the same tick.
+    const BattleWorld::ResultTick result = world.countResult();
+    if (result.opens) {
+        showResultPanel();
+        hud.showFloatingMessage(world.payRewards(), 3.0f);
     }
+    if (result.rolls)
+        panels.rollScore(hero->score, resultTicks, BattleWorld::kResultPanelTick);
+    if (result.ends)
+        showResultButtons();
 
-    if (diamondNumber)
-        SpriteNumber::setNumber(diamondNumber, PlayerInfo::getInstance()->diamond);
+    panels.refreshIngots();
 
-    if (gameOverTicks > 0) {
-        if (--gameOverTicks == 0)
-            defeatHandOver();
+    const BattleWorld::Defeat defeat = world.countDefeat();
+    if (defeat == BattleWorld::Defeat::HandOver)
+        defeatHandOver();
+    if (defeat != BattleWorld::Defeat::Fighting)
         return;
-    }
-    if (hero->dead)
-        return;
-    if (hero->shownHp <= 0.0f) {
-        gameOverTicks = kGameOverTicks;
-        hero->dead = true;
-        playEffect("dead.mp3");
-        return;
-    }
 
-    if (victoryTicks > 0) {
-        --victoryTicks;
-        if (victoryTicks > kVictoryPoseTick)
-            CCTime::sleepMicros(kSlowMotionMicros);
-        if (victoryTicks == kVictoryPoseTick) {
-            hero->setAction(HeroAction::Victory);
-            hero->setNextAction(HeroAction::Victory);
-            hero->setReturnAction(HeroAction::Victory);
-            playEffect("kill.mp3");
-        }
-        if (victoryTicks == kVictorySaveTick) {
-            won = true;
-            // The field stops here; an arrow still blinking would stay frozen over the result.
-            goArrowTicks = 0;
-            setNodeVisible(kTagGoArrow, false);
-            saveProgress();
-        }
-        if (victoryTicks == 0) {
-            playMusicOnce(currentLevel == kReversedLevel ? "allwin.mp3" : "win.mp3");
-            resultTicks = kResultTicks;
-            return;
-        }
-    }
+    const BattleWorld::Victory victory = world.countVictory();
+    if (victory == BattleWorld::Victory::Won)
+        hud.stopGoArrow();
+    if (victory == BattleWorld::Victory::Over)
+        return;
 
     if (won || paused)
         return;
@@ -268,76 +156,103 @@ void GameLayer::stepBattle(float dt)
     world.step(dt);
 }
 
-void GameLayer::saveProgress()
-{
-    const int L = currentLevel;
-    const int S = currentSubLevel;
-    // The opened and the passed flags land together, so a crash cannot leave a pass without its
-    // next sub-level open.
-    GameSave::Batch batch;
-    if (S == 10) {
-        GameSave::openLevel(L + 1);
-        GameSave::openSubLevel(L + 1, 1);
-    } else {
-        GameSave::openSubLevel(L, S + 1);
-    }
-    GameSave::passSubLevel(L, S);
-}
-
-void GameLayer::payRewards()
-{
-    const int L = currentLevel;
-    const int S = currentSubLevel;
-    PlayerInfo* info = PlayerInfo::getInstance();
-
-    const float v = hero->shownHp;
-    const float m = hero->maxHp;
-    if (m > 0.0f)
-        hero->score =
-            BattleMath::saturateFloat(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
-    if (v == m)
-        BattleMath::addScore(hero->score, 1000 * static_cast<int64_t>(L));
-
-    const int e = (S - 1) / 5 + 2 * L + 8;
-    std::string text;
-    if (partnerId < 1) {
-        info->addKill(heroId - 1, kills);
-        text = info->addExp(e);
-        text += "\n" + info->addPlayerExp(heroId - 1, e);
-    } else {
-        info->addKill(heroId - 1, kills / 2);
-        info->addKill(partnerId - 1, kills / 2);
-        text = info->addExp(e);
-        text += "\n" + info->addPlayerExp(heroId - 1, e / 2);
-        text += "\n" + info->addPlayerExp(partnerId - 1, e / 2);
-    }
-    showFloatingMessage(text, 3.0f);
-    info->addMoney(hero->score / 100);
-    info->save();
-}
-
 void GameLayer::defeatHandOver()
 {
     showGameOverPanel();
-    playMusic("wait.mp3");
-    PlayerInfo::getInstance()->addDead(heroId - 1);
-    PlayerInfo::getInstance()->save();
+    world.recordDefeat();
     addRateButton();
 }
 
-void GameLayer::showFloatingMessage(const std::string& text, float seconds)
+int GameLayer::revivePrice() const
 {
-    hud.showFloatingMessage(text, seconds);
+    return world.revivePrice();
+}
+
+void GameLayer::menuPauseCallback(CCObject* sender)
+{
+    (void)sender;
+    if (!world.mayPause() || paused)
+        return;
+    playEffect("click.mp3");
+    paused = true;
+    panels.showPause(true);
+}
+
+void GameLayer::menuResumeCallback(CCObject* sender)
+{
+    (void)sender;
+    paused = false;
+    playEffect("click.mp3");
+    panels.showPause(false);
+}
+
+void GameLayer::showResultPanel()
+{
+    panels.showResult(kills);
+}
+
+void GameLayer::showResultButtons()
+{
+    panels.showResultButtons(world.lastOfTheGame());
+}
+
+void GameLayer::showGameOverPanel()
+{
+    panels.showGameOver(heroId, revivePrice());
+}
+
+void GameLayer::addRateButton()
+{
+    panels.addRateButton();
+}
+
+void GameLayer::menuReviveCallback(CCObject* sender)
+{
+    (void)sender;
+    if (!world.revive()) {
+        hud.showFloatingMessage("复活所需的元宝不够", 2.0f);
+        return;
+    }
+    panels.closeGameOver();
+}
+
+void GameLayer::menuRateCallback(CCObject* sender)
+{
+    (void)sender;
+    panels.removeRateButton();
+    RateReward::give();
+}
+
+void GameLayer::menuMainCallback(CCObject* sender)
+{
+    (void)sender;
+    leaveBattle(false);
+}
+
+void GameLayer::menuNextCallback(CCObject* sender)
+{
+    (void)sender;
+    leaveBattle(true);
+}
+
+void GameLayer::leaveBattle(bool toLevelSelection)
+{
+    playMusic("top.mp3");
+    ScreenExit leaving(this);
+    leaving.click().unschedule();
+    cleanupBattle();
+    leaving.dropUnusedTextures().replaceScene([toLevelSelection] {
+        SceneManager* scenes = SceneManager::getInstance();
+        return toLevelSelection ? scenes->getLevelScene() : scenes->getStartScene();
+    });
 }
 
 void GameLayer::cleanupBattle()
 {
     world.removeObserver(&hud);
     world.end();
-    dropSpriteNumber(killsNumber, this);
-    dropSpriteNumber(resultScoreNumber, this);
-    dropSpriteNumber(scoreNumber, this);
-    dropSpriteNumber(diamondNumber, this);
+    panels.dropNumbers();
+    hud.dropScore();
 
     removeTagged(kTagBg, false);
     removeTagged(kTagFront, false);

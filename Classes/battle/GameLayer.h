@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "BattleHud.h"
+#include "BattlePanels.h"
 #include "BattleWorld.h"
 #include "cocos2d.h"
 
@@ -9,10 +10,10 @@ class PPAnimation;
 struct SpriteNumber;
 
 // The battle scene's layer: created once and prepared by initWithLevel for each battle. It is the
-// battle's face: it sets a battle up, runs the per-tick loop (the victory and defeat sequences
-// around the world's step) and holds the controls and the panels, while the world (actors, rules,
-// waves) and the HUD do the work behind it. It also owns the process-wide cache of actor
-// animations.
+// battle's face: it sets a battle up, runs the per-tick loop (the world's countdowns and step,
+// then whatever panel they call for) and answers the panels' buttons, while the world (actors,
+// rules, waves, rewards), the HUD and the panels do the work behind it. It also owns the
+// process-wide cache of actor animations.
 class GameLayer : public cocos2d::CCLayer {
 public:
     CREATE_FUNC(GameLayer);
@@ -120,12 +121,13 @@ public:
         kZMessage = 10000,
     };
 
-    // The field, its actors and rules; the HUD that shows them. The fields below that belong to the
-    // world are its own, seen under the battle's names.
+    // The field, its actors and rules; the HUD and the panels that show them. The fields below that
+    // belong to one of them are its own, seen under the battle's names.
     BattleWorld world;
     BattleHud hud{this};
+    BattlePanels panels{this};
 
-    int reviveCount = 0;
+    int& reviveCount = world.reviveCount;
     std::string& currentMusic = world.currentMusic;
     std::string& wantedMusic = world.wantedMusic;
     GPlayer*& hero = world.hero;
@@ -142,25 +144,20 @@ public:
     int& victoryTicks = world.victoryTicks;
     bool& won = world.won;
     bool& bossWave = world.bossWave;
-    int resultTicks = 0;
+    int& resultTicks = world.resultTicks;
     int& kills = world.kills;
-    int gameOverTicks = 0;
-    SpriteNumber* killsNumber = nullptr;
-    SpriteNumber* resultScoreNumber = nullptr;
-    SpriteNumber* scoreNumber = nullptr;
-    SpriteNumber* diamondNumber = nullptr;
+    int& gameOverTicks = world.gameOverTicks;
+    SpriteNumber*& killsNumber = panels.killsNumber;
+    SpriteNumber*& resultScoreNumber = panels.resultScoreNumber;
+    SpriteNumber*& scoreNumber = hud.scoreNumber;
+    SpriteNumber*& diamondNumber = panels.diamondNumber;
     bool paused = false;
 
 private:
-    void buildPausePanel();
     void stepBattle(float dt);
-    void saveProgress();
-    void payRewards();
     void defeatHandOver();
     // Stops the loop, takes the battle down and goes to the hub or the level selection.
     void leaveBattle(bool toLevelSelection);
-    void showFloatingMessage(const std::string& text, float seconds);
-    void setNodeVisible(int tag, bool visible);
     void removeTagged(int tag, bool cleanup);
 };
 

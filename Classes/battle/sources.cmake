@@ -3,9 +3,9 @@
 set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BattleArt.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BattleHud.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BattlePanels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BattleWorld.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameLayer.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GamePanels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayerLoad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayer.cpp

@@ -85,10 +85,10 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
 
     GameBgLayer* bg = GameBgLayer::create();
     bg->loadLevelData(c.level, c.subLevel, game);
-    game->addChild(bg, -1000, 1001);
+    game->addChild(bg, GameLayer::kZBg, GameLayer::kTagBg);
     GameFrontLayer* front = GameFrontLayer::create();
     front->initWithLevel(c.level, c.subLevel);
-    game->addChild(front, 2000, GameLayer::kTagFront);
+    game->addChild(front, GameLayer::kZFront, GameLayer::kTagFront);
 
     const float k = getScaleY();
     const int W = getWinWidth(), H = getWinHeight();

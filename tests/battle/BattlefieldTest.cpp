@@ -30,7 +30,7 @@ TEST_F(BattlefieldTest, LoadsTheSubLevelOnTheWidePhoneLayout)
     EXPECT_EQ(GameLayer::getCurrentLevel(), 3);
     EXPECT_EQ(GameLayer::getCurrentSubLevel(), 4);
     ASSERT_NE(bg, nullptr);
-    EXPECT_EQ(game->getChildByTag(1001), bg);
+    EXPECT_EQ(game->getChildByTag(GameLayer::kTagBg), bg);
     EXPECT_EQ(bg->level, 3);
     EXPECT_EQ(bg->subLevel, 4);
     EXPECT_GT(bg->walkAreas->count(), 0u);

@@ -40,8 +40,16 @@ constexpr Layout kPhone{"phone", 960, 640, 480, 320};
 constexpr Layout kWidePhone{"widephone", 1136, 640, 568, 320};
 constexpr Layout kTablet{"tablet", 1024, 768, 1024, 768};
 
-constexpr int kHudTags[] = {1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1113, 1014, 1015, 1116, 1017, 1018, 1119};
-constexpr int kPauseTags[] = {1033, 1034, 1035, 1036, 1037};
+constexpr int kHudTags[] = {GameLayer::kTagHeroHead,  GameLayer::kTagHeroBar,   GameLayer::kTagHeroLoss,
+                            GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar,  GameLayer::kTagEnemyLoss,
+                            GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar,  GameLayer::kTagBoss1Loss,
+                            GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar,  GameLayer::kTagBoss2Loss,
+                            GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar,  GameLayer::kTagBoss3Loss};
+// The pause panel's nodes that show while it is open; the pause button shows while it is closed.
+constexpr int kPausePanelTags[] = {GameLayer::kTagResumeButton, GameLayer::kTagMainButton,
+                                   GameLayer::kTagContinueButton, GameLayer::kTagPauseBg};
+constexpr int kPauseTags[] = {GameLayer::kTagPauseButton, GameLayer::kTagResumeButton, GameLayer::kTagMainButton,
+                              GameLayer::kTagContinueButton, GameLayer::kTagPauseBg};
 
 // Sub-level content searched from the tables, so the tests follow the data.
 struct WaveFind {
@@ -266,7 +274,10 @@ TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
     EXPECT_EQ(GameLayer::getCurrentSubLevel(), c.subLevel);
 
     const std::map<int, int> zOrders = [] {
-        std::map<int, int> z{{1001, -1000}, {1002, 2000}, {1004, 3000}, {1020, 2500}};
+        std::map<int, int> z{{GameLayer::kTagBg, -1000},
+                             {GameLayer::kTagFront, 2000},
+                             {GameLayer::kTagInput, 3000},
+                             {GameLayer::kTagGoArrow, 2500}};
         for (int tag : kHudTags)
             z[tag] = 2000;
         for (int tag : kPauseTags)
@@ -279,19 +290,20 @@ TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
     EXPECT_EQ(taggedChildren(), expected);
 
     // Only the hero's portrait and bar, the pause button, the controls and the battlefield show.
-    const std::set<int> shown{1001, 1002, 1004, 1005, 1006, 1033};
+    const std::set<int> shown{GameLayer::kTagBg,       GameLayer::kTagFront,  GameLayer::kTagInput,
+                              GameLayer::kTagHeroHead, GameLayer::kTagHeroBar, GameLayer::kTagPauseButton};
     for (const auto& [tag, z] : zOrders)
         EXPECT_EQ(visible(tag), shown.count(tag) == 1) << "tag " << tag;
 
     // The portrait is the hero's cell of the sheet.
     const int cells[] = {0, 1, 10, 6, 13, 2};
     const float hd = getHdFactor();
-    const CCRect rect = static_cast<CCSprite*>(game->getChildByTag(1005))->getTextureRect();
+    const CCRect rect = static_cast<CCSprite*>(game->getChildByTag(GameLayer::kTagHeroHead))->getTextureRect();
     EXPECT_FLOAT_EQ(rect.origin.x, cells[c.heroId] % 5 * 85 * hd);
     EXPECT_FLOAT_EQ(rect.origin.y, cells[c.heroId] / 5 * 34.5f * hd);
-    EXPECT_FLOAT_EQ(game->getChildByTag(1005)->getPositionX(), 50 * sx);
-    EXPECT_FLOAT_EQ(game->getChildByTag(1005)->getPositionY(), H - 23 * k);
-    EXPECT_FLOAT_EQ(game->getChildByTag(1018)->getPositionY(), 80 * k);
+    EXPECT_FLOAT_EQ(game->getChildByTag(GameLayer::kTagHeroHead)->getPositionX(), 50 * sx);
+    EXPECT_FLOAT_EQ(game->getChildByTag(GameLayer::kTagHeroHead)->getPositionY(), H - 23 * k);
+    EXPECT_FLOAT_EQ(game->getChildByTag(GameLayer::kTagBoss3Bar)->getPositionY(), 80 * k);
 
     // Heroes, camera and go arrow by level.
     ASSERT_EQ(game->players->count(), c.partnerId > 0 ? 2u : 1u);
@@ -308,7 +320,7 @@ TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
         EXPECT_FALSE(partner()->controlled);
     }
     EXPECT_TRUE(game->hero->controlled);
-    CCSprite* arrow = static_cast<CCSprite*>(game->getChildByTag(1020));
+    CCSprite* arrow = static_cast<CCSprite*>(game->getChildByTag(GameLayer::kTagGoArrow));
     EXPECT_EQ(arrow->getTexture(),
               CCTextureCache::sharedTextureCache()->addImage(reversed ? "goLeft-hd.png" : "goRight-hd.png"));
     EXPECT_FLOAT_EQ(arrow->getPositionX(), reversed ? 60 * k : W - 60 * k);
@@ -333,6 +345,36 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(c.layout.name) + "_level" + std::to_string(c.level) + "_" + std::to_string(c.subLevel) +
                (c.partnerId ? "_partner" : "_alone");
     });
+
+// Every other test names the tags; this one holds the names to the numbers the battle scene has
+// always used. The boss rows' loss overlays are 1113, 1116 and 1119, not 1013, 1016 and 1019:
+// those are their numbers, not a slip.
+TEST_F(GameLayerTest, NodeTagsKeepTheirNumbers)
+{
+    const struct {
+        int tag;
+        int number;
+    } tags[] = {
+        {GameLayer::kTagBg, 1001},           {GameLayer::kTagFront, 1002},        {GameLayer::kTagInput, 1004},
+        {GameLayer::kTagHeroHead, 1005},     {GameLayer::kTagHeroBar, 1006},      {GameLayer::kTagHeroLoss, 1007},
+        {GameLayer::kTagEnemyHead, 1008},    {GameLayer::kTagEnemyBar, 1009},     {GameLayer::kTagEnemyLoss, 1010},
+        {GameLayer::kTagBoss1Head, 1011},    {GameLayer::kTagBoss1Bar, 1012},     {GameLayer::kTagBoss1Loss, 1113},
+        {GameLayer::kTagBoss2Head, 1014},    {GameLayer::kTagBoss2Bar, 1015},     {GameLayer::kTagBoss2Loss, 1116},
+        {GameLayer::kTagBoss3Head, 1017},    {GameLayer::kTagBoss3Bar, 1018},     {GameLayer::kTagBoss3Loss, 1119},
+        {GameLayer::kTagGoArrow, 1020},      {GameLayer::kTagResultBg, 1021},     {GameLayer::kTagResultTitle, 1022},
+        {GameLayer::kTagResultKillsCaption, 1023}, {GameLayer::kTagResultScoreCaption, 1024},
+        {GameLayer::kTagResultMenu, 1025},   {GameLayer::kTagDeadBg, 1026},       {GameLayer::kTagReviveMenu, 1027},
+        {GameLayer::kTagSkipMenu, 1028},     {GameLayer::kTagDeadRole, 1029},     {GameLayer::kTagDeadTitle, 1030},
+        {GameLayer::kTagPauseButton, 1033},  {GameLayer::kTagResumeButton, 1034}, {GameLayer::kTagMainButton, 1035},
+        {GameLayer::kTagContinueButton, 1036}, {GameLayer::kTagPauseBg, 1037},    {GameLayer::kTagRateMenu, 1040},
+        {GameLayer::kTagDiamondIcon, 2001},  {GameLayer::kTagRevivePrice, 2002},
+    };
+    std::set<int> seen;
+    for (const auto& t : tags) {
+        EXPECT_EQ(t.tag, t.number);
+        EXPECT_TRUE(seen.insert(t.tag).second) << "tag " << t.tag << " used twice";
+    }
+}
 
 TEST_F(GameLayerTest, PortraitCellsAndEnemyStrengthFollowTheTables)
 {
@@ -829,7 +871,9 @@ TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
         EXPECT_FLOAT_EQ(partner()->x, game->hero->x);
         EXPECT_FLOAT_EQ(partner()->y, game->hero->y);
         EXPECT_EQ(game->diamondNumber, nullptr);
-        for (int tag : {1026, 1027, 1028, 1029, 1030, 1040, 2001, 2002})
+        for (int tag : {GameLayer::kTagDeadBg, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu,
+                        GameLayer::kTagDeadRole, GameLayer::kTagDeadTitle, GameLayer::kTagRateMenu,
+                        GameLayer::kTagDiamondIcon, GameLayer::kTagRevivePrice})
             EXPECT_EQ(game->getChildByTag(tag), nullptr) << tag;
         EXPECT_EQ(SimpleAudioEngine::sharedEngine()->currentMusic(), "bg3_1.mp3");
         PlayerInfo::resetForTests(); // the payment was saved
@@ -866,9 +910,9 @@ TEST_F(GameLayerTest, PauseStopsTheFieldAndResumeRestartsIt)
     stepFrames(10);
     tapPause();
     EXPECT_TRUE(game->paused);
-    for (int tag : {1034, 1035, 1036, 1037})
+    for (int tag : kPausePanelTags)
         EXPECT_TRUE(visible(tag)) << tag;
-    EXPECT_FALSE(visible(1033));
+    EXPECT_FALSE(visible(GameLayer::kTagPauseButton));
     game->goArrowTicks = 120;
     std::vector<float> xs;
     for (CCObject* object : *game->enemies)
@@ -880,8 +924,8 @@ TEST_F(GameLayerTest, PauseStopsTheFieldAndResumeRestartsIt)
 
     game->menuResumeCallback(game->getChildByTag(GameLayer::kTagContinueButton));
     EXPECT_FALSE(game->paused);
-    EXPECT_TRUE(visible(1033));
-    for (int tag : {1034, 1035, 1036, 1037})
+    EXPECT_TRUE(visible(GameLayer::kTagPauseButton));
+    for (int tag : kPausePanelTags)
         EXPECT_FALSE(visible(tag)) << tag;
     stepFrames(1);
     EXPECT_EQ(game->goArrowTicks, 119);

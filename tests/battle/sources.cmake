@@ -1,6 +1,7 @@
 ft_add_test_suite(battle_tests
     ${CMAKE_CURRENT_LIST_DIR}/BattleSceneRenderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BattlefieldTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BattleLaneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BattleTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlsTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DuelTest.cpp

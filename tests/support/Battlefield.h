@@ -30,9 +30,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the battle's layer in a running scene with a GameBgLayer (tag 1001) loaded with that
-    // sub-level, and sets GameLayer::currentLevel/currentSubLevel. Call once per test, after any
-    // change of layout.
+    // Builds the battle's layer in a running scene with a GameBgLayer (tagged GameLayer::kTagBg)
+    // loaded with that sub-level, and sets GameLayer::currentLevel/currentSubLevel. Call once per
+    // test, after any change of layout.
     void loadSubLevel(int level, int subLevel);
 
     // A hero of type heroId (1..5) on the field, set up by the battle's own set-up, at (x, y)
