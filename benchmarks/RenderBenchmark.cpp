@@ -216,10 +216,10 @@ public:
         game->preloadAnimations();
         GameBgLayer* bg = GameBgLayer::create();
         bg->loadLevelData(level, subLevel, game);
-        game->addChild(bg, -1000, 1001);
+        game->addChild(bg, GameLayer::kZBg, GameLayer::kTagBg);
         GameFrontLayer* front = GameFrontLayer::create();
         front->initWithLevel(level, subLevel);
-        game->addChild(front, 2000, 1002);
+        game->addChild(front, GameLayer::kZFront, GameLayer::kTagFront);
         bg->cameraX = bg->scrollMaxX;
 
         if (CCArray* wave = bg->nextWave()) {

@@ -248,7 +248,9 @@ void BattleWorld::checkBosses()
             ++fallen;
         }
         // A boss still standing holds the victory back, whatever fell before or after it in the
-        // list; the falls are still counted (and heard) at once.
+        // list; the falls are still counted (and heard) at once. -100 rather than 0 or a flag: no
+        // count of bosses falling later in the list can bring it back above zero (there are at
+        // most three), and a "fallen = 0" here would let a later boss's fall declare the victory.
         if (e->hp > 0.0f)
             fallen = -100;
     }

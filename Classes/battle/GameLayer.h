@@ -70,7 +70,10 @@ public:
     static int getCurrentLevel() { return currentLevel; }
     static int getCurrentSubLevel() { return currentSubLevel; }
 
-    // Node tags of the battle scene.
+    // Node tags of the battle scene. The boss rows' loss overlays are 1113, 1116 and 1119, not 1013,
+    // 1016 and 1019: those are the numbers the scene has always given them, and they are meant. A
+    // "fix" to the sequence would change which number names which node for everything that looks
+    // nodes up by tag.
     enum Tag {
         kTagBg = 1001,
         kTagFront = 1002,
