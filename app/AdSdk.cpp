@@ -9,8 +9,7 @@ using namespace cocos2d;
 
 AdBannerView::AdBannerView(std::string appKey, int adType, AdDelegate* delegate)
     : m_appKey(std::move(appKey)), m_adType(adType), m_delegate(delegate)
-{
-}
+{}
 
 void AdBannerView::animateFrame(const char* animationName, double seconds, const AdFrame& frame)
 {

@@ -13,7 +13,8 @@ namespace {
 constexpr int kMaxFrameSide = 8192;
 constexpr int kMaxFrames = 1000000;
 
-bool parseInt(const std::string& text, int low, int high, int& value) {
+bool parseInt(const std::string& text, int low, int high, int& value)
+{
     if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ') {
         return false;
     }
@@ -28,7 +29,8 @@ bool parseInt(const std::string& text, int low, int high, int& value) {
 }
 
 // "WxH" with both sides in range.
-bool parseDimensions(const std::string& text, int& width, int& height) {
+bool parseDimensions(const std::string& text, int& width, int& height)
+{
     const std::string::size_type x = text.find('x');
     if (x == std::string::npos) {
         return false;
@@ -45,16 +47,17 @@ bool parseDimensions(const std::string& text, int& width, int& height) {
 
 } // namespace
 
-const std::vector<DeviceFrame>& knownDevices() {
+const std::vector<DeviceFrame>& knownDevices()
+{
     static const std::vector<DeviceFrame> devices = {
-        {"iphone4", 960, 640},      {"iphone5", 1136, 640},   {"iphone6", 1334, 750},
-        {"iphone6plus", 1920, 1080}, {"iphonex", 2436, 1125}, {"ipad", 1024, 768},
-        {"ipadretina", 2048, 1536},
+        {"iphone4", 960, 640},   {"iphone5", 1136, 640}, {"iphone6", 1334, 750},     {"iphone6plus", 1920, 1080},
+        {"iphonex", 2436, 1125}, {"ipad", 1024, 768},    {"ipadretina", 2048, 1536},
     };
     return devices;
 }
 
-bool parseFrameSize(const std::string& text, int& width, int& height) {
+bool parseFrameSize(const std::string& text, int& width, int& height)
+{
     for (const DeviceFrame& device : knownDevices()) {
         if (text == device.name) {
             width = device.width;
@@ -65,7 +68,8 @@ bool parseFrameSize(const std::string& text, int& width, int& height) {
     return parseDimensions(text, width, height);
 }
 
-bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, std::string& error) {
+bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, std::string& error)
+{
     bool framesGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -139,32 +143,32 @@ bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, st
     return true;
 }
 
-std::string appUsage(const char* program) {
+std::string appUsage(const char* program)
+{
     std::string usage = "usage: ";
     usage += program != nullptr ? program : "fivetigers";
-    usage +=
-        " [options]\n"
-        "  --device NAME      frame size of a device, or WxH (default 1136x640):\n"
-        "                     ";
+    usage += " [options]\n"
+             "  --device NAME      frame size of a device, or WxH (default 1136x640):\n"
+             "                     ";
     for (const DeviceFrame& device : knownDevices()) {
         usage += device.name;
         usage += ' ';
     }
-    usage +=
-        "\n"
-        "  --size WxH         frame size in pixels\n"
-        "  --data-dir DIR     where saves live (default: $FIVETIGERS_DATA_DIR, else\n"
-        "                     $XDG_DATA_HOME/fivetigers or ~/.local/share/fivetigers)\n"
-        "  --resources DIR    game resources (default: $FIVETIGERS_RESOURCES, else Resources next\n"
-        "                     to the executable)\n"
-        "  --headless         run without a window\n"
-        "  --frames N         headless: frames to run (default 60)\n"
-        "  --screenshot FILE  headless: save the last frame as a PNG\n"
-        "  --help             this text\n";
+    usage += "\n"
+             "  --size WxH         frame size in pixels\n"
+             "  --data-dir DIR     where saves live (default: $FIVETIGERS_DATA_DIR, else\n"
+             "                     $XDG_DATA_HOME/fivetigers or ~/.local/share/fivetigers)\n"
+             "  --resources DIR    game resources (default: $FIVETIGERS_RESOURCES, else Resources next\n"
+             "                     to the executable)\n"
+             "  --headless         run without a window\n"
+             "  --frames N         headless: frames to run (default 60)\n"
+             "  --screenshot FILE  headless: save the last frame as a PNG\n"
+             "  --help             this text\n";
     return usage;
 }
 
-std::string resolveResourcesDir(const AppOptions& options, const char* envValue, const std::string& executableDir) {
+std::string resolveResourcesDir(const AppOptions& options, const char* envValue, const std::string& executableDir)
+{
     if (!options.resourcesDir.empty()) {
         return options.resourcesDir;
     }
@@ -174,8 +178,8 @@ std::string resolveResourcesDir(const AppOptions& options, const char* envValue,
     return (std::filesystem::path(executableDir) / "Resources").string();
 }
 
-std::string resolveDataDir(const AppOptions& options, const char* envValue, const char* xdgDataHome,
-                           const char* home) {
+std::string resolveDataDir(const AppOptions& options, const char* envValue, const char* xdgDataHome, const char* home)
+{
     if (!options.dataDir.empty()) {
         return options.dataDir;
     }
@@ -192,7 +196,8 @@ std::string resolveDataDir(const AppOptions& options, const char* envValue, cons
     return std::string();
 }
 
-std::string homeDirectory() {
+std::string homeDirectory()
+{
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
         return home;
     }
@@ -202,7 +207,8 @@ std::string homeDirectory() {
     return std::string();
 }
 
-std::string executableDirectory(const char* argv0) {
+std::string executableDirectory(const char* argv0)
+{
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec && !self.empty()) {

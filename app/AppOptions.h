@@ -7,11 +7,11 @@
 struct AppOptions {
     int frameWidth = 1136;
     int frameHeight = 640;
-    std::string dataDir;       // empty: environment, then the XDG data directory
-    std::string resourcesDir;  // empty: environment, then "Resources" next to the executable
+    std::string dataDir;      // empty: environment, then the XDG data directory
+    std::string resourcesDir; // empty: environment, then "Resources" next to the executable
     bool headless = false;
-    int frames = 60;           // frames a headless run steps before it ends
-    std::string screenshot;    // headless only: PNG of the last frame
+    int frames = 60;        // frames a headless run steps before it ends
+    std::string screenshot; // headless only: PNG of the last frame
     bool help = false;
 };
 
@@ -39,8 +39,7 @@ std::string resolveResourcesDir(const AppOptions& options, const char* envValue,
 // Data directory: the option, then FIVETIGERS_DATA_DIR (envValue), then "fivetigers" in
 // XDG_DATA_HOME when that is absolute, then ~/.local/share/fivetigers under home. Empty only when
 // none of them is known.
-std::string resolveDataDir(const AppOptions& options, const char* envValue, const char* xdgDataHome,
-                           const char* home);
+std::string resolveDataDir(const AppOptions& options, const char* envValue, const char* xdgDataHome, const char* home);
 // The user's home directory: HOME, else the password database's entry.
 std::string homeDirectory();
 

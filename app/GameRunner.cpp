@@ -13,13 +13,14 @@
 
 using namespace cocos2d;
 
-std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir) {
+std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir)
+{
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     const std::string resourcesDir = resolveResourcesDir(options, std::getenv("FIVETIGERS_RESOURCES"), executableDir);
     files->setResourceDirectory(resourcesDir);
     const std::string home = homeDirectory();
-    const std::string dataDir = resolveDataDir(options, std::getenv("FIVETIGERS_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
-                                               home.c_str());
+    const std::string dataDir =
+        resolveDataDir(options, std::getenv("FIVETIGERS_DATA_DIR"), std::getenv("XDG_DATA_HOME"), home.c_str());
     // Before anything is shown or played: a run whose progress cannot be kept, or that has nothing
     // to show, ends here with the reason.
     std::string problem;
@@ -60,7 +61,8 @@ std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::str
     return app;
 }
 
-int runGame(const AppOptions& options, const std::string& executableDir) {
+int runGame(const AppOptions& options, const std::string& executableDir)
+{
     std::unique_ptr<AppDelegate> app = startGame(options, executableDir);
     if (!app)
         return 1;

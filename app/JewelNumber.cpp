@@ -17,8 +17,8 @@ int32_t s_rate = kDefaultRate;
 // The counter saturates rather than wrapping around.
 int32_t clampToInt32(int64_t v)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void store() { PlatformDefaults::setIntegerForKey("jewels", s_jewels); }

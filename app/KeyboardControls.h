@@ -50,7 +50,7 @@ private:
     };
     // One per InputLayer::Control.
     std::array<KeyTouch, 6> m_touches{};
-    std::array<int, kNone> m_held{}; // keys held per action
+    std::array<int, kNone> m_held{};  // keys held per action
     InputLayer* m_controls = nullptr; // retained while it is the one pressed
     cocos2d::CCEGLView* m_view = nullptr;
     cocos2d::CCScheduler* m_scheduler = nullptr; // retained while attached

@@ -5,7 +5,8 @@
 #include "AppOptions.h"
 #include "GameRunner.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     AppOptions options;
     std::string error;
     if (!parseAppOptions(argc, argv, options, error)) {

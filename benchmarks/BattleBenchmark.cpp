@@ -261,7 +261,7 @@ void runBattle(benchmark::State& state, bool render)
 
 double threadCpuMicros()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
@@ -406,7 +406,12 @@ void BM_EmptySceneTick(benchmark::State& state)
 
 BENCHMARK(BM_EmptySceneTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleTick)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleTickAndSoftwareRender)->Args({1, 1})->Args({7, 10})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleTickAndSoftwareRender)
+    ->Args({1, 1})
+    ->Args({7, 10})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeBattle)
     ->ArgNames({"level", "sub", "cold"})
     ->Args({1, 1, 1})

@@ -100,7 +100,8 @@ public:
         for (const Op& op : m_ops) {
             if (op.texture) {
                 SDL_SetTextureBlendMode(op.texture, op.blend);
-                SDL_SetTextureColorMod(op.texture, op.geometry[0].color.r, op.geometry[0].color.g, op.geometry[0].color.b);
+                SDL_SetTextureColorMod(op.texture, op.geometry[0].color.r, op.geometry[0].color.g,
+                                       op.geometry[0].color.b);
                 SDL_SetTextureAlphaMod(op.texture, op.geometry[0].color.a);
             } else {
                 SDL_SetRenderDrawBlendMode(m_renderer, op.blend);
@@ -108,7 +109,8 @@ public:
             if (op.copy)
                 SDL_RenderCopyExF(m_renderer, op.texture, &op.src, &op.dst, op.angle, nullptr, op.flip);
             else
-                SDL_RenderGeometry(m_renderer, op.texture, op.geometry.data(), static_cast<int>(op.geometry.size()), nullptr, 0);
+                SDL_RenderGeometry(m_renderer, op.texture, op.geometry.data(), static_cast<int>(op.geometry.size()),
+                                   nullptr, 0);
         }
         SDL_RenderFlush(m_renderer);
     }
@@ -136,9 +138,9 @@ private:
         if (found != m_textures.end())
             return found->second;
         CCImage* image = texture->getImage();
-        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->getData().data()),
-                                                               image->getWidth(), image->getHeight(), 32,
-                                                               image->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* rgba =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->getData().data()), image->getWidth(),
+                                               image->getHeight(), 32, image->getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_Texture* made = SDL_CreateTextureFromSurface(m_renderer, argb);
         SDL_FreeSurface(argb);
@@ -199,7 +201,8 @@ class BattleFrame final {
 public:
     BattleFrame(int level, int subLevel)
     {
-        m_dataDir = (std::filesystem::temp_directory_path() / ("ft-render-bench-" + std::to_string(::getpid()))).string();
+        m_dataDir =
+            (std::filesystem::temp_directory_path() / ("ft-render-bench-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(m_dataDir);
         CCFileUtils::sharedFileUtils()->setResourceDirectory(FT_BENCH_RESOURCES_DIR);
         CCFileUtils::sharedFileUtils()->setWritablePath(m_dataDir);
@@ -292,7 +295,8 @@ double threadMs()
 double percentile(std::vector<double> samples, double p)
 {
     std::sort(samples.begin(), samples.end());
-    const size_t i = std::min(samples.size() - 1, static_cast<size_t>(p * static_cast<double>(samples.size() - 1) + 0.5));
+    const size_t i =
+        std::min(samples.size() - 1, static_cast<size_t>(p * static_cast<double>(samples.size() - 1) + 0.5));
     return samples[i];
 }
 
@@ -352,7 +356,8 @@ void BM_BattleFrameVersusPlainSdl(benchmark::State& state)
                 engineMedian / plainMedian);
     if (const char* dir = std::getenv("FT_RENDER_BENCH_PNG")) {
         // For a person to look at: the engine's frame of this scene.
-        const std::string path = std::string(dir) + "/battle-" + std::to_string(level) + "-" + std::to_string(subLevel) + ".png";
+        const std::string path =
+            std::string(dir) + "/battle-" + std::to_string(level) + "-" + std::to_string(subLevel) + ".png";
         view->saveFrameToPNG(path.c_str());
     }
 }

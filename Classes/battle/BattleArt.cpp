@@ -13,13 +13,28 @@ namespace {
 // Shown by events of any battle, never at its set-up.
 const char* const kEventImages[] = {
     // the first blows: hit effects, damage digits, a dodge
-    "attackEffect-hd.png", "bloodEffect-hd.png", "number1-hd.png", "number2-hd.png", "miss.png",
+    "attackEffect-hd.png",
+    "bloodEffect-hd.png",
+    "number1-hd.png",
+    "number2-hd.png",
+    "miss.png",
     // the result panel (its main button is the pause panel's)
-    "scoreBg-hd.png", "scoreTitle-hd.png", "enemyNum-hd.png", "scoreNum-hd.png", "nextButton-hd.png",
+    "scoreBg-hd.png",
+    "scoreTitle-hd.png",
+    "enemyNum-hd.png",
+    "scoreNum-hd.png",
+    "nextButton-hd.png",
     "nextButtonDown-hd.png",
     // the game-over panel
-    "deadBg-hd.png", "deadTitle-hd.png", "deadRole-hd.png", "diamondIcon.png", "saveButton-hd.png",
-    "saveButtonDown-hd.png", "skipButton-hd.png", "skipButtonDown-hd.png", "rateButton-hd.png",
+    "deadBg-hd.png",
+    "deadTitle-hd.png",
+    "deadRole-hd.png",
+    "diamondIcon.png",
+    "saveButton-hd.png",
+    "saveButtonDown-hd.png",
+    "skipButton-hd.png",
+    "skipButtonDown-hd.png",
+    "rateButton-hd.png",
 };
 
 } // namespace

@@ -31,10 +31,10 @@ constexpr int kEnemyBarTicks = 60;
 struct HudNode {
     int tag;
     const char* image;
-    float x, y;     // x in points times sx; y as given, from the bottom (fromTop: H - y)
+    float x, y; // x in points times sx; y as given, from the bottom (fromTop: H - y)
     bool fromTop;
     float scale;
-    int cell;       // -1: no portrait cell; -2: the main hero's cell
+    int cell; // -1: no portrait cell; -2: the main hero's cell
     bool visible;
 };
 
@@ -70,7 +70,8 @@ constexpr BossRow kBossRows[3] = {
 void setPortraitCell(CCSprite* sprite, int cell)
 {
     const float hd = getHdFactor();
-    sprite->setTextureRect(CCRect((cell % 5) * kPortraitW * hd, (cell / 5) * kPortraitH * hd, kPortraitW * hd, kPortraitH * hd));
+    sprite->setTextureRect(
+        CCRect((cell % 5) * kPortraitW * hd, (cell / 5) * kPortraitH * hd, kPortraitW * hd, kPortraitH * hd));
 }
 
 } // namespace
@@ -84,10 +85,7 @@ BattleHud::~BattleHud()
     scoreNumber = nullptr;
 }
 
-int BattleHud::portraitCell(int type)
-{
-    return portraitCellIn(kPortraitCells, type);
-}
+int BattleHud::portraitCell(int type) { return portraitCellIn(kPortraitCells, type); }
 
 void BattleHud::build()
 {
@@ -161,14 +159,12 @@ void BattleHud::showFloatingMessage(const std::string& text, float seconds)
     floatMessage(m_layer, text, GameLayer::kZMessage, seconds);
 }
 
-void BattleHud::tickStarted()
-{
-    SpriteNumber::setDigits(scoreNumber, m_layer->hero->score);
-}
+void BattleHud::tickStarted() { SpriteNumber::setDigits(scoreNumber, m_layer->hero->score); }
 
 void BattleHud::sceneryStepped(GameBgLayer* bg)
 {
-    static_cast<GameFrontLayer*>(m_layer->getChildByTag(GameLayer::kTagFront))->updatePosition(bg->cameraX, bg->cameraY);
+    static_cast<GameFrontLayer*>(m_layer->getChildByTag(GameLayer::kTagFront))
+        ->updatePosition(bg->cameraX, bg->cameraY);
 }
 
 void BattleHud::actorsStepped()

@@ -16,11 +16,8 @@ namespace {
 
 // The main hero's picture in "deadRole-hd.png", in points from the image's top left.
 constexpr float kDeadRoleRects[5][4] = {
-    {0, 0, 101.5f, 120.5f},
-    {102.5f, 0.5f, 118, 112},
-    {222, 0.5f, 129.5f, 118.5f},
-    {2, 120.5f, 128.5f, 121},
-    {134, 128, 107.5f, 105.5f},
+    {0, 0, 101.5f, 120.5f},   {102.5f, 0.5f, 118, 112},   {222, 0.5f, 129.5f, 118.5f},
+    {2, 120.5f, 128.5f, 121}, {134, 128, 107.5f, 105.5f},
 };
 
 // The pause panel's nodes, shown while it is open; the pause button shows while it is closed.
@@ -28,8 +25,8 @@ constexpr int kPausePanelTags[] = {GameLayer::kTagResumeButton, GameLayer::kTagP
                                    GameLayer::kTagContinueButton};
 
 // What a paid revival takes away: the game-over panel and the rate button on it.
-constexpr int kGameOverTags[] = {GameLayer::kTagDeadBg,    GameLayer::kTagDeadRole,     GameLayer::kTagReviveMenu,
-                                 GameLayer::kTagSkipMenu,  GameLayer::kTagDeadTitle,    GameLayer::kTagRateMenu,
+constexpr int kGameOverTags[] = {GameLayer::kTagDeadBg,      GameLayer::kTagDeadRole,   GameLayer::kTagReviveMenu,
+                                 GameLayer::kTagSkipMenu,    GameLayer::kTagDeadTitle,  GameLayer::kTagRateMenu,
                                  GameLayer::kTagDiamondIcon, GameLayer::kTagRevivePrice};
 
 CCSprite* addSprite(CCNode* parent, const char* image, const CCPoint& position, int z, int tag)
@@ -117,7 +114,8 @@ void BattlePanels::showResult(int kills)
     const float k = ::getScaleY();
     const int z = GameLayer::kZResult;
 
-    addSprite(m_layer, "scoreBg-hd.png", ccp(W / 2, H / 2), z, GameLayer::kTagResultBg)->setScale(getBackgroundScaleY());
+    addSprite(m_layer, "scoreBg-hd.png", ccp(W / 2, H / 2), z, GameLayer::kTagResultBg)
+        ->setScale(getBackgroundScaleY());
     addSprite(m_layer, "scoreTitle-hd.png", ccp(W / 2, H / 2 + 80 * k), z, GameLayer::kTagResultTitle)->setScale(1.0f);
     addSprite(m_layer, "enemyNum-hd.png", ccp(W / 2 - 80 * k, H / 2 + 30 * k), z, GameLayer::kTagResultKillsCaption)
         ->setScale(1.0f);
@@ -125,7 +123,8 @@ void BattlePanels::showResult(int kills)
         ->setScale(1.0f);
 
     killsNumber = new SpriteNumber();
-    SpriteNumber::showDigits(killsNumber, kills, m_layer, static_cast<int>(W / 2 + 60 * k), static_cast<int>(H / 2 + 30 * k));
+    SpriteNumber::showDigits(killsNumber, kills, m_layer, static_cast<int>(W / 2 + 60 * k),
+                             static_cast<int>(H / 2 + 30 * k));
     resultScoreNumber = new SpriteNumber();
     SpriteNumber::showDigits(resultScoreNumber, 0, m_layer, static_cast<int>(W / 2 + 60 * k),
                              static_cast<int>(H / 2 - 20 * k));
@@ -161,8 +160,8 @@ void BattlePanels::showResultButtons(bool lastSubLevel)
         menu = CCMenu::create(main, nullptr);
     } else {
         main->setPosition(ccp(W / 2 - 60 * k, H / 2 - 80 * k));
-        CCMenuItemSprite* next =
-            makeButton("nextButton-hd.png", "nextButtonDown-hd.png", m_layer, menu_selector(GameLayer::menuNextCallback));
+        CCMenuItemSprite* next = makeButton("nextButton-hd.png", "nextButtonDown-hd.png", m_layer,
+                                            menu_selector(GameLayer::menuNextCallback));
         next->setScale(1.0f);
         next->setPosition(ccp(W / 2 + 60 * k, H / 2 - 80 * k));
         menu = CCMenu::create(main, next, nullptr);
@@ -251,10 +250,7 @@ void BattlePanels::closeGameOver()
         removeTagged(tag);
 }
 
-void BattlePanels::removeRateButton()
-{
-    removeTagged(GameLayer::kTagRateMenu);
-}
+void BattlePanels::removeRateButton() { removeTagged(GameLayer::kTagRateMenu); }
 
 void BattlePanels::dropNumbers()
 {

@@ -492,12 +492,6 @@ bool BattleWorld::revive()
     return true;
 }
 
-bool BattleWorld::mayPause() const
-{
-    return !won && !(hero && hero->dead) && victoryTicks <= 0;
-}
+bool BattleWorld::mayPause() const { return !won && !(hero && hero->dead) && victoryTicks <= 0; }
 
-bool BattleWorld::lastOfTheGame() const
-{
-    return level == kLastLevel && subLevel == kLastSubLevel;
-}
+bool BattleWorld::lastOfTheGame() const { return level == kLastLevel && subLevel == kLastSubLevel; }

@@ -14,21 +14,12 @@ namespace {
 
 // The background layer keeps its lists as engine arrays of number strings, so every value goes
 // through printf the same way the battle reads it back.
-CCString* decimalText(double value)
-{
-    return CCString::createWithFormat("%f", value);
-}
+CCString* decimalText(double value) { return CCString::createWithFormat("%f", value); }
 
-CCString* integerText(int value)
-{
-    return CCString::createWithFormat("%d", value);
-}
+CCString* integerText(int value) { return CCString::createWithFormat("%d", value); }
 
 // Table values are half-points of the 480 x 320 layout.
-double halfPointsToPoints(int32_t v, double k)
-{
-    return static_cast<double>(v) / 2.0 * k;
-}
+double halfPointsToPoints(int32_t v, double k) { return static_cast<double>(v) / 2.0 * k; }
 
 CCArray* retainedArray()
 {
@@ -84,8 +75,7 @@ void GameBgLayer::loadLevelData(int level, int subLevel, CCNode* actorLayer)
         // The camera's left edge stops so that the screen's right edge meets the range's end.
         for (const WaveRange& range : def->ranges) {
             waveRanges->addObject(CCArray::create(decimalText(halfPointsToPoints(range.left, k)),
-                                                  decimalText(halfPointsToPoints(range.right, k) - winWidth),
-                                                  nullptr));
+                                                  decimalText(halfPointsToPoints(range.right, k) - winWidth), nullptr));
         }
         for (const BoxSpawn& box : def->boxes) {
             addBox(boxes, box, actorLayer, k);
@@ -96,10 +86,9 @@ void GameBgLayer::loadLevelData(int level, int subLevel, CCNode* actorLayer)
             }
             for (const WaveDef& wave : sub->waves) {
                 for (const EnemySpawn& spawn : wave.spawns) {
-                    enemySpawns->addObject(CCArray::create(integerText(spawn.type),
-                                                           decimalText(halfPointsToPoints(spawn.x, k)),
-                                                           decimalText(halfPointsToPoints(spawn.y, k)),
-                                                           integerText(spawn.bossLevel), nullptr));
+                    enemySpawns->addObject(CCArray::create(
+                        integerText(spawn.type), decimalText(halfPointsToPoints(spawn.x, k)),
+                        decimalText(halfPointsToPoints(spawn.y, k)), integerText(spawn.bossLevel), nullptr));
                 }
                 waveSizes->addObject(integerText(static_cast<int>(wave.spawns.size())));
             }

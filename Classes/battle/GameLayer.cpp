@@ -37,20 +37,11 @@ constexpr double kReversedLevelEnd = 5588.5;
 // world, the HUD and the panels let theirs go with it.
 GameLayer::~GameLayer() = default;
 
-bool GameLayer::init()
-{
-    return cocos2d::CCLayer::init();
-}
+bool GameLayer::init() { return cocos2d::CCLayer::init(); }
 
-int GameLayer::portraitIndexForType(int type)
-{
-    return BattleHud::portraitCell(type);
-}
+int GameLayer::portraitIndexForType(int type) { return BattleHud::portraitCell(type); }
 
-int GameLayer::enemyValue(int type, int level, int subLevel)
-{
-    return BattleWorld::enemyValue(type, level, subLevel);
-}
+int GameLayer::enemyValue(int type, int level, int subLevel) { return BattleWorld::enemyValue(type, level, subLevel); }
 
 void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner)
 {
@@ -113,10 +104,7 @@ void GameLayer::removeTagged(int tag, bool cleanup)
         removeChild(node, cleanup);
 }
 
-bool GameLayer::spawnNextWave()
-{
-    return world.spawnNextWave();
-}
+bool GameLayer::spawnNextWave() { return world.spawnNextWave(); }
 
 void GameLayer::gameLoop(float dt)
 {
@@ -163,10 +151,7 @@ void GameLayer::defeatHandOver()
     addRateButton();
 }
 
-int GameLayer::revivePrice() const
-{
-    return world.revivePrice();
-}
+int GameLayer::revivePrice() const { return world.revivePrice(); }
 
 void GameLayer::menuPauseCallback(CCObject* sender)
 {
@@ -186,25 +171,13 @@ void GameLayer::menuResumeCallback(CCObject* sender)
     panels.showPause(false);
 }
 
-void GameLayer::showResultPanel()
-{
-    panels.showResult(kills);
-}
+void GameLayer::showResultPanel() { panels.showResult(kills); }
 
-void GameLayer::showResultButtons()
-{
-    panels.showResultButtons(world.lastOfTheGame());
-}
+void GameLayer::showResultButtons() { panels.showResultButtons(world.lastOfTheGame()); }
 
-void GameLayer::showGameOverPanel()
-{
-    panels.showGameOver(heroId, revivePrice());
-}
+void GameLayer::showGameOverPanel() { panels.showGameOver(heroId, revivePrice()); }
 
-void GameLayer::addRateButton()
-{
-    panels.addRateButton();
-}
+void GameLayer::addRateButton() { panels.addRateButton(); }
 
 void GameLayer::menuReviveCallback(CCObject* sender)
 {
@@ -256,13 +229,39 @@ void GameLayer::cleanupBattle()
 
     removeTagged(kTagBg, false);
     removeTagged(kTagFront, false);
-    static const int kTaggedNodes[] = {
-        kTagInput, kTagHeroHead, kTagHeroBar, kTagHeroLoss, kTagEnemyHead, kTagEnemyBar, kTagEnemyLoss,
-        kTagBoss1Head, kTagBoss1Bar, kTagBoss1Loss, kTagBoss2Head, kTagBoss2Bar, kTagBoss2Loss,
-        kTagBoss3Head, kTagBoss3Bar, kTagBoss3Loss, kTagGoArrow, kTagResultBg, kTagResultTitle,
-        kTagResultKillsCaption, kTagResultScoreCaption, kTagResultMenu, kTagDeadBg, kTagReviveMenu,
-        kTagSkipMenu, kTagDeadRole, kTagDeadTitle, kTagRateMenu, kTagPauseButton, kTagResumeButton,
-        kTagMainButton, kTagContinueButton, kTagPauseBg};
+    static const int kTaggedNodes[] = {kTagInput,
+                                       kTagHeroHead,
+                                       kTagHeroBar,
+                                       kTagHeroLoss,
+                                       kTagEnemyHead,
+                                       kTagEnemyBar,
+                                       kTagEnemyLoss,
+                                       kTagBoss1Head,
+                                       kTagBoss1Bar,
+                                       kTagBoss1Loss,
+                                       kTagBoss2Head,
+                                       kTagBoss2Bar,
+                                       kTagBoss2Loss,
+                                       kTagBoss3Head,
+                                       kTagBoss3Bar,
+                                       kTagBoss3Loss,
+                                       kTagGoArrow,
+                                       kTagResultBg,
+                                       kTagResultTitle,
+                                       kTagResultKillsCaption,
+                                       kTagResultScoreCaption,
+                                       kTagResultMenu,
+                                       kTagDeadBg,
+                                       kTagReviveMenu,
+                                       kTagSkipMenu,
+                                       kTagDeadRole,
+                                       kTagDeadTitle,
+                                       kTagRateMenu,
+                                       kTagPauseButton,
+                                       kTagResumeButton,
+                                       kTagMainButton,
+                                       kTagContinueButton,
+                                       kTagPauseBg};
     for (int tag : kTaggedNodes)
         removeTagged(tag, true);
     removeAllChildrenWithCleanup(true);
@@ -302,7 +301,4 @@ PPAnimation* GameLayer::animationForType(int type)
     return static_cast<PPAnimation*>(animationCache->objectForKey(std::string(name)));
 }
 
-void GameLayer::resetAnimationCacheForTests()
-{
-    CC_SAFE_RELEASE_NULL(animationCache);
-}
+void GameLayer::resetAnimationCacheForTests() { CC_SAFE_RELEASE_NULL(animationCache); }

@@ -17,7 +17,8 @@ const AspectRatioRow AspectRatios[3] = {
     {1.33f, 1024.0f, 768.0f, 2, false},
 };
 
-int nearestAspectRatioIndex(float aspect, const AspectRatioRow* rows, int count) {
+int nearestAspectRatioIndex(float aspect, const AspectRatioRow* rows, int count)
+{
     int best = 0;
     float bestDistance = std::fabs(rows[0].aspectRatio - aspect);
     for (int i = 1; i < count; ++i) {
@@ -31,7 +32,8 @@ int nearestAspectRatioIndex(float aspect, const AspectRatioRow* rows, int count)
     return best;
 }
 
-bool AppDelegate::applicationDidFinishLaunching() {
+bool AppDelegate::applicationDidFinishLaunching()
+{
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     director->setOpenGLView(view);
@@ -54,13 +56,15 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() {
+void AppDelegate::applicationDidEnterBackground()
+{
     CCDirector::sharedDirector()->stopAnimation();
     CocosDenshion::SimpleAudioEngine::sharedEngine()->pauseBackgroundMusic();
     CocosDenshion::SimpleAudioEngine::sharedEngine()->pauseAllEffects();
 }
 
-void AppDelegate::applicationWillEnterForeground() {
+void AppDelegate::applicationWillEnterForeground()
+{
     CCDirector::sharedDirector()->startAnimation();
     CocosDenshion::SimpleAudioEngine::sharedEngine()->resumeBackgroundMusic();
     CocosDenshion::SimpleAudioEngine::sharedEngine()->resumeAllEffects();

@@ -15,15 +15,12 @@ int32_t s_screenType = 0;
 bool s_wideScreen = false;
 bool s_phoneLayoutForced = false;
 
-bool isPhoneLayoutForced() {
-    return s_phoneLayoutForced;
-}
+bool isPhoneLayoutForced() { return s_phoneLayoutForced; }
 
-bool isWideScreen() {
-    return s_wideScreen;
-}
+bool isWideScreen() { return s_wideScreen; }
 
-int getScreenType() {
+int getScreenType()
+{
     if (s_screenType != 0) {
         return s_screenType;
     }
@@ -38,25 +35,23 @@ int getScreenType() {
     return s_screenType;
 }
 
-int getWinWidth() {
-    return static_cast<int>(CCDirector::sharedDirector()->getWinSize().width);
-}
+int getWinWidth() { return static_cast<int>(CCDirector::sharedDirector()->getWinSize().width); }
 
-int getWinHeight() {
-    return static_cast<int>(CCDirector::sharedDirector()->getWinSize().height);
-}
+int getWinHeight() { return static_cast<int>(CCDirector::sharedDirector()->getWinSize().height); }
 
 namespace {
 
 // Phones use the 480 x 320 layout as it is; tablets stretch it by window size over the base.
-float tabletScale(int windowSize, double base) {
+float tabletScale(int windowSize, double base)
+{
     if (getScreenType() != 2) {
         return 1.0f;
     }
     return static_cast<float>(static_cast<double>(windowSize) / base);
 }
 
-float boxValue(CCArray* boxes, unsigned int index) {
+float boxValue(CCArray* boxes, unsigned int index)
+{
     CCString* value = dynamic_cast<CCString*>(boxes->objectAtIndex(index));
     return value != nullptr ? value->floatValue() : 0.0f;
 }
@@ -69,7 +64,8 @@ struct PlacedBox {
     float h;
 };
 
-PlacedBox placeBox(CCArray* boxes, unsigned int box, bool flip, float x, float y, float scale) {
+PlacedBox placeBox(CCArray* boxes, unsigned int box, bool flip, float x, float y, float scale)
+{
     const unsigned int base = box * 4;
     const float bx = boxValue(boxes, base);
     const float by = boxValue(boxes, base + 1);
@@ -83,52 +79,42 @@ PlacedBox placeBox(CCArray* boxes, unsigned int box, bool flip, float x, float y
 
 } // namespace
 
-float getScaleX() {
-    return tabletScale(getWinWidth(), 480.0);
-}
+float getScaleX() { return tabletScale(getWinWidth(), 480.0); }
 
-float getScaleY() {
-    return tabletScale(getWinHeight(), 320.0);
-}
+float getScaleY() { return tabletScale(getWinHeight(), 320.0); }
 
-float getBackgroundScaleX() {
-    return tabletScale(getWinWidth(), 960.0);
-}
+float getBackgroundScaleX() { return tabletScale(getWinWidth(), 960.0); }
 
-float getBackgroundScaleY() {
-    return tabletScale(getWinHeight(), 640.0);
-}
+float getBackgroundScaleY() { return tabletScale(getWinHeight(), 640.0); }
 
-float getPadFactor() {
-    return getScreenType() == 2 ? 2.0f : 1.0f;
-}
+float getPadFactor() { return getScreenType() == 2 ? 2.0f : 1.0f; }
 
-float getHdFactor() {
-    return 2.0f;
-}
+float getHdFactor() { return 2.0f; }
 
-int randomInt(int low, int high) {
+int randomInt(int low, int high)
+{
     const int r = std::rand();
     return low + r % (high - low + 1);
 }
 
-void seedRandom(unsigned seed) {
-    std::srand(seed);
-}
+void seedRandom(unsigned seed) { std::srand(seed); }
 
-float distanceBetween(float x1, float y1, float x2, float y2) {
+float distanceBetween(float x1, float y1, float x2, float y2)
+{
     const float dx = x1 - x2;
     const float dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool isChineseLanguage() {
+bool isChineseLanguage()
+{
     CCApplication* app = CCApplication::sharedApplication();
     return app != nullptr && app->getCurrentLanguage() == kLanguageChinese;
 }
 
-bool hitBoxesOverlap(CCArray* boxesA, bool flipA, CCArray* boxesB, bool flipB, float xA, float yA,
-                     float scaleA, float xB, float yB, float scaleB) {
+bool hitBoxesOverlap(CCArray* boxesA, bool flipA, CCArray* boxesB, bool flipB, float xA, float yA, float scaleA,
+                     float xB, float yB, float scaleB)
+{
     if (boxesA == nullptr || boxesB == nullptr || boxesA->count() == 0 || boxesB->count() == 0) {
         return false;
     }
@@ -151,23 +137,19 @@ bool hitBoxesOverlap(CCArray* boxesA, bool flipA, CCArray* boxesB, bool flipB, f
     return false;
 }
 
-void playEffect(const char* file) {
-    CocosDenshion::SimpleAudioEngine::sharedEngine()->playEffect(file, false);
-}
+void playEffect(const char* file) { CocosDenshion::SimpleAudioEngine::sharedEngine()->playEffect(file, false); }
 
-void playMusic(const char* file) {
-    CocosDenshion::SimpleAudioEngine::sharedEngine()->playBackgroundMusic(file, true);
-}
+void playMusic(const char* file) { CocosDenshion::SimpleAudioEngine::sharedEngine()->playBackgroundMusic(file, true); }
 
-void playMusicOnce(const char* file) {
+void playMusicOnce(const char* file)
+{
     CocosDenshion::SimpleAudioEngine::sharedEngine()->playBackgroundMusic(file, false);
 }
 
-const char* resourceName(const char* file) {
-    return file;
-}
+const char* resourceName(const char* file) { return file; }
 
-void resetScreenMetricsForTests() {
+void resetScreenMetricsForTests()
+{
     s_screenType = 0;
     s_wideScreen = false;
     s_phoneLayoutForced = false;

@@ -45,8 +45,8 @@ bool isChineseLanguage();
 // Whether any box of A overlaps any box of B. Each list is a CCArray of CCString, four strings
 // (x, y, w, h) per box in unscaled points relative to the actor's anchor; a flipped actor mirrors
 // its boxes about its x position. Touching edges do not overlap.
-bool hitBoxesOverlap(cocos2d::CCArray* boxesA, bool flipA, cocos2d::CCArray* boxesB, bool flipB,
-                     float xA, float yA, float scaleA, float xB, float yB, float scaleB);
+bool hitBoxesOverlap(cocos2d::CCArray* boxesA, bool flipA, cocos2d::CCArray* boxesB, bool flipB, float xA, float yA,
+                     float scaleA, float xB, float yB, float scaleB);
 
 // Plays a sound effect once.
 void playEffect(const char* file);

@@ -33,10 +33,7 @@ void openLevel(int level) { store()->setBoolForKey(key("level%d", level).c_str()
 
 bool isLevelOpen(int level) { return store()->getBoolForKey(key("level%d", level).c_str(), false); }
 
-void openSubLevel(int level, int subLevel)
-{
-    store()->setBoolForKey(key("level%d_%d", level, subLevel).c_str(), true);
-}
+void openSubLevel(int level, int subLevel) { store()->setBoolForKey(key("level%d_%d", level, subLevel).c_str(), true); }
 
 bool isSubLevelOpen(int level, int subLevel)
 {

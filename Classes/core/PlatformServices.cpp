@@ -37,10 +37,7 @@ void displaySelfBigAD()
         selfBigADHandler()();
 }
 
-std::string onlineParameter(const char* key)
-{
-    return parameterReader() ? parameterReader()(key) : std::string();
-}
+std::string onlineParameter(const char* key) { return parameterReader() ? parameterReader()(key) : std::string(); }
 
 void reloadJewelNumber()
 {

@@ -10,6 +10,7 @@
 
 using namespace cocos2d;
 
+// clang-format off
 const int32_t LevelExp[kMaxPlayerLevel] = {
     // 1 to 20
     10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200,
@@ -32,6 +33,7 @@ const int32_t LevelExp[kMaxPlayerLevel] = {
     // 100: the last level, never left
     0,
 };
+// clang-format on
 
 const int32_t TrainCost[11] = {2, 4, 6, 8, 10, 20, 40, 60, 80, 100, 200};
 
@@ -68,8 +70,8 @@ std::string heroKey(const char* format, int hero)
 
 int32_t clampToInt32(int64_t v)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Gains saturate instead of wrapping, so no stored value can turn a reward into a debt.
@@ -440,22 +442,22 @@ std::string PlayerInfo::upgradeHp(int hero)
 
 std::string PlayerInfo::upgradeSkill1(int hero)
 {
-    static const UpgradeTexts texts = {"提升技能1所需的金币不够", "提升技能1所需的元宝不够", "技能1等级不能超过武将等级",
-                                       "%s的技能1等级提升了"};
+    static const UpgradeTexts texts = {"提升技能1所需的金币不够", "提升技能1所需的元宝不够",
+                                       "技能1等级不能超过武将等级", "%s的技能1等级提升了"};
     return upgradeStat(playerSkill1, hero, texts);
 }
 
 std::string PlayerInfo::upgradeSkill2(int hero)
 {
-    static const UpgradeTexts texts = {"提升技能2所需的金币不够", "提升技能2所需的元宝不够", "技能2等级不能超过武将等级",
-                                       "%s的技能2等级提升了"};
+    static const UpgradeTexts texts = {"提升技能2所需的金币不够", "提升技能2所需的元宝不够",
+                                       "技能2等级不能超过武将等级", "%s的技能2等级提升了"};
     return upgradeStat(playerSkill2, hero, texts);
 }
 
 std::string PlayerInfo::upgradeSkill3(int hero)
 {
-    static const UpgradeTexts texts = {"提升技能3所需的金币不够", "提升技能3所需的元宝不够", "技能3等级不能超过武将等级",
-                                       "%s的技能3等级提升了"};
+    static const UpgradeTexts texts = {"提升技能3所需的金币不够", "提升技能3所需的元宝不够",
+                                       "技能3等级不能超过武将等级", "%s的技能3等级提升了"};
     return upgradeStat(playerSkill3, hero, texts);
 }
 

@@ -20,7 +20,8 @@ namespace {
 // process. The battle layer must have its animations loaded before it joins its scene, so the
 // caller gets a hook between creating and adding.
 template <typename Layer, typename BeforeAdd>
-void buildScreen(CCScene*& scene, Layer*& layer, BeforeAdd beforeAdd) {
+void buildScreen(CCScene*& scene, Layer*& layer, BeforeAdd beforeAdd)
+{
     scene = CCScene::create();
     layer = Layer::create();
     if (layer != nullptr) {
@@ -33,13 +34,15 @@ void buildScreen(CCScene*& scene, Layer*& layer, BeforeAdd beforeAdd) {
 }
 
 template <typename Layer>
-void buildScreen(CCScene*& scene, Layer*& layer) {
+void buildScreen(CCScene*& scene, Layer*& layer)
+{
     buildScreen(scene, layer, [](Layer*) {});
 }
 
 } // namespace
 
-SceneManager* SceneManager::getInstance() {
+SceneManager* SceneManager::getInstance()
+{
     if (s_instance == nullptr) {
         s_instance = new SceneManager();
         s_instance->init();
@@ -47,21 +50,24 @@ SceneManager* SceneManager::getInstance() {
     return s_instance;
 }
 
-void SceneManager::resetForTests() {
+void SceneManager::resetForTests()
+{
     delete s_instance;
     s_instance = nullptr;
 }
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager()
+{
     // Only tests destroy the manager; the game keeps it for the whole run.
-    CCScene* scenes[] = {topScene,   rankScene,  gameScene,     helpScene,  roleScene,
+    CCScene* scenes[] = {topScene,   rankScene,     gameScene,  helpScene,  roleScene,
                          levelScene, subLevelScene, startScene, updateScene};
     for (CCScene* scene : scenes) {
         CC_SAFE_RELEASE(scene);
     }
 }
 
-void SceneManager::init() {
+void SceneManager::init()
+{
     // Screen order, not field order: animations are preloaded as the fourth screen is built.
     buildScreen(topScene, topLayer);
     buildScreen(startScene, startLayer);
@@ -74,42 +80,50 @@ void SceneManager::init() {
     buildScreen(updateScene, updateLayer);
 }
 
-CCScene* SceneManager::getTopScene() {
+CCScene* SceneManager::getTopScene()
+{
     topLayer->refresh();
     return topScene;
 }
 
-CCScene* SceneManager::getStartScene() {
+CCScene* SceneManager::getStartScene()
+{
     startLayer->refresh();
     return startScene;
 }
 
-CCScene* SceneManager::getRankScene(int mode) {
+CCScene* SceneManager::getRankScene(int mode)
+{
     rankLayer->refresh(mode);
     return rankScene;
 }
 
-CCScene* SceneManager::getGameScene(int level, int subLevel, int heroId, int partnerId) {
+CCScene* SceneManager::getGameScene(int level, int subLevel, int heroId, int partnerId)
+{
     gameLayer->initWithLevel(level, subLevel, heroId, partnerId);
     return gameScene;
 }
 
-CCScene* SceneManager::getRoleScene(int level, int subLevel, bool twoHeroes, int heroId) {
+CCScene* SceneManager::getRoleScene(int level, int subLevel, bool twoHeroes, int heroId)
+{
     roleLayer->refresh(level, subLevel, twoHeroes, heroId);
     return roleScene;
 }
 
-CCScene* SceneManager::getLevelScene() {
+CCScene* SceneManager::getLevelScene()
+{
     levelLayer->refresh();
     return levelScene;
 }
 
-CCScene* SceneManager::getSubLevelScene(int level) {
+CCScene* SceneManager::getSubLevelScene(int level)
+{
     subLevelLayer->refresh(level);
     return subLevelScene;
 }
 
-CCScene* SceneManager::getUpdateScene(int heroId) {
+CCScene* SceneManager::getUpdateScene(int heroId)
+{
     updateLayer->refresh(heroId);
     return updateScene;
 }

@@ -36,8 +36,8 @@ CCMenuItemSprite* makeButton(const char* normal, const char* selected, CCObject*
     return CCMenuItemSprite::create(CCSprite::create(normal), CCSprite::create(selected), target, handler);
 }
 
-CCMenuItemSprite* makeLockableButton(const char* normal, const char* selected, const char* disabled,
-                                     CCObject* target, SEL_MenuHandler handler)
+CCMenuItemSprite* makeLockableButton(const char* normal, const char* selected, const char* disabled, CCObject* target,
+                                     SEL_MenuHandler handler)
 {
     if (disabled)
         return makeButton(normal, selected, disabled, target, handler);

@@ -45,8 +45,8 @@ void layOut(SpriteNumber* record, int value, const DigitStyle& style)
             continue;
         if (j < len) {
             const int digit = (value / divisor) % 10;
-            sprite->setTextureRect(CCRect(digit * style.cellWidth * hd, 0.0f, style.cellWidth * hd,
-                                          style.cellHeight * hd));
+            sprite->setTextureRect(
+                CCRect(digit * style.cellWidth * hd, 0.0f, style.cellWidth * hd, style.cellHeight * hd));
             sprite->setVisible(true);
             sprite->setPosition(unitsX - static_cast<float>(j) * step, static_cast<float>(record->y));
         } else {

@@ -4,7 +4,7 @@
 namespace cocos2d {
 class CCArray;
 class CCNode;
-}
+} // namespace cocos2d
 
 // A row of up to seven digit sprites cut from a digit strip and centred on a point of a parent
 // node. The owner keeps the record (zero-filled before first use) and passes it by pointer; the

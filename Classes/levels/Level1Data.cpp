@@ -5,6 +5,8 @@
 
 namespace {
 
+// clang-format off
+
 // Scroll ranges (left, right): wave n of every sub-level opens range n.
 constexpr WaveRange kRanges[] = {
     {   0, 1340},  // wave 1
@@ -705,6 +707,8 @@ constexpr SubLevelDef kSubLevels[] = {
     {kSub9Boxes, kSub9Waves},  // sub-level 9
     {kSub10Boxes, kSub10Waves},  // sub-level 10
 };
+
+// clang-format on
 
 } // namespace
 

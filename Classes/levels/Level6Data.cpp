@@ -5,6 +5,8 @@
 
 namespace {
 
+// clang-format off
+
 // Scroll ranges (left, right): wave n of every sub-level opens range n.
 constexpr WaveRange kRanges[] = {
     {0, 1136},  // wave 1
@@ -618,6 +620,8 @@ constexpr SubLevelDef kSubLevels[] = {
     {{}, kSub9Waves},  // sub-level 9
     {{}, kSub10Waves},  // sub-level 10
 };
+
+// clang-format on
 
 } // namespace
 

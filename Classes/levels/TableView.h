@@ -8,7 +8,8 @@ class TableView final {
 public:
     constexpr TableView() = default;
     template <std::size_t N>
-    constexpr TableView(const T (&rows)[N]) : m_rows(rows), m_size(N) {} // NOLINT: implicit on purpose
+    constexpr TableView(const T (&rows)[N]) : m_rows(rows), m_size(N)
+    {} // NOLINT: implicit on purpose
 
     constexpr std::size_t size() const { return m_size; }
     constexpr bool empty() const { return m_size == 0; }

@@ -6,10 +6,7 @@
 
 using namespace cocos2d;
 
-bool HelpLayer::init()
-{
-    return CCLayer::init();
-}
+bool HelpLayer::init() { return CCLayer::init(); }
 
 void HelpLayer::refresh()
 {

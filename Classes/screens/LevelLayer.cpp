@@ -13,10 +13,7 @@ namespace {
 constexpr int kLevelCount = 7;
 }
 
-bool LevelLayer::init()
-{
-    return CCLayer::init();
-}
+bool LevelLayer::init() { return CCLayer::init(); }
 
 void LevelLayer::refresh()
 {

@@ -22,15 +22,9 @@ const int kRecordKey[RankLayer::kHeroCount] = {1, 10, 6, 13, 2};
 
 } // namespace
 
-RankLayer::~RankLayer()
-{
-    dropNumbers();
-}
+RankLayer::~RankLayer() { dropNumbers(); }
 
-bool RankLayer::init()
-{
-    return CCLayer::init();
-}
+bool RankLayer::init() { return CCLayer::init(); }
 
 void RankLayer::dropNumbers()
 {

@@ -39,10 +39,7 @@ const SEL_MenuHandler kHeroHandlers[kHeroCount] = {
 
 } // namespace
 
-bool RoleLayer::init()
-{
-    return CCLayer::init();
-}
+bool RoleLayer::init() { return CCLayer::init(); }
 
 CCPoint RoleLayer::heroPosition(int heroId) const
 {

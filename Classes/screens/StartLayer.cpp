@@ -33,10 +33,7 @@ constexpr int kClosedModeZOrder = 20;
 
 } // namespace
 
-bool StartLayer::init()
-{
-    return CCLayer::init();
-}
+bool StartLayer::init() { return CCLayer::init(); }
 
 float StartLayer::teamExpPercent(int level, int exp)
 {

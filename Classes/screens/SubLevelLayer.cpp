@@ -53,15 +53,9 @@ int SubLevelLayer::presetHero(int level, int subLevel)
     return inTables(level, subLevel) ? PresetHeroes[level - 1][subLevel - 1] : 0;
 }
 
-SubLevelLayer::~SubLevelLayer()
-{
-    dropDigits();
-}
+SubLevelLayer::~SubLevelLayer() { dropDigits(); }
 
-bool SubLevelLayer::init()
-{
-    return CCLayer::init();
-}
+bool SubLevelLayer::init() { return CCLayer::init(); }
 
 void SubLevelLayer::dropDigits()
 {

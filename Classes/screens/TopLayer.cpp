@@ -12,15 +12,18 @@ using CocosDenshion::SimpleAudioEngine;
 namespace {
 
 // Muting only changes volumes, so the music keeps its place while silent.
-void applyEffectsVolume() { SimpleAudioEngine::sharedEngine()->setEffectsVolume(GameSave::isSoundMuted() ? 0.0f : 1.0f); }
-void applyMusicVolume() { SimpleAudioEngine::sharedEngine()->setBackgroundMusicVolume(GameSave::isMusicMuted() ? 0.0f : 0.6f); }
+void applyEffectsVolume()
+{
+    SimpleAudioEngine::sharedEngine()->setEffectsVolume(GameSave::isSoundMuted() ? 0.0f : 1.0f);
+}
+void applyMusicVolume()
+{
+    SimpleAudioEngine::sharedEngine()->setBackgroundMusicVolume(GameSave::isMusicMuted() ? 0.0f : 0.6f);
+}
 
 } // namespace
 
-bool TopLayer::init()
-{
-    return CCLayer::init();
-}
+bool TopLayer::init() { return CCLayer::init(); }
 
 void TopLayer::refresh()
 {
@@ -55,8 +58,7 @@ void TopLayer::refresh()
     applyMusicVolume();
 }
 
-void TopLayer::addSwitch(int tag, const char* normal, const char* selected, float x, float y,
-                         SEL_MenuHandler callback)
+void TopLayer::addSwitch(int tag, const char* normal, const char* selected, float x, float y, SEL_MenuHandler callback)
 {
     CCMenuItemSprite* item = makeButton(normal, selected, this, callback);
     item->setScale(1.6f);

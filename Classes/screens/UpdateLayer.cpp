@@ -19,16 +19,11 @@ constexpr int kHeroCount = 5;
 // The confirm dialog's text by cost type 1 to 10; types 1 to 8 name ingots then coins, 9 and 10
 // the ingot price only.
 const char* const kDialogTexts[10] = {
-    "是否花费%d元宝和%d铜钱来提升经验值？",
-    "是否花费%d元宝和%d铜钱来提升攻击力？",
-    "是否花费%d元宝和%d铜钱来提升暴击？",
-    "是否花费%d元宝和%d铜钱来提升防御？",
-    "是否花费%d元宝和%d铜钱来提升体力？",
-    "是否花费%d元宝和%d铜钱来提升技能1？",
-    "是否花费%d元宝和%d铜钱来提升技能2？",
-    "是否花费%d元宝和%d铜钱来提升经技能3？",
-    "%d元宝＝>1000铜钱，是否兑换？",
-    "%d元宝＝>50行动值，是否购买？",
+    "是否花费%d元宝和%d铜钱来提升经验值？", "是否花费%d元宝和%d铜钱来提升攻击力？",
+    "是否花费%d元宝和%d铜钱来提升暴击？",   "是否花费%d元宝和%d铜钱来提升防御？",
+    "是否花费%d元宝和%d铜钱来提升体力？",   "是否花费%d元宝和%d铜钱来提升技能1？",
+    "是否花费%d元宝和%d铜钱来提升技能2？",  "是否花费%d元宝和%d铜钱来提升经技能3？",
+    "%d元宝＝>1000铜钱，是否兑换？",        "%d元宝＝>50行动值，是否购买？",
 };
 
 // Upgrade button offsets by cost type 1 to 8, in 480-point units from the centre.
@@ -283,10 +278,7 @@ void UpdateLayer::openDialog(int costType)
     dialog->setTag(costType);
 }
 
-void UpdateLayer::menuUpgradeCallback(CCObject* sender)
-{
-    openDialog(static_cast<CCNode*>(sender)->getTag());
-}
+void UpdateLayer::menuUpgradeCallback(CCObject* sender) { openDialog(static_cast<CCNode*>(sender)->getTag()); }
 
 void UpdateLayer::menuExchangeCallback(CCObject* sender)
 {
@@ -339,10 +331,7 @@ void UpdateLayer::showDialog(const std::string& text)
     mainMenu->setEnabled(false);
 }
 
-void UpdateLayer::floatMessage(const std::string& text)
-{
-    ::floatMessage(this, text, kZMessage);
-}
+void UpdateLayer::floatMessage(const std::string& text) { ::floatMessage(this, text, kZMessage); }
 
 void UpdateLayer::menuDialogOkCallback(CCObject* sender)
 {

@@ -111,7 +111,6 @@ protected:
     CCPoint m_endPosition;
 };
 
-
 class CCRepeatForever : public CCActionInterval {
 public:
     ~CCRepeatForever() override;

@@ -49,10 +49,10 @@ private:
     std::vector<CCObject*> m_items;
 };
 
-#define CCARRAY_FOREACH(__array__, __object__)                                                   \
-    if ((__array__) != nullptr)                                                                  \
-        for (unsigned int __idx_##__object__ = 0;                                                \
-             __idx_##__object__ < (__array__)->count() &&                                        \
+#define CCARRAY_FOREACH(__array__, __object__)                                                     \
+    if ((__array__) != nullptr)                                                                    \
+        for (unsigned int __idx_##__object__ = 0;                                                  \
+             __idx_##__object__ < (__array__)->count() &&                                          \
              (((__object__) = (__array__)->objectAtIndex(__idx_##__object__)) != nullptr || true); \
              ++__idx_##__object__)
 

@@ -9,9 +9,16 @@ public:
     float y = 0.0f;
     CCPoint() = default;
     CCPoint(float px, float py) : x(px), y(py) {}
-    void setPoint(float px, float py) { x = px; y = py; }
+    void setPoint(float px, float py)
+    {
+        x = px;
+        y = py;
+    }
     bool equals(const CCPoint& o) const { return x == o.x && y == o.y; }
-    bool fuzzyEquals(const CCPoint& o, float var) const { return std::fabs(x - o.x) <= var && std::fabs(y - o.y) <= var; }
+    bool fuzzyEquals(const CCPoint& o, float var) const
+    {
+        return std::fabs(x - o.x) <= var && std::fabs(y - o.y) <= var;
+    }
     float getLength() const { return std::sqrt(x * x + y * y); }
     float getDistance(const CCPoint& o) const { return (*this - o).getLength(); }
     CCPoint operator+(const CCPoint& o) const { return CCPoint(x + o.x, y + o.y); }
@@ -29,7 +36,11 @@ public:
     float height = 0.0f;
     CCSize() = default;
     CCSize(float w, float h) : width(w), height(h) {}
-    void setSize(float w, float h) { width = w; height = h; }
+    void setSize(float w, float h)
+    {
+        width = w;
+        height = h;
+    }
     bool equals(const CCSize& o) const { return width == o.width && height == o.height; }
     bool operator==(const CCSize& o) const { return equals(o); }
     bool operator!=(const CCSize& o) const { return !equals(o); }
@@ -41,7 +52,11 @@ public:
     CCSize size;
     CCRect() = default;
     CCRect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
-    void setRect(float x, float y, float w, float h) { origin.setPoint(x, y); size.setSize(w, h); }
+    void setRect(float x, float y, float w, float h)
+    {
+        origin.setPoint(x, y);
+        size.setSize(w, h);
+    }
     float getMinX() const { return origin.x; }
     float getMidX() const { return origin.x + size.width / 2.0f; }
     float getMaxX() const { return origin.x + size.width; }
@@ -56,7 +71,8 @@ public:
     }
     bool intersectsRect(const CCRect& r) const
     {
-        return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() || r.getMaxY() < getMinY());
+        return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
+                 r.getMaxY() < getMinY());
     }
 };
 

@@ -17,8 +17,8 @@ public:
     // Renders text with the named font (resolved through the system font configuration; the
     // game's "Verdana-Bold" resolves to an installed bold-capable font that has Chinese glyphs).
     // width/height 0 means "fit the text"; otherwise the text is wrapped and aligned in that box.
-    bool initWithString(const char* text, int width, int height, CCTextAlignment hAlign,
-                        CCVerticalTextAlignment vAlign, const char* fontName, float fontSize);
+    bool initWithString(const char* text, int width, int height, CCTextAlignment hAlign, CCVerticalTextAlignment vAlign,
+                        const char* fontName, float fontSize);
     bool saveToFile(const char* path) const; // PNG
 
     int getWidth() const { return m_width; }

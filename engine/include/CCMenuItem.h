@@ -59,7 +59,8 @@ protected:
 
 class CCMenuItemImage : public CCMenuItemSprite {
 public:
-    static CCMenuItemImage* create(const char* normalImage, const char* selectedImage, const char* disabledImage = nullptr);
+    static CCMenuItemImage* create(const char* normalImage, const char* selectedImage,
+                                   const char* disabledImage = nullptr);
     static CCMenuItemImage* create(const char* normalImage, const char* selectedImage, CCObject* target,
                                    SEL_MenuHandler selector);
     static CCMenuItemImage* create(const char* normalImage, const char* selectedImage, const char* disabledImage,

@@ -49,7 +49,11 @@ public:
     virtual void setPosition(const CCPoint& position);
     void setPosition(float x, float y) { setPosition(CCPoint(x, y)); }
     const CCPoint& getPosition() const { return m_obPosition; }
-    void getPosition(float* x, float* y) const { *x = m_obPosition.x; *y = m_obPosition.y; }
+    void getPosition(float* x, float* y) const
+    {
+        *x = m_obPosition.x;
+        *y = m_obPosition.y;
+    }
     float getPositionX() const { return m_obPosition.x; }
     float getPositionY() const { return m_obPosition.y; }
     void setPositionX(float x) { setPosition(CCPoint(x, m_obPosition.y)); }
@@ -136,7 +140,11 @@ protected:
     void childrenAlloc();
     void insertChild(CCNode* child, int zOrder);
     void detachChild(CCNode* child, bool cleanup);
-    void markTransformDirty() { m_bTransformDirty = true; m_bInverseDirty = true; }
+    void markTransformDirty()
+    {
+        m_bTransformDirty = true;
+        m_bInverseDirty = true;
+    }
     static float scaleToStore(float value);
 
     float m_fRotation = 0.0f;

@@ -9,9 +9,9 @@ namespace cocos2d {
 class CCTexture2D;
 
 struct ccRenderVertex {
-    float x = 0, y = 0;      // design points, y up (already transformed by the node matrix)
+    float x = 0, y = 0; // design points, y up (already transformed by the node matrix)
     GLubyte r = 255, g = 255, b = 255, a = 255;
-    float u = 0, v = 0;      // 0..1 of the texture, v down
+    float u = 0, v = 0; // 0..1 of the texture, v down
 };
 
 enum class ccRenderBlend { Alpha, Additive };
@@ -23,7 +23,8 @@ public:
     virtual ~CCRenderBackend() = default;
     virtual void beginFrame(const ccColor4B& clear) = 0;
     // Triangles (3 vertices each). texture null draws untextured (vertex colours only).
-    virtual void drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend) = 0;
+    virtual void drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count,
+                               ccRenderBlend blend) = 0;
     virtual void endFrame() = 0; // presents (windowed)
     virtual bool saveFrameToPNG(const char* path) = 0;
     // The frame saveFrameToPNG would write, as straight RGBA rows from the top; false when there is

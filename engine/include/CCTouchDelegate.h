@@ -10,10 +10,27 @@ class CCEvent;
 class CCTouchDelegate {
 public:
     virtual ~CCTouchDelegate() = default;
-    virtual bool ccTouchBegan(CCTouch* touch, CCEvent* event) { (void)touch; (void)event; return false; }
-    virtual void ccTouchMoved(CCTouch* touch, CCEvent* event) { (void)touch; (void)event; }
-    virtual void ccTouchEnded(CCTouch* touch, CCEvent* event) { (void)touch; (void)event; }
-    virtual void ccTouchCancelled(CCTouch* touch, CCEvent* event) { (void)touch; (void)event; }
+    virtual bool ccTouchBegan(CCTouch* touch, CCEvent* event)
+    {
+        (void)touch;
+        (void)event;
+        return false;
+    }
+    virtual void ccTouchMoved(CCTouch* touch, CCEvent* event)
+    {
+        (void)touch;
+        (void)event;
+    }
+    virtual void ccTouchEnded(CCTouch* touch, CCEvent* event)
+    {
+        (void)touch;
+        (void)event;
+    }
+    virtual void ccTouchCancelled(CCTouch* touch, CCEvent* event)
+    {
+        (void)touch;
+        (void)event;
+    }
 };
 
 class CCTargetedTouchDelegate : public CCTouchDelegate {};

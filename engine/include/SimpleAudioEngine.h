@@ -7,10 +7,10 @@ namespace CocosDenshion {
 
 // One call made to the audio engine, as the headless backend records it for tests.
 struct AudioCall {
-    std::string op;       // "playEffect", "playBackgroundMusic", "stopBackgroundMusic", ...
-    std::string file;     // the file name as given, when the call has one
+    std::string op;   // "playEffect", "playBackgroundMusic", "stopBackgroundMusic", ...
+    std::string file; // the file name as given, when the call has one
     bool loop = false;
-    float value = 0.0f;   // volumes
+    float value = 0.0f; // volumes
 };
 
 // Effects and background music (MP3) through the platform mixer. A missing sound file is logged
@@ -35,7 +35,8 @@ public:
     void setEffectsVolume(float volume);
 
     // Returns an id (0 when nothing plays).
-    unsigned int playEffect(const char* path, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
+    unsigned int playEffect(const char* path, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                            float gain = 1.0f);
     void pauseEffect(unsigned int soundId);
     void pauseAllEffects();
     void resumeEffect(unsigned int soundId);

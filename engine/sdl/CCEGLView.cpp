@@ -56,7 +56,6 @@ void quitSdlIfUnused()
         SDL_Quit();
 }
 
-
 // Presses in the black bars beside the picture are on no part of the game and begin nothing.
 bool inPicture(const CCRect& viewport, float x, float y)
 {
@@ -446,9 +445,7 @@ bool CCEGLView::pollEvents()
             continue;
         }
         switch (event.type) {
-        case SDL_QUIT:
-            m_closed = true;
-            break;
+        case SDL_QUIT: m_closed = true; break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: m_closed = true; break;
@@ -512,9 +509,7 @@ bool CCEGLView::pollEvents()
             if (!event.key.repeat)
                 handleKeyDown(keyCodeOf(event.key.keysym.sym));
             break;
-        case SDL_KEYUP:
-            handleKeyUp(keyCodeOf(event.key.keysym.sym));
-            break;
+        case SDL_KEYUP: handleKeyUp(keyCodeOf(event.key.keysym.sym)); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -576,10 +571,7 @@ void CCEGLView::swapBuffers()
     // The backend presents at the end of every drawn frame.
 }
 
-void CCEGLView::end()
-{
-    m_closed = true;
-}
+void CCEGLView::end() { m_closed = true; }
 
 bool CCEGLView::renderFrame()
 {

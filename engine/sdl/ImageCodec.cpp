@@ -12,13 +12,19 @@ namespace {
 
 int s_maxImageSide = ImageCodec::kDefaultMaxImageSide;
 
-uint32_t bigEndian32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t bigEndian32(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 uint32_t bigEndian16(const uint8_t* p) { return (uint32_t(p[0]) << 8) | p[1]; }
 
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool isPng(const uint8_t* bytes, size_t length) { return length >= 8 && std::memcmp(bytes, kPngSignature, 8) == 0; }
-bool isJpeg(const uint8_t* bytes, size_t length) { return length >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
+bool isJpeg(const uint8_t* bytes, size_t length)
+{
+    return length >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
 
 // The frame header (SOF) of a JPEG holds its size; markers before it are skipped by their length.
 bool jpegSize(const uint8_t* bytes, size_t length, uint32_t& width, uint32_t& height)
@@ -206,8 +212,8 @@ bool ImageCodec::savePNG(const char* path, int width, int height, const uint8_t*
         return false;
     }
     // SDL only reads through this pointer while saving.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
         return false;

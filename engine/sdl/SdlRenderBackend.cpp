@@ -179,9 +179,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
         return nullptr;
     }
     // Images this renderer could not hold as one texture are refused when they are loaded.
-    SDL_RendererInfo info {};
-    if (SDL_GetRendererInfo(backend->m_renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-        ImageCodec::setMaxImageSide(std::min({info.max_texture_width, info.max_texture_height, ImageCodec::kDefaultMaxImageSide}));
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(backend->m_renderer, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0)
+        ImageCodec::setMaxImageSide(
+            std::min({info.max_texture_width, info.max_texture_height, ImageCodec::kDefaultMaxImageSide}));
     return backend;
 }
 
@@ -210,7 +212,7 @@ bool SdlRenderBackend::makeFrameSurface(int frameWidth, int frameHeight)
     if (m_surface)
         SDL_FreeSurface(m_surface);
     m_surface = surface;
-    m_viewport = SDL_Rect {0, 0, 0, 0};
+    m_viewport = SDL_Rect{0, 0, 0, 0};
     applySoftwareViewport();
     return true;
 }
@@ -219,8 +221,8 @@ SDL_Rect SdlRenderBackend::currentViewport() const
 {
     const CCRect r = CCEGLView::letterbox(CCSize(static_cast<float>(frameWidth()), static_cast<float>(frameHeight())),
                                           m_pictureShape);
-    return SDL_Rect {static_cast<int>(r.origin.x), static_cast<int>(r.origin.y), static_cast<int>(r.size.width),
-                     static_cast<int>(r.size.height)};
+    return SDL_Rect{static_cast<int>(r.origin.x), static_cast<int>(r.origin.y), static_cast<int>(r.size.width),
+                    static_cast<int>(r.size.height)};
 }
 
 void SdlRenderBackend::applySoftwareViewport()
@@ -234,7 +236,8 @@ void SdlRenderBackend::applySoftwareViewport()
         SDL_FillRect(m_surface, nullptr, 0xFF000000u);
     auto* pixels = static_cast<uint32_t*>(m_surface->pixels);
     const int pitch = m_surface->pitch / 4;
-    m_rasterizer.setTarget(pixels + static_cast<size_t>(viewport.y) * pitch + viewport.x, viewport.w, viewport.h, pitch);
+    m_rasterizer.setTarget(pixels + static_cast<size_t>(viewport.y) * pitch + viewport.x, viewport.w, viewport.h,
+                           pitch);
 }
 
 bool SdlRenderBackend::resize(int frameWidth, int frameHeight)
@@ -497,8 +500,8 @@ void SdlRenderBackend::endFrame()
         // The whole window, bars and all: SDL reads only the viewport otherwise.
         SDL_RenderSetScale(m_renderer, 1.0f, 1.0f);
         SDL_RenderSetViewport(m_renderer, nullptr);
-        if (m_captured &&
-            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_captured->pixels, m_captured->pitch) != 0) {
+        if (m_captured && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_captured->pixels,
+                                               m_captured->pitch) != 0) {
             CCLog("SdlRenderBackend: cannot read the frame back: %s", SDL_GetError());
             SDL_FreeSurface(m_captured);
             m_captured = nullptr;

@@ -72,15 +72,15 @@ private:
     void applyStretch();
     static void releaseUpload(void* handle);
 
-    SDL_Window* m_window = nullptr;    // not owned
-    SDL_Surface* m_surface = nullptr;  // headless target, owned
+    SDL_Window* m_window = nullptr;     // not owned
+    SDL_Surface* m_surface = nullptr;   // headless target, owned
     SDL_Renderer* m_renderer = nullptr; // accelerated windows only
     SoftwareRasterizer m_rasterizer;    // headless and software windows
-    SDL_Surface* m_captured = nullptr; // windowed read-back
+    SDL_Surface* m_captured = nullptr;  // windowed read-back
     bool m_captureNext = false;
     bool m_accelerated = false;
     CCSize m_pictureShape;
-    SDL_Rect m_viewport {0, 0, 0, 0}; // where the picture is drawn (pixels, y down)
+    SDL_Rect m_viewport{0, 0, 0, 0}; // where the picture is drawn (pixels, y down)
     uint64_t m_framesBegun = 0;
     std::unordered_set<Upload*> m_uploads;
     std::vector<SDL_Vertex> m_scratch;

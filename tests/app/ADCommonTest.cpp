@@ -153,8 +153,12 @@ TEST_F(ADCommonTest, KeysFollowDeviceAndLanguage)
 
 TEST_F(ADCommonTest, AllSixKeysAreDistinctLowercaseHex)
 {
-    const std::string keys[] = {kKeys.tablet,           kKeys.phone,           kKeys.secondChineseTablet,
-                                kKeys.secondChinesePhone, kKeys.secondOtherTablet, kKeys.secondOtherPhone};
+    const std::string keys[] = {kKeys.tablet,
+                                kKeys.phone,
+                                kKeys.secondChineseTablet,
+                                kKeys.secondChinesePhone,
+                                kKeys.secondOtherTablet,
+                                kKeys.secondOtherPhone};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(keys[i].find_first_not_of("0123456789abcdef"), std::string::npos) << keys[i];
         EXPECT_EQ(keys[i].size(), 32u);
@@ -272,8 +276,9 @@ TEST_F(ADCommonTest, CallbacksLogAndAnswerNo)
     ads->browserWillClose();
     ads->browserDidClose();
     CCLogSetSink(nullptr);
-    const std::vector<std::string> expected = {"广告开始请求回调", "广告接收失败回调", "点击广告回调", "广告关闭回调",
-                                               "浏览器将要展示", "浏览器已经展示", "浏览器将要关闭", "浏览器已经关闭"};
+    const std::vector<std::string> expected = {"广告开始请求回调", "广告接收失败回调", "点击广告回调",
+                                               "广告关闭回调",     "浏览器将要展示",   "浏览器已经展示",
+                                               "浏览器将要关闭",   "浏览器已经关闭"};
     ASSERT_EQ(lines.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];

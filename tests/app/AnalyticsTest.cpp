@@ -90,11 +90,11 @@ TEST_F(AnalyticsTest, OversizedFileIsRefusedUnreadWithAMessage)
     ASSERT_EQ(truncate(Analytics::onlineParamsPath().c_str(), 1LL << 30), 0);
     std::vector<std::string> lines;
     CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
-    rusage before {};
+    rusage before{};
     getrusage(RUSAGE_SELF, &before);
     Analytics::updateOnlineConfig();
     CCLogSetSink(nullptr);
-    rusage after {};
+    rusage after{};
     getrusage(RUSAGE_SELF, &after);
 
     // The peak resident size (in KiB) did not grow by anything like the file's size.

@@ -13,7 +13,8 @@ struct Parsed {
     std::string error;
 };
 
-Parsed parse(std::vector<const char*> args) {
+Parsed parse(std::vector<const char*> args)
+{
     args.insert(args.begin(), "fivetigers");
     Parsed result;
     result.ok = parseAppOptions(static_cast<int>(args.size()), args.data(), result.options, result.error);
@@ -22,7 +23,8 @@ Parsed parse(std::vector<const char*> args) {
 
 } // namespace
 
-TEST(AppOptionsTest, DefaultsToAWindowed1136x640Run) {
+TEST(AppOptionsTest, DefaultsToAWindowed1136x640Run)
+{
     const Parsed p = parse({});
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.options.frameWidth, 1136);
@@ -34,7 +36,8 @@ TEST(AppOptionsTest, DefaultsToAWindowed1136x640Run) {
     EXPECT_TRUE(p.options.screenshot.empty());
 }
 
-TEST(AppOptionsTest, DevicesAndSizesGiveTheirFrames) {
+TEST(AppOptionsTest, DevicesAndSizesGiveTheirFrames)
+{
     struct Case {
         std::vector<const char*> args;
         int width;
@@ -62,7 +65,8 @@ TEST(AppOptionsTest, DevicesAndSizesGiveTheirFrames) {
     }
 }
 
-TEST(AppOptionsTest, HeadlessRunWithDirectoriesAndScreenshot) {
+TEST(AppOptionsTest, HeadlessRunWithDirectoriesAndScreenshot)
+{
     const Parsed p = parse({"--headless", "--frames", "5", "--screenshot", "/tmp/shot.png", "--data-dir", "/tmp/d",
                             "--resources", "/tmp/r"});
     ASSERT_TRUE(p.ok) << p.error;
@@ -74,7 +78,8 @@ TEST(AppOptionsTest, HeadlessRunWithDirectoriesAndScreenshot) {
     EXPECT_TRUE(parse({"--help"}).options.help);
 }
 
-TEST(AppOptionsTest, BadOptionsAreRefusedWithAReason) {
+TEST(AppOptionsTest, BadOptionsAreRefusedWithAReason)
+{
     const std::vector<std::vector<const char*>> cases = {
         {"--bogus"},
         {"--device"},
@@ -89,8 +94,8 @@ TEST(AppOptionsTest, BadOptionsAreRefusedWithAReason) {
         {"--headless", "--frames", "0"},
         {"--headless", "--frames", "ten"},
         {"--headless", "--frames"},
-        {"--frames", "10"},            // frames without --headless
-        {"--screenshot", "a.png"},     // nor a screenshot
+        {"--frames", "10"},        // frames without --headless
+        {"--screenshot", "a.png"}, // nor a screenshot
         {"--data-dir", ""},
         {"--resources"},
     };
@@ -106,7 +111,8 @@ TEST(AppOptionsTest, BadOptionsAreRefusedWithAReason) {
     }
 }
 
-TEST(AppOptionsTest, UsageListsEveryOptionAndDevice) {
+TEST(AppOptionsTest, UsageListsEveryOptionAndDevice)
+{
     const std::string usage = appUsage("fivetigers");
     for (const char* word : {"--device", "--size", "--data-dir", "--resources", "--headless", "--frames",
                              "--screenshot", "--help", "FIVETIGERS_RESOURCES", "FIVETIGERS_DATA_DIR"}) {
@@ -117,7 +123,8 @@ TEST(AppOptionsTest, UsageListsEveryOptionAndDevice) {
     }
 }
 
-TEST(AppOptionsTest, DirectoriesComeFromOptionThenEnvironmentThenDefault) {
+TEST(AppOptionsTest, DirectoriesComeFromOptionThenEnvironmentThenDefault)
+{
     AppOptions withOption;
     withOption.resourcesDir = "/opt/res";
     withOption.dataDir = "/opt/data";

@@ -14,14 +14,16 @@ using namespace cocos2d;
 
 namespace {
 
-bool isPngFile(const std::string& path) {
+bool isPngFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     char signature[8] = {};
     in.read(signature, sizeof signature);
     return in.gcount() == 8 && std::string(signature, 8) == std::string("\x89PNG\r\n\x1a\n", 8);
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -32,7 +34,8 @@ std::string readFile(const std::string& path) {
 // services and a few headless frames.
 class GameStartTest : public GameStartFixture {
 protected:
-    AppOptions headlessOptions(const char* device) {
+    AppOptions headlessOptions(const char* device)
+    {
         AppOptions options;
         std::string error;
         const char* args[] = {"fivetigers", "--headless", "--frames", "3", "--device", device};
@@ -43,7 +46,8 @@ protected:
     }
 };
 
-TEST_F(GameStartTest, HeadlessStartRunsTheTitleSceneInTheDeviceLayout) {
+TEST_F(GameStartTest, HeadlessStartRunsTheTitleSceneInTheDeviceLayout)
+{
     struct Case {
         const char* device;
         int frameWidth, frameHeight, resolution, designWidth, designHeight, screenType;
@@ -90,22 +94,24 @@ TEST_F(GameStartTest, HeadlessStartRunsTheTitleSceneInTheDeviceLayout) {
     }
 }
 
-TEST_F(GameStartTest, UnwritableScreenshotFailsTheRun) {
+TEST_F(GameStartTest, UnwritableScreenshotFailsTheRun)
+{
     AppOptions options = headlessOptions("iphone4");
     options.screenshot = dataDir() + "/no/such/dir/shot.png";
     EXPECT_EQ(runGame(options, "/nonexistent"), 1);
 }
 
 // The shipped executable: exit codes and what a user sees on the terminal.
-TEST(GameExecutableTest, ExitCodesAndMessages) {
+TEST(GameExecutableTest, ExitCodesAndMessages)
+{
     const std::string exe = FT_GAME_EXECUTABLE;
     const std::string dir = makeTempDir("ft-exe-");
     ASSERT_FALSE(dir.empty());
     const std::string out = dir + "/out.txt";
     const std::string err = dir + "/err.txt";
     auto run = [&](const std::string& args) {
-        const std::string cmd = "FIVETIGERS_DATA_DIR='" + dir + "/data' '" + exe + "' " + args + " >'" + out +
-                                "' 2>'" + err + "'";
+        const std::string cmd =
+            "FIVETIGERS_DATA_DIR='" + dir + "/data' '" + exe + "' " + args + " >'" + out + "' 2>'" + err + "'";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };

@@ -115,12 +115,9 @@ TEST_F(KeyboardControlsTest, ButtonKeysHoldTheirButtons)
         const char* what;
     };
     const Case cases[] = {
-        {letter('j'), input->attackButton, "J attacks"},
-        {letter('k'), input->jumpButton, "K jumps"},
-        {kCCKeySpace, input->jumpButton, "Space jumps"},
-        {letter('u'), input->skill1Button, "U is skill 1"},
-        {letter('i'), input->skill2Button, "I is skill 2"},
-        {letter('o'), input->skill3Button, "O is skill 3"},
+        {letter('j'), input->attackButton, "J attacks"},    {letter('k'), input->jumpButton, "K jumps"},
+        {kCCKeySpace, input->jumpButton, "Space jumps"},    {letter('u'), input->skill1Button, "U is skill 1"},
+        {letter('i'), input->skill2Button, "I is skill 2"}, {letter('o'), input->skill3Button, "O is skill 3"},
     };
     input->setPlayer(nullptr); // only the buttons here
     for (const Case& c : cases) {

@@ -96,8 +96,8 @@ protected:
 TEST_F(ShellFailureTest, WindowedRunWithoutADisplayExitsOneInsteadOfRunningInvisibly)
 {
     const std::vector<std::vector<std::string>> environments = {
-        {},                    // no DISPLAY at all
-        {"DISPLAY=:4093"},     // a display no server answers on
+        {},                // no DISPLAY at all
+        {"DISPLAY=:4093"}, // a display no server answers on
     };
     for (const auto& env : environments) {
         SCOPED_TRACE(env.empty() ? "unset" : env[0]);
@@ -127,7 +127,10 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
     const Case cases[] = {
         {"option, empty dir", {"--headless", "--resources", empty}, {}, "no game resources in " + empty},
         {"environment, empty dir", {"--headless"}, {"FIVETIGERS_RESOURCES=" + empty}, "no game resources in " + empty},
-        {"missing dir", {"--headless", "--resources", scratch + "/none"}, {}, "no game resources in " + scratch + "/none"},
+        {"missing dir",
+         {"--headless", "--resources", scratch + "/none"},
+         {},
+         "no game resources in " + scratch + "/none"},
         {"undecodable start button", {"--headless", "--resources", damaged}, {}, "startButton-hd.png in " + damaged},
     };
     for (const Case& c : cases) {
@@ -163,9 +166,9 @@ TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemRea
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dir);
-        const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", c.dir, "--resources",
-                           std::string(FT_TEST_RESOURCES_DIR)},
-                          {});
+        const ChildRun r =
+            run({"--headless", "--frames", "1", "--data-dir", c.dir, "--resources", std::string(FT_TEST_RESOURCES_DIR)},
+                {});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.err.find("fivetigers: " + c.expected), std::string::npos) << r.err;
         EXPECT_EQ(lineCount(r.err), 1) << r.err;
@@ -173,7 +176,7 @@ TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemRea
     }
     // The same through the environment.
     const ChildRun r = run({"--headless", "--frames", "1", "--resources", std::string(FT_TEST_RESOURCES_DIR)},
-                      {"FIVETIGERS_DATA_DIR=" + file});
+                           {"FIVETIGERS_DATA_DIR=" + file});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("cannot use the data directory " + file), std::string::npos) << r.err;
 }
@@ -185,8 +188,8 @@ TEST_F(ShellFailureTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart)
     // pid 4194305 is above the kernel's limit: no process can be writing these.
     for (const char* name : {"UserDefault.xml.tmp-4194305", "platform-defaults.txt.tmp-4194305"})
         std::ofstream(data + "/" + name) << "half a save";
-    const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)},
-                      {});
+    const ChildRun r =
+        run({"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     for (const auto& entry : std::filesystem::directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
@@ -215,8 +218,8 @@ TEST_F(ShellFailureTest, SaveFileThatCannotBeReadOrWrittenExitsOneNamingTheFile)
         {"platform-defaults.txt linking to itself", "platform-defaults.txt",
          [](const std::string& path) { fs::create_symlink("platform-defaults.txt", path); },
          "cannot read the save file %s: Too many levels of symbolic links"},
-        {"UserDefault.xml a directory", "UserDefault.xml",
-         [](const std::string& path) { fs::create_directory(path); }, "cannot read the save file %s: Is a directory"},
+        {"UserDefault.xml a directory", "UserDefault.xml", [](const std::string& path) { fs::create_directory(path); },
+         "cannot read the save file %s: Is a directory"},
         {"UserDefault.xml a named pipe", "UserDefault.xml",
          [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "cannot read the save file %s: not a regular file"},
@@ -230,25 +233,23 @@ TEST_F(ShellFailureTest, SaveFileThatCannotBeReadOrWrittenExitsOneNamingTheFile)
         fs::create_directories(data);
         const std::string path = data + "/" + c.file;
         c.make(path);
-        const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources",
-                                std::string(FT_TEST_RESOURCES_DIR)},
-                               {});
+        const ChildRun r = run(
+            {"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
         EXPECT_EQ(r.exitCode, 1);
         std::string expected = c.reason;
         expected.replace(expected.find("%s"), 2, path);
         EXPECT_EQ(r.err, "fivetigers: " + expected + "\n");
         // Stopped before anything was played or saved.
-        EXPECT_FALSE(fs::exists(data + "/" + (std::string(c.file) == "UserDefault.xml" ? "platform-defaults.txt"
-                                                                                      : "UserDefault.xml")));
+        EXPECT_FALSE(fs::exists(
+            data + "/" + (std::string(c.file) == "UserDefault.xml" ? "platform-defaults.txt" : "UserDefault.xml")));
     }
 
     // A link to a file elsewhere is written through (the temporary file goes beside the target).
     const std::string data = scratch + "/linked";
     fs::create_directories(data + "/elsewhere");
     fs::create_symlink(data + "/elsewhere/saves.xml", data + "/UserDefault.xml");
-    const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources",
-                            std::string(FT_TEST_RESOURCES_DIR)},
-                           {});
+    const ChildRun r =
+        run({"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::is_symlink(data + "/UserDefault.xml"));
     EXPECT_TRUE(fs::is_regular_file(data + "/elsewhere/saves.xml"));
@@ -268,9 +269,8 @@ TEST_F(ShellFailureTest, WriteProbeLeftByACrashAtStartIsRemovedAtTheNextStart)
     const std::string other = data + "/.write-test-notes";
     for (const std::string& file : {stale, live, other})
         std::ofstream(file) << "x";
-    const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", data, "--resources",
-                            std::string(FT_TEST_RESOURCES_DIR)},
-                           {});
+    const ChildRun r =
+        run({"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(live));

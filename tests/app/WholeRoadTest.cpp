@@ -181,9 +181,8 @@ protected:
 
     CCMenuItem* button(const std::string& image, int tag = -1)
     {
-        return findItem(CCDirector::sharedDirector()->getRunningScene(), [&](CCMenuItem* item) {
-            return hasImage(item, image) && (tag < 0 || item->getTag() == tag);
-        });
+        return findItem(CCDirector::sharedDirector()->getRunningScene(),
+                        [&](CCMenuItem* item) { return hasImage(item, image) && (tag < 0 || item->getTag() == tag); });
     }
 
     // A finger on the middle of the button as drawn, in frame pixels with y down, lifted at once.

@@ -17,7 +17,8 @@ std::string resource(const std::string& name) { return std::string(FT_TEST_RESOU
 // The animation files of every type, phone and tablet, read once for the whole suite.
 class AnimationDataTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         for (int type = 1; type <= kActorTypeCount; ++type) {
             const std::string& name = assetgen::animationNames()[type - 1];
             std::string error;
@@ -32,32 +33,40 @@ protected:
     static const AnimationFile& tablet(int type) { return s_tablet[type]; }
     static std::string error(int type) { return s_errors[type]; }
 
-    static size_t steps(int type, int action) {
+    static size_t steps(int type, int action)
+    {
         const AnimationFile& f = phone(type);
         return action < static_cast<int>(f.actions.size()) ? f.actions[action].size() : 0;
     }
-    static const AnimFrame& frameAt(int type, int action, int step) {
+    static const AnimFrame& frameAt(int type, int action, int step)
+    {
         const AnimationFile& f = phone(type);
         return f.frames.at(f.actions.at(action).at(step));
     }
     // Body boxes of a type standing idle, mirrored as for an actor facing left unless it faces right.
-    static std::vector<AnimBox> standingBody(int type, bool facingRight = false) {
+    static std::vector<AnimBox> standingBody(int type, bool facingRight = false)
+    {
         std::vector<AnimBox> boxes = frameAt(type, EnemyAction::Idle, 0).body;
         if (!facingRight)
-            for (AnimBox& b : boxes) b.x = -(b.x + b.w);
+            for (AnimBox& b : boxes)
+                b.x = -(b.x + b.w);
         return boxes;
     }
     // Whether some step of the action lands on a foe of the given type standing d points ahead,
     // facing the attacker or (facesAway) turned away from it.
-    static bool reaches(int type, int action, int foe, float d, bool facesAway = false) {
+    static bool reaches(int type, int action, int foe, float d, bool facesAway = false)
+    {
         const std::vector<AnimBox> target = standingBody(foe, facesAway);
         for (int frame : phone(type).actions.at(action))
-            if (boxesOverlap(phone(type).frames.at(frame).attack, 0, 0, target, d, 0)) return true;
+            if (boxesOverlap(phone(type).frames.at(frame).attack, 0, 0, target, d, 0))
+                return true;
         return false;
     }
-    static bool hasAttackBoxes(int type, int action) {
+    static bool hasAttackBoxes(int type, int action)
+    {
         for (int frame : phone(type).actions.at(action))
-            if (!phone(type).frames.at(frame).attack.empty()) return true;
+            if (!phone(type).frames.at(frame).attack.empty())
+                return true;
         return false;
     }
 
@@ -71,10 +80,11 @@ std::map<int, std::string> AnimationDataTest::s_errors;
 
 } // namespace
 
-TEST(AnimationFileReaderTest, ReadsTheFormatsWorkedExampleAndRejectsShortData) {
-    const std::vector<uint8_t> bytes = {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x20,
-                                        0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0xFF, 0xF0, 0xFF, 0xE0, 0x00, 0x00,
-                                        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00};
+TEST(AnimationFileReaderTest, ReadsTheFormatsWorkedExampleAndRejectsShortData)
+{
+    const std::vector<uint8_t> bytes = {0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x20, 0x00,
+                                        0x01, 0x00, 0x01, 0x00, 0x00, 0xFF, 0xF0, 0xFF, 0xE0, 0x00, 0x00, 0x00, 0x00,
+                                        0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00};
     AnimationFile f;
     std::string error;
     ASSERT_TRUE(f.parse(bytes, error)) << error;
@@ -91,7 +101,8 @@ TEST(AnimationFileReaderTest, ReadsTheFormatsWorkedExampleAndRejectsShortData) {
     EXPECT_FALSE(f.parse(shortBytes, error));
 }
 
-TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin) {
+TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin)
+{
     for (int type = 1; type <= kActorTypeCount; ++type) {
         ASSERT_EQ(error(type), "");
         const AnimationFile& p = phone(type);
@@ -115,7 +126,8 @@ TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin) {
         }
         for (const auto& action : p.actions) {
             EXPECT_FALSE(action.empty()) << name;
-            for (int f : action) EXPECT_TRUE(f >= 0 && f < static_cast<int>(p.frames.size())) << name;
+            for (int f : action)
+                EXPECT_TRUE(f >= 0 && f < static_cast<int>(p.frames.size())) << name;
         }
         // The tablet file cuts the same atlas (pixels) and lays out at twice the phone's offsets.
         ASSERT_EQ(t.modules.size(), p.modules.size()) << name;
@@ -128,14 +140,17 @@ TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin) {
         }
         for (size_t i = 0; i < p.frames.size(); ++i) {
             ASSERT_EQ(t.frames[i].parts.size(), p.frames[i].parts.size());
-            for (size_t k = 0; k < p.frames[i].parts.size(); ++k) EXPECT_EQ(t.frames[i].parts[k].dx, 2 * p.frames[i].parts[k].dx);
+            for (size_t k = 0; k < p.frames[i].parts.size(); ++k)
+                EXPECT_EQ(t.frames[i].parts[k].dx, 2 * p.frames[i].parts[k].dx);
             ASSERT_EQ(t.frames[i].attack.size(), p.frames[i].attack.size());
-            for (size_t k = 0; k < p.frames[i].attack.size(); ++k) EXPECT_EQ(t.frames[i].attack[k].w, 2 * p.frames[i].attack[k].w);
+            for (size_t k = 0; k < p.frames[i].attack.size(); ++k)
+                EXPECT_EQ(t.frames[i].attack[k].w, 2 * p.frames[i].attack[k].w);
         }
     }
 }
 
-TEST_F(AnimationDataTest, EveryActionHasTheCataloguesStepCount) {
+TEST_F(AnimationDataTest, EveryActionHasTheCataloguesStepCount)
+{
     for (int type = 1; type <= kActorTypeCount; ++type) {
         ASSERT_EQ(error(type), "");
         SCOPED_TRACE(kActorTypes[type - 1].name);
@@ -146,14 +161,15 @@ TEST_F(AnimationDataTest, EveryActionHasTheCataloguesStepCount) {
 }
 
 // The step numbers the battle times its events by, against the catalogue the animations follow.
-TEST(ActorCatalogTest, StepCountsCoverTheStepsTheBattleTimesBy) {
+TEST(ActorCatalogTest, StepCountsCoverTheStepsTheBattleTimesBy)
+{
     for (int hero = kActorFirstHero; hero <= kActorLastHero; ++hero) {
         SCOPED_TRACE(kActorTypes[hero - 1].name);
-        EXPECT_EQ(actorActionSteps(hero, HeroAction::Jump), 7);      // the jump's shadow follows 7 steps
-        EXPECT_GE(actorActionSteps(hero, HeroAction::JumpKick), 7);  // a kick starts at the jump's step
-        EXPECT_EQ(actorLastStep(hero, HeroAction::KnockDown), 10);   // lies at step 10, where it gets up
-        EXPECT_GE(actorActionSteps(hero, HeroAction::Skill1), 7);    // slides through steps 0 to 6
-        EXPECT_GE(actorActionSteps(hero, HeroAction::Skill2), 7);    // slides through steps 4 to 6
+        EXPECT_EQ(actorActionSteps(hero, HeroAction::Jump), 7);     // the jump's shadow follows 7 steps
+        EXPECT_GE(actorActionSteps(hero, HeroAction::JumpKick), 7); // a kick starts at the jump's step
+        EXPECT_EQ(actorLastStep(hero, HeroAction::KnockDown), 10);  // lies at step 10, where it gets up
+        EXPECT_GE(actorActionSteps(hero, HeroAction::Skill1), 7);   // slides through steps 0 to 6
+        EXPECT_GE(actorActionSteps(hero, HeroAction::Skill2), 7);   // slides through steps 4 to 6
     }
     // The archer looses its arrows at steps 4 (attack) and 4, 6, 9 (finisher).
     EXPECT_GE(actorActionSteps(Actor::Huangzhong, HeroAction::Attack), 5);
@@ -177,15 +193,17 @@ TEST(ActorCatalogTest, StepCountsCoverTheStepsTheBattleTimesBy) {
     EXPECT_EQ(actorActionCount(0), 0);
     EXPECT_EQ(actorActionCount(kActorTypeCount + 1), 0);
     EXPECT_EQ(actorActionSteps(Actor::Guanyu, HeroAction::Count), 0);
-    EXPECT_EQ(actorActionSteps(Actor::Shejianbin, EnemyAction::Attack3), 0);  // two attacks only
+    EXPECT_EQ(actorActionSteps(Actor::Shejianbin, EnemyAction::Attack3), 0); // two attacks only
     EXPECT_EQ(actorActionSteps(Actor::Xiahoudun, EnemyAction::Attack6), 7);
 }
 
-TEST_F(AnimationDataTest, HeroFramesHaveTheBoxesTheHeroCodeRelies) {
+TEST_F(AnimationDataTest, HeroFramesHaveTheBoxesTheHeroCodeRelies)
+{
     for (int type = kActorFirstHero; type <= kActorLastHero; ++type) {
         ASSERT_EQ(error(type), "");
         SCOPED_TRACE("hero type " + std::to_string(type));
-        for (int step = 0; step < 7; ++step) EXPECT_FALSE(frameAt(type, HeroAction::JumpKick, step).attack.empty()) << "kick step " << step;
+        for (int step = 0; step < 7; ++step)
+            EXPECT_FALSE(frameAt(type, HeroAction::JumpKick, step).attack.empty()) << "kick step " << step;
         // The knock-down lies flat from its third step: wider than tall.
         const AnimFrame& lying = frameAt(type, HeroAction::KnockDown, 10);
         ASSERT_FALSE(lying.body.empty());
@@ -193,24 +211,30 @@ TEST_F(AnimationDataTest, HeroFramesHaveTheBoxesTheHeroCodeRelies) {
     }
 }
 
-TEST_F(AnimationDataTest, HeroBlowsReachEnemiesFortyToEightyPointsAhead) {
+TEST_F(AnimationDataTest, HeroBlowsReachEnemiesFortyToEightyPointsAhead)
+{
     for (int hero = kActorFirstHero; hero <= kActorLastHero; ++hero) {
         ASSERT_EQ(error(hero), "");
         std::vector<int> blows = {HeroAction::Skill1, HeroAction::Skill2, HeroAction::JumpKick, HeroAction::Skill3};
-        if (hero != Actor::Huangzhong) blows.insert(blows.end(), {HeroAction::Attack, HeroAction::Combo});  // the archer shoots these
+        if (hero != Actor::Huangzhong)
+            blows.insert(blows.end(), {HeroAction::Attack, HeroAction::Combo}); // the archer shoots these
         for (int enemy = kActorFirstEnemy; enemy <= kActorLastEnemy; ++enemy) {
             for (int action : blows) {
-                EXPECT_TRUE(reaches(hero, action, enemy, 40)) << "hero " << hero << " action " << action << " vs " << enemy << " at 40";
+                EXPECT_TRUE(reaches(hero, action, enemy, 40))
+                    << "hero " << hero << " action " << action << " vs " << enemy << " at 40";
                 if (action != HeroAction::JumpKick) {
-                    EXPECT_TRUE(reaches(hero, action, enemy, 80)) << "hero " << hero << " action " << action << " vs " << enemy << " at 80";
+                    EXPECT_TRUE(reaches(hero, action, enemy, 80))
+                        << "hero " << hero << " action " << action << " vs " << enemy << " at 80";
                 }
             }
-            EXPECT_TRUE(reaches(hero, HeroAction::GrabPunch, enemy, 50)) << "hero " << hero << " grab punch vs " << enemy;
+            EXPECT_TRUE(reaches(hero, HeroAction::GrabPunch, enemy, 50))
+                << "hero " << hero << " grab punch vs " << enemy;
         }
     }
 }
 
-TEST(ActorCatalogTest, EnemyAttacksHaveTheStepsTheEnemyCodeTests) {
+TEST(ActorCatalogTest, EnemyAttacksHaveTheStepsTheEnemyCodeTests)
+{
     using namespace EnemyAction;
     using namespace Actor;
     // Attack actions each enemy type starts, with the least number of steps its behaviour needs.
@@ -235,8 +259,10 @@ TEST(ActorCatalogTest, EnemyAttacksHaveTheStepsTheEnemyCodeTests) {
     ASSERT_EQ(attacks.size(), static_cast<size_t>(kActorLastEnemy - kActorFirstEnemy + 1));
     for (const auto& [type, list] : attacks) {
         SCOPED_TRACE(kActorTypes[type - 1].name);
-        for (int a : {Idle, Walk, Hurt, Held}) EXPECT_GE(actorActionSteps(type, a), 1) << "action " << a;
-        for (const auto& [action, least] : list) EXPECT_GE(actorActionSteps(type, action), least) << "action " << action;
+        for (int a : {Idle, Walk, Hurt, Held})
+            EXPECT_GE(actorActionSteps(type, a), 1) << "action " << a;
+        for (const auto& [action, least] : list)
+            EXPECT_GE(actorActionSteps(type, action), least) << "action " << action;
     }
 }
 
@@ -244,19 +270,19 @@ TEST(ActorCatalogTest, EnemyAttacksHaveTheStepsTheEnemyCodeTests) {
 // aim is at most its walk band, so it stands and strikes anywhere up to D + sqrt(band) from the hero
 // (closer than D it does not back off). Every blow must reach a hero standing still anywhere in
 // that range, facing either way, and none may land two body widths beyond it.
-TEST_F(AnimationDataTest, EnemyBlowsReachAStillHeroWhereverTheEnemyStopsToStrike) {
+TEST_F(AnimationDataTest, EnemyBlowsReachAStillHeroWhereverTheEnemyStopsToStrike)
+{
     using namespace Actor;
     struct Stop {
         int type;
         float standoff;
         float walkBand;
     };
-    const Stop stops[] = {{Shejianbin, 50, 4000}, {Chachabin, 60, 4000},   {Changqiangbin, 50, 3500},
-                          {Renzhebin, 40, 2500},  {Pangzibin, 50, 4000},   {Feifei, 80, 8000},
-                          {Xiahoujie, 80, 7500},  {Lidian, 80, 7500},      {Xiahoudun, 60, 5000},
-                          {Xuzhu, 60, 7500},      {Meimei, 80, 8000},      {Meiya, 80, 8000},
-                          {Meiling, 80, 8000},    {Yanming, 80, 8000},     {Chunyuqiong, 80, 8000},
-                          {Caoren, 80, 8000}};
+    const Stop stops[] = {
+        {Shejianbin, 50, 4000}, {Chachabin, 60, 4000}, {Changqiangbin, 50, 3500}, {Renzhebin, 40, 2500},
+        {Pangzibin, 50, 4000},  {Feifei, 80, 8000},    {Xiahoujie, 80, 7500},     {Lidian, 80, 7500},
+        {Xiahoudun, 60, 5000},  {Xuzhu, 60, 7500},     {Meimei, 80, 8000},        {Meiya, 80, 8000},
+        {Meiling, 80, 8000},    {Yanming, 80, 8000},   {Chunyuqiong, 80, 8000},   {Caoren, 80, 8000}};
     ASSERT_EQ(std::size(stops), static_cast<size_t>(kActorLastEnemy - kActorFirstEnemy + 1));
     for (const Stop& stop : stops) {
         const int type = stop.type;
@@ -265,7 +291,8 @@ TEST_F(AnimationDataTest, EnemyBlowsReachAStillHeroWhereverTheEnemyStopsToStrike
         const float farthest = stop.standoff + std::sqrt(stop.walkBand);
         int striking = 0;
         for (int action = EnemyAction::Attack1; action < static_cast<int>(phone(type).actions.size()); ++action) {
-            if (!hasAttackBoxes(type, action)) continue;  // launches a projectile instead
+            if (!hasAttackBoxes(type, action))
+                continue; // launches a projectile instead
             ++striking;
             for (int hero = kActorFirstHero; hero <= kActorLastHero; ++hero)
                 for (bool heroFacesAway : {false, true}) {
@@ -282,7 +309,8 @@ TEST_F(AnimationDataTest, EnemyBlowsReachAStillHeroWhereverTheEnemyStopsToStrike
     }
 }
 
-TEST_F(AnimationDataTest, ProjectilesShowFromTheirFlightAndHitWhileFlying) {
+TEST_F(AnimationDataTest, ProjectilesShowFromTheirFlightAndHitWhileFlying)
+{
     ASSERT_EQ(error(kActorArrow), "");
     // Arrows fly from steps 6, 4, 9 and 4 of their four flights.
     const int flying[] = {6, 4, 9, 4};
@@ -297,21 +325,26 @@ TEST_F(AnimationDataTest, ProjectilesShowFromTheirFlightAndHitWhileFlying) {
     }
     // Bomb: drawn in flight (5 to 11), then a blast on the ground with attack boxes.
     ASSERT_EQ(error(kActorBomb), "");
-    for (int s = 5; s <= 11; ++s) EXPECT_FALSE(frameAt(kActorBomb, 0, s).parts.empty()) << "bomb step " << s;
+    for (int s = 5; s <= 11; ++s)
+        EXPECT_FALSE(frameAt(kActorBomb, 0, s).parts.empty()) << "bomb step " << s;
     bool groundBlast = false;
     for (int s = 12; s < actorActionSteps(kActorBomb, 0); ++s)
-        for (const AnimBox& b : frameAt(kActorBomb, 0, s).attack) groundBlast = groundBlast || b.y <= 0;
+        for (const AnimBox& b : frameAt(kActorBomb, 0, s).attack)
+            groundBlast = groundBlast || b.y <= 0;
     EXPECT_TRUE(groundBlast);
     // Hammers fly from steps 3 and 6.
     ASSERT_EQ(error(kActorHammer), "");
-    for (int s = 3; s < actorActionSteps(kActorHammer, 0); ++s) EXPECT_FALSE(frameAt(kActorHammer, 0, s).attack.empty()) << "hammer 0 step " << s;
-    for (int s = 6; s < actorActionSteps(kActorHammer, 1); ++s) EXPECT_FALSE(frameAt(kActorHammer, 1, s).attack.empty()) << "hammer 1 step " << s;
+    for (int s = 3; s < actorActionSteps(kActorHammer, 0); ++s)
+        EXPECT_FALSE(frameAt(kActorHammer, 0, s).attack.empty()) << "hammer 0 step " << s;
+    for (int s = 6; s < actorActionSteps(kActorHammer, 1); ++s)
+        EXPECT_FALSE(frameAt(kActorHammer, 1, s).attack.empty()) << "hammer 1 step " << s;
 }
 
-TEST_F(AnimationDataTest, BoxBreaksAndShowsEachItem) {
+TEST_F(AnimationDataTest, BoxBreaksAndShowsEachItem)
+{
     ASSERT_EQ(error(kActorBox), "");
     ASSERT_EQ(static_cast<int>(phone(kActorBox).actions.size()), BoxAction::Count);
-    EXPECT_GE(steps(kActorBox, BoxAction::Breaking), 6u);  // bursts at step 5
+    EXPECT_GE(steps(kActorBox, BoxAction::Breaking), 6u); // bursts at step 5
     for (int action = BoxAction::Standing; action <= BoxAction::LastItem; ++action) {
         ASSERT_GE(steps(kActorBox, action), 1u) << "action " << action;
         EXPECT_FALSE(frameAt(kActorBox, action, 0).parts.empty()) << "action " << action;

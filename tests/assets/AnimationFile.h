@@ -20,7 +20,7 @@ struct AnimFrame {
 };
 
 struct AnimationFile {
-    std::vector<AnimBox> modules;  // x, y, w, h
+    std::vector<AnimBox> modules; // x, y, w, h
     std::vector<AnimFrame> frames;
     std::vector<std::vector<int>> actions;
 

@@ -91,7 +91,11 @@ TEST(ArtReadabilityTest, BandImagesMeetWithoutASeam)
 // height, and at a damage number's advance (exactly a cell) they still do not touch.
 TEST(ArtReadabilityTest, DigitsOfANumberStandTogether)
 {
-    struct Case { const char* strip; int cell; int advance; };
+    struct Case {
+        const char* strip;
+        int cell;
+        int advance;
+    };
     const Case cases[] = {
         {"number-hd.png", 21, 24},  // large display: 10.5 points a cell, 12 an advance
         {"number1-hd.png", 17, 18}, // small display: 8.5 and 9
@@ -131,14 +135,18 @@ TEST(ArtReadabilityTest, DigitsOfANumberStandTogether)
 // over white, so a number reads over sky, panels and fighters alike.
 TEST(ArtReadabilityTest, DigitsStandOnPlatesOfTheirOwn)
 {
-    struct Case { const char* strip; int cell; };
+    struct Case {
+        const char* strip;
+        int cell;
+    };
     for (const Case& c : {Case{"number-hd.png", 21}, Case{"number1-hd.png", 17}, Case{"number2-hd.png", 17}}) {
         const contrast::Image strip = load(c.strip);
         ASSERT_EQ(strip.width, c.cell * 10) << c.strip;
         const std::vector<bool> mask = glyphMask(strip);
         const contrast::Rgb ink = contrast::digitInk(strip);
         auto glyph = [&](int x, int y) {
-            return x >= 0 && y >= 0 && x < strip.width && y < strip.height && mask[static_cast<size_t>(y) * strip.width + x];
+            return x >= 0 && y >= 0 && x < strip.width && y < strip.height &&
+                   mask[static_cast<size_t>(y) * strip.width + x];
         };
         int outside = 0, plate = 0, weak = 0;
         for (int y = 0; y < strip.height; ++y)
@@ -172,9 +180,12 @@ TEST(ArtReadabilityTest, DigitsStandOnPlatesOfTheirOwn)
 // (inside its rounded frame): nothing under them shows through.
 TEST(ArtReadabilityTest, BackgroundsAndPanelsHideWhatLiesUnderThem)
 {
-    struct Case { const char* image; int margin; };
-    const Case cases[] = {{"deadBg-hd.png", 0},   {"topBg-hd.png", 0},       {"rankBg-hd.png", 0},
-                          {"helpBg-hd.png", 0},   {"pauseBg-hd.png", 20},    {"rankRect-hd.png", 20},
+    struct Case {
+        const char* image;
+        int margin;
+    };
+    const Case cases[] = {{"deadBg-hd.png", 0},   {"topBg-hd.png", 0},        {"rankBg-hd.png", 0},
+                          {"helpBg-hd.png", 0},   {"pauseBg-hd.png", 20},     {"rankRect-hd.png", 20},
                           {"scoreBg-hd.png", 16}, {"update_info_bg.png", 16}, {"homeStoreBg-hd.png", 18}};
     for (const Case& c : cases) {
         const contrast::Image image = load(c.image);
@@ -191,15 +202,21 @@ TEST(ArtReadabilityTest, BackgroundsAndPanelsHideWhatLiesUnderThem)
 // edge is clear, so the picture shows the hero and never the rectangle.
 TEST(ArtReadabilityTest, FallenHeroPictureShowsNoRectangle)
 {
-    struct Rect { double x, y, w, h; };
-    const Rect rects[5] = {{0, 0, 101.5, 120.5}, {102.5, 0.5, 118, 112}, {222, 0.5, 129.5, 118.5},
-                           {2, 120.5, 128.5, 121}, {134, 128, 107.5, 105.5}};
+    struct Rect {
+        double x, y, w, h;
+    };
+    const Rect rects[5] = {{0, 0, 101.5, 120.5},
+                           {102.5, 0.5, 118, 112},
+                           {222, 0.5, 129.5, 118.5},
+                           {2, 120.5, 128.5, 121},
+                           {134, 128, 107.5, 105.5}};
     const contrast::Image sheet = load("deadRole-hd.png");
     ASSERT_FALSE(sheet.empty());
     for (int hero = 1; hero <= 5; ++hero) {
         const Rect& r = rects[hero - 1];
         const int x0 = static_cast<int>(std::ceil(r.x * 2)), y0 = static_cast<int>(std::ceil(r.y * 2));
-        const int x1 = static_cast<int>(std::floor((r.x + r.w) * 2)) - 1, y1 = static_cast<int>(std::floor((r.y + r.h) * 2)) - 1;
+        const int x1 = static_cast<int>(std::floor((r.x + r.w) * 2)) - 1,
+                  y1 = static_cast<int>(std::floor((r.y + r.h) * 2)) - 1;
         int edge = 0, shown = 0, figure = 0;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {

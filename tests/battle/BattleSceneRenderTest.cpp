@@ -128,8 +128,8 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
     for (int j = 0; j < 3; ++j) {
         ASSERT_NE(bg->tiles[j], nullptr);
         EXPECT_EQ(bg->tiles[j]->getParent(), bg);
-        CCTexture2D* expected =
-            CCTextureCache::sharedTextureCache()->addImage(GameBgLayer::tileImageName(c.level, bg->tileIndex + 1 + j).c_str());
+        CCTexture2D* expected = CCTextureCache::sharedTextureCache()->addImage(
+            GameBgLayer::tileImageName(c.level, bg->tileIndex + 1 + j).c_str());
         EXPECT_NE(expected, nullptr) << "missing tile image " << bg->tileIndex + 1 + j;
         EXPECT_EQ(bg->tiles[j]->getTexture(), expected);
     }
@@ -166,7 +166,8 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
     CCDirector::sharedDirector()->runWithScene(scene);
     stepFrames(1);
     int w = 0, h = 0;
-    const std::string base = std::string("level") + std::to_string(c.level) + "-" + std::to_string(c.subLevel) + "-" + c.name;
+    const std::string base =
+        std::string("level") + std::to_string(c.level) + "-" + std::to_string(c.subLevel) + "-" + c.name;
     const std::vector<uint8_t> withActors = render(base + ".png", &w, &h);
     ASSERT_EQ(w, c.frameW);
     ASSERT_EQ(h, c.frameH);
@@ -182,8 +183,10 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
             continue;
         // A box of 40 x 60 points above the anchor, in frame pixels with y down.
         int changed = 0;
-        for (int yy = static_cast<int>((H - actor->y - 60 * k) * py); yy < static_cast<int>((H - actor->y + 10 * k) * py); ++yy)
-            for (int xx = static_cast<int>((actor->x - 20 * k) * px); xx < static_cast<int>((actor->x + 20 * k) * px); ++xx) {
+        for (int yy = static_cast<int>((H - actor->y - 60 * k) * py);
+             yy < static_cast<int>((H - actor->y + 10 * k) * py); ++yy)
+            for (int xx = static_cast<int>((actor->x - 20 * k) * px); xx < static_cast<int>((actor->x + 20 * k) * px);
+                 ++xx) {
                 if (xx < 0 || yy < 0 || xx >= w || yy >= h)
                     continue;
                 const std::size_t i = (static_cast<std::size_t>(yy) * w + xx) * 4;
@@ -196,15 +199,14 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, BattleSceneRenderTest,
-    ::testing::Values(RenderCase{"phone", 1, 1, 960, 640, 480, 320, 4, true},
-                      RenderCase{"tablet", 1, 1, 1024, 768, 1024, 768, 4, true},
-                      RenderCase{"phone", 7, 10, 960, 640, 480, 320, 5, false},
-                      RenderCase{"widephone", 7, 10, 1136, 640, 568, 320, 5, false}),
-    [](const ::testing::TestParamInfo<RenderCase>& info) {
-        return std::string("level") + std::to_string(info.param.level) + "_" + std::to_string(info.param.subLevel) + "_" +
-               info.param.name;
-    });
+INSTANTIATE_TEST_SUITE_P(Levels, BattleSceneRenderTest,
+                         ::testing::Values(RenderCase{"phone", 1, 1, 960, 640, 480, 320, 4, true},
+                                           RenderCase{"tablet", 1, 1, 1024, 768, 1024, 768, 4, true},
+                                           RenderCase{"phone", 7, 10, 960, 640, 480, 320, 5, false},
+                                           RenderCase{"widephone", 7, 10, 1136, 640, 568, 320, 5, false}),
+                         [](const ::testing::TestParamInfo<RenderCase>& info) {
+                             return std::string("level") + std::to_string(info.param.level) + "_" +
+                                    std::to_string(info.param.subLevel) + "_" + info.param.name;
+                         });
 
 } // namespace

@@ -113,8 +113,14 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     game->world.removeObserver(&log);
 
     const std::string p = kActorTypes[Actor::Pangzibin - 1].name;
-    const std::vector<std::string> order = {"start", "scenery", std::string(kActorTypes[Actor::Zhangfei - 1].name) + " (main)",
-                                            kActorTypes[Actor::Guanyu - 1].name, p, p, "stepped", "end"};
+    const std::vector<std::string> order = {"start",
+                                            "scenery",
+                                            std::string(kActorTypes[Actor::Zhangfei - 1].name) + " (main)",
+                                            kActorTypes[Actor::Guanyu - 1].name,
+                                            p,
+                                            p,
+                                            "stepped",
+                                            "end"};
     EXPECT_EQ(log.seen, order);
     // The finished enemy left at the sweep, after the one behind it had its step; it counted once.
     EXPECT_FALSE(enemies->containsObject(finished));

@@ -11,11 +11,20 @@ void ControlsFixture::SetUp()
     CCDirector::sharedDirector()->runWithScene(scene);
 }
 
-void ControlsFixture::down(int id, float x, float y) { CCEGLView::sharedOpenGLView()->injectTouchBegan(id, CCPoint(x, y)); }
+void ControlsFixture::down(int id, float x, float y)
+{
+    CCEGLView::sharedOpenGLView()->injectTouchBegan(id, CCPoint(x, y));
+}
 
-void ControlsFixture::moveTo(int id, float x, float y) { CCEGLView::sharedOpenGLView()->injectTouchMoved(id, CCPoint(x, y)); }
+void ControlsFixture::moveTo(int id, float x, float y)
+{
+    CCEGLView::sharedOpenGLView()->injectTouchMoved(id, CCPoint(x, y));
+}
 
-void ControlsFixture::up(int id, float x, float y) { CCEGLView::sharedOpenGLView()->injectTouchEnded(id, CCPoint(x, y)); }
+void ControlsFixture::up(int id, float x, float y)
+{
+    CCEGLView::sharedOpenGLView()->injectTouchEnded(id, CCPoint(x, y));
+}
 
 void ControlsFixture::cancel(int id, float x, float y)
 {

@@ -33,7 +33,8 @@ constexpr int kTickCap = 12000;
 // Ticks the fallen hero is watched after his fall.
 constexpr int kHeroFallTicks = 60;
 
-const LevelDef* const kLevels[] = {&kLevel1Def, &kLevel2Def, &kLevel3Def, &kLevel4Def, &kLevel5Def, &kLevel6Def, &kLevel7Def};
+const LevelDef* const kLevels[] = {&kLevel1Def, &kLevel2Def, &kLevel3Def, &kLevel4Def,
+                                   &kLevel5Def, &kLevel6Def, &kLevel7Def};
 
 // The first sub-level whose waves bring this enemy type, where the duel is fought.
 bool firstSubLevelWith(int type, int* level, int* subLevel)
@@ -79,12 +80,12 @@ struct DuelResult {
     int ticks = 0;
     bool enemyFell = false;
     bool heroFell = false;
-    int enemyBlows = 0;           // hero hit point losses with an enemy box or projectile on him
-    int heroBlows = 0;            // enemy hit point losses with the hero's box on it
+    int enemyBlows = 0; // hero hit point losses with an enemy box or projectile on him
+    int heroBlows = 0;  // enemy hit point losses with the hero's box on it
     std::vector<std::string> unexplainedHits;
     std::vector<std::string> strays; // a hero outside the walk areas, an enemy off the field
-    float enemyApproach = 0;      // points the enemy walked or lunged towards the hero
-    int longestOutside = 0;       // ticks in a row the enemy spent beyond the field's edges
+    float enemyApproach = 0;         // points the enemy walked or lunged towards the hero
+    int longestOutside = 0;          // ticks in a row the enemy spent beyond the field's edges
     int heroEndAction = -1, enemyEndAction = -1, enemyEndStep = -1;
     std::vector<TickState> trace;
 };
@@ -104,7 +105,8 @@ bool strikes(const PPActor* attacker, const PPActor* target, float band, bool ta
 constexpr int kStripColumns = 4;
 
 // Pastes an RGBA frame, halved, into the strip's cell `slot` (rows of kStripColumns, left to right).
-void pasteHalved(std::vector<uint8_t>& strip, int stripW, const std::vector<unsigned char>& frame, int fw, int fh, int slot)
+void pasteHalved(std::vector<uint8_t>& strip, int stripW, const std::vector<unsigned char>& frame, int fw, int fh,
+                 int slot)
 {
     const int hw = fw / 2, hh = fh / 2;
     const int left = slot % kStripColumns * hw, top = slot / kStripColumns * hh;
@@ -178,9 +180,11 @@ protected:
         GEnemy* e = addEnemy(enemyType, h->x + (leftwards ? -400.0f : 400.0f), 110 * k);
         e->setFlipX(!leftwards);
         // A hero trained for the fight: about thirty ordinary blows fell this enemy.
-        const int stat = std::max(1, static_cast<int>(std::lround(std::sqrt(std::max(0.0, (e->hp / 30.0 - 100.0) / 17.0)))));
+        const int stat =
+            std::max(1, static_cast<int>(std::lround(std::sqrt(std::max(0.0, (e->hp / 30.0 - 100.0) / 17.0)))));
         PlayerInfo* info = PlayerInfo::getInstance();
-        for (int32_t* field : {info->playerLevel, info->playerAttack, info->playerDouble, info->playerDefence, info->playerHp})
+        for (int32_t* field :
+             {info->playerLevel, info->playerAttack, info->playerDouble, info->playerDefence, info->playerHp})
             field[heroType - 1] = stat;
         h->maxHp = h->hp = h->shownHp = static_cast<float>(stat * stat * 100 + 200);
         e->retain(); // watched after the field lets it go
@@ -202,7 +206,8 @@ protected:
         aroundStep = [&](PPActor* actor, bool after) {
             const float band = actor->type >= kActorArrow ? getWinHeight() / 20.0f : 16 * pad;
             const bool onHero = actor != h && (strikes(actor, h, band, h->flipX) || strikes(actor, h, band, heroFlip));
-            const bool onEnemy = actor != e && (strikes(actor, e, band, e->flipX) || strikes(actor, e, band, enemyFlip));
+            const bool onEnemy =
+                actor != e && (strikes(actor, e, band, e->flipX) || strikes(actor, e, band, enemyFlip));
             const unsigned children = game->getChildrenCount();
             if (!after) {
                 childrenBefore = children;
@@ -214,12 +219,14 @@ protected:
                 onEnemyBefore = onEnemy;
                 return;
             }
-            const std::string who = std::string(kActorTypes[actor->type - 1].name) + " at tick " + std::to_string(r.ticks + 1);
+            const std::string who =
+                std::string(kActorTypes[actor->type - 1].name) + " at tick " + std::to_string(r.ticks + 1);
             if (h->hp < heroHp) {
                 if (onHeroBefore || onHero)
                     ++r.enemyBlows;
                 else
-                    r.unexplainedHits.push_back("the hero lost hit points in the step of " + who + ", whose boxes were not on him");
+                    r.unexplainedHits.push_back("the hero lost hit points in the step of " + who +
+                                                ", whose boxes were not on him");
             } else if (children > childrenBefore && (onHeroBefore || onHero)) {
                 // A dodged blow landed too: it shows the miss sign instead of a number.
                 CCSprite* sign = dynamic_cast<CCSprite*>(game->getChildren()->lastObject());
@@ -231,13 +238,14 @@ protected:
                 if (onEnemyBefore || onEnemy)
                     ++r.heroBlows;
                 else
-                    r.unexplainedHits.push_back("the enemy lost hit points in the step of " + who + ", whose boxes were not on it");
+                    r.unexplainedHits.push_back("the enemy lost hit points in the step of " + who +
+                                                ", whose boxes were not on it");
             }
         };
         while (r.ticks < kTickCap) {
             const float enemyXBefore = e->x;
             if (heroFallTick < 0 && enemyOnField)
-                pressControls(r.ticks < kWaitTicks ? Plan::Wait
+                pressControls(r.ticks < kWaitTicks                           ? Plan::Wait
                               : r.enemyBlows > 0 || r.ticks >= kProvokeTicks ? Plan::Fight
                                                                              : Plan::Provoke,
                               h, e);
@@ -256,9 +264,10 @@ protected:
             ticksOutside = enemyOnField && outside ? ticksOutside + 1 : 0;
             r.longestOutside = std::max(r.longestOutside, ticksOutside);
             if (enemyOnField && (e->y < 0 || e->y > getWinHeight()))
-                r.strays.push_back(at.str() + ": enemy at (" + std::to_string(e->x) + ", " + std::to_string(e->y) + ")");
-            r.trace.push_back({h->x, h->y, h->hp, h->action, h->step, e->x, e->y, e->hp, e->action, e->step,
-                               projectiles->count()});
+                r.strays.push_back(at.str() + ": enemy at (" + std::to_string(e->x) + ", " + std::to_string(e->y) +
+                                   ")");
+            r.trace.push_back(
+                {h->x, h->y, h->hp, h->action, h->step, e->x, e->y, e->hp, e->action, e->step, projectiles->count()});
 
             if (every && r.ticks % every == 0 && frames.size() < 12)
                 frames.push_back(renderFrame(dataDir() + "/frame.png", &fw, &fh));
@@ -305,7 +314,8 @@ TEST_P(DuelEachEnemyTest, OneFallsAfterBlowsThroughTheFrameBoxes)
     const int enemyType = GetParam();
     // Each of the five heroes takes its turn.
     const int heroType = kActorFirstHero + (enemyType - kActorFirstEnemy) % 5;
-    const std::string name = std::string("duel-") + kActorTypes[heroType - 1].name + "-" + kActorTypes[enemyType - 1].name;
+    const std::string name =
+        std::string("duel-") + kActorTypes[heroType - 1].name + "-" + kActorTypes[enemyType - 1].name;
     const DuelResult r = fight(heroType, enemyType, kDefaultSeed, name);
     SCOPED_TRACE(name + " after " + std::to_string(r.ticks) + " ticks");
 
@@ -324,11 +334,15 @@ TEST_P(DuelEachEnemyTest, OneFallsAfterBlowsThroughTheFrameBoxes)
         EXPECT_EQ(r.heroEndAction, HeroAction::KnockDown);
     }
     std::printf("%s: %s fell after %d ticks; enemy blows %d, hero blows %d, longest off the field %d ticks\n",
-                name.c_str(), r.enemyFell ? "the enemy" : "the hero", r.ticks, r.enemyBlows, r.heroBlows, r.longestOutside);
+                name.c_str(), r.enemyFell ? "the enemy" : "the hero", r.ticks, r.enemyBlows, r.heroBlows,
+                r.longestOutside);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEnemies, DuelEachEnemyTest, ::testing::Range(static_cast<int>(kActorFirstEnemy), static_cast<int>(kActorLastEnemy) + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kActorTypes[info.param - 1].name); });
+INSTANTIATE_TEST_SUITE_P(AllEnemies, DuelEachEnemyTest,
+                         ::testing::Range(static_cast<int>(kActorFirstEnemy), static_cast<int>(kActorLastEnemy) + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kActorTypes[info.param - 1].name);
+                         });
 
 TEST_F(DuelTest, SameSeedAndInputsReplayTickForTick)
 {

@@ -16,7 +16,8 @@ protected:
         BattleFixture::SetUp();
         usePhone();
         // Action 0 intact, 1 breaking over 7 steps, 2..8 an item lying (frame = item).
-        installAnimation("mutong", steppedAnimation(9, {{0}, {1, 1, 1, 1, 1, 1, 1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}}));
+        installAnimation("mutong",
+                         steppedAnimation(9, {{0}, {1, 1, 1, 1, 1, 1, 1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}}));
         animation = PPAnimation::create();
         ASSERT_TRUE(animation->loadFile("mutong"));
         scene = CCLayer::create();

@@ -69,12 +69,12 @@ TEST_F(GEnemyTest, EnemyStaysWithinThirtyPointsOfTheScreenOnceInside)
     };
     const float edge = W + 30.0f;
     const Case cases[] = {
-        {W + 100.0f, -20.0f, false, W + 80.0f},  // released beyond the edge: walks in freely
-        {W + 100.0f, 50.0f, false, W + 150.0f},  // and is free to drift while still outside
-        {edge - 8.0f, 20.0f, false, edge},       // inside: stopped at W + 30
+        {W + 100.0f, -20.0f, false, W + 80.0f}, // released beyond the edge: walks in freely
+        {W + 100.0f, 50.0f, false, W + 150.0f}, // and is free to drift while still outside
+        {edge - 8.0f, 20.0f, false, edge},      // inside: stopped at W + 30
         {edge, 1.0f, false, edge},
         {edge, -5.0f, false, edge - 5.0f},
-        {-20.0f, -20.0f, false, -30.0f},         // the left edge likewise
+        {-20.0f, -20.0f, false, -30.0f}, // the left edge likewise
         {-40.0f, -10.0f, false, -50.0f},
         {edge - 8.0f, 20.0f, true, edge + 12.0f}, // a counted dead boss is not held back
     };
@@ -91,7 +91,8 @@ TEST_F(GEnemyTest, EnemyStaysWithinThirtyPointsOfTheScreenOnceInside)
 // every field, rather than against a copy of the game's table.
 constexpr EnemyBehaviour kFixtureBehaviour = {
     {10, 50, 40, 2000, 1.5f, 0.5f}, // approach turns on ticks 1, 11, ... below roll 50
-    10000, 40000,                   // close band: 100 < |dx| < 200
+    10000,
+    40000, // close band: 100 < |dx| < 200
     {{10, EnemyAction::Attack2, EnemyPush::TowardsHero, 2, "cut1.mp3", EnemyLaunch::None},
      {20, EnemyAction::Attack3, EnemyPush::None, 0, nullptr, EnemyLaunch::Bomb}},
     25, // action turns on multiples of 25
@@ -106,7 +107,7 @@ TEST_F(GEnemyTest, ActionTurnTakesTheFirstOptionBelowTheRoll)
         int64_t tick;
         int S;
         int action;
-        float vx; // facing left
+        float vx;                     // facing left
         std::vector<int> projectiles; // type * 10 + action
         const char* sound;
     };
@@ -149,7 +150,7 @@ TEST_F(GEnemyTest, EnemyTypesTakeTheirOwnActionTurns)
         int64_t tick;
         int S;
         int action;
-        float vx; // facing left
+        float vx;       // facing left
         int projectile; // type * 10 + action, or 0
     };
     const Case cases[] = {
@@ -196,12 +197,12 @@ TEST_F(GEnemyTest, CloseAttackWhenTheHeroIsWithinTheBand)
         {150, 0, 10, EnemyAction::Attack3, 0, 0, {kActorBomb * 10}, nullptr},
         {199, 0, 19, EnemyAction::Attack3, 0, 0, {kActorBomb * 10}, nullptr},
         {101, 10, 0, EnemyAction::Attack2, -2, 0, {}, "cut1.mp3"}, // dy^2 = 100 is still close
-        {150, 0, 20, EnemyAction::Walk, -1.5f, 0, {}, nullptr}, // no close option rolled: walks
-        {100, 0, 0, EnemyAction::Walk, -1.5f, 0, {}, nullptr},  // on the band's edges: walks
+        {150, 0, 20, EnemyAction::Walk, -1.5f, 0, {}, nullptr},    // no close option rolled: walks
+        {100, 0, 0, EnemyAction::Walk, -1.5f, 0, {}, nullptr},     // on the band's edges: walks
         {200, 0, 0, EnemyAction::Walk, -1.5f, 0, {}, nullptr},
         {150, 11, 0, EnemyAction::Walk, -1.5f, 0.5f, {}, nullptr}, // off the lane: walks up to it
-        {30, 0, 0, EnemyAction::Idle, 0, 0, {}, nullptr},   // within its stand-off: stays
-        {150, 0, 50, EnemyAction::Idle, 0, 0, {}, nullptr}, // past the approach chance
+        {30, 0, 0, EnemyAction::Idle, 0, 0, {}, nullptr},          // within its stand-off: stays
+        {150, 0, 50, EnemyAction::Idle, 0, 0, {}, nullptr},        // past the approach chance
     };
     GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
@@ -278,24 +279,19 @@ TEST_F(GEnemyTest, EnemyInItsCloseBandWithNoOptionRolledStillClosesIn)
         float vy;
     };
     const Case cases[] = {
-        {6, 100, 0, 25, 1, -0.9f, 0},      // dx^2 10000 in the band (<= 30000), past the walk band 4000
-        {6, 170, 8, 39, 1, -0.9f, 0.27f},  // both band edges at once, and a step towards the hero's lane
-        {6, 60, 0, 30, 0, 0, 0},           // in the band but within the walk band: stays
-        {6, 100, 0, 40, 0, 0, 0},          // past the approach chance: no turn at all
-        {11, 180, 0, 30, 1, -0.8f, 0},
-        {11, 240, -8, 39, 1, -0.8f, -0.25f},
-        {14, 150, 0, 35, 1, -1.1f, 0},
-        {14, 190, 0, 39, 1, -1.1f, 0},
-        {19, 180, 0, 30, 1, -1.2f, 0},
-        {19, 240, 8, 39, 1, -1.2f, 0.33f},
-        {20, 180, 0, 35, 1, -1.2f, 0},
-        {21, 180, 0, 39, 1, -1.2f, 0},
+        {6, 100, 0, 25, 1, -0.9f, 0},     // dx^2 10000 in the band (<= 30000), past the walk band 4000
+        {6, 170, 8, 39, 1, -0.9f, 0.27f}, // both band edges at once, and a step towards the hero's lane
+        {6, 60, 0, 30, 0, 0, 0},          // in the band but within the walk band: stays
+        {6, 100, 0, 40, 0, 0, 0},         // past the approach chance: no turn at all
+        {11, 180, 0, 30, 1, -0.8f, 0},    {11, 240, -8, 39, 1, -0.8f, -0.25f}, {14, 150, 0, 35, 1, -1.1f, 0},
+        {14, 190, 0, 39, 1, -1.1f, 0},    {19, 180, 0, 30, 1, -1.2f, 0},       {19, 240, 8, 39, 1, -1.2f, 0.33f},
+        {20, 180, 0, 35, 1, -1.2f, 0},    {21, 180, 0, 39, 1, -1.2f, 0},
     };
     struct Params {
         int every;
         float standOff;
     };
-    const std::map<int, Params> params = {{6, {20, 50}}, {11, {30, 80}}, {14, {10, 60}},
+    const std::map<int, Params> params = {{6, {20, 50}},  {11, {30, 80}}, {14, {10, 60}},
                                           {19, {20, 80}}, {20, {20, 80}}, {21, {20, 80}}};
     GPlayer* hero = makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
@@ -527,8 +523,8 @@ TEST_F(GEnemyTest, ThrownBodyPassesADyingEnemyWithoutRestartingItsFall)
     dying->hp = 0.0f;
     showStep(dying, EnemyAction::KnockDown, 4);
     showStep(thrown, EnemyAction::Thrown, 6);
-    ASSERT_TRUE(hitBoxesOverlap(thrown->bodyBoxes, thrown->flipX, dying->bodyBoxes, dying->flipX, thrown->x,
-                                thrown->y, thrown->scale, dying->x, dying->y, dying->scale));
+    ASSERT_TRUE(hitBoxesOverlap(thrown->bodyBoxes, thrown->flipX, dying->bodyBoxes, dying->flipX, thrown->x, thrown->y,
+                                thrown->scale, dying->x, dying->y, dying->scale));
 
     EXPECT_TRUE(thrown->updateState(0.0f));
     EXPECT_EQ(dying->action, EnemyAction::KnockDown);
@@ -635,9 +631,9 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
 TEST_F(GEnemyTest, BlowDamageStaysInRangeWhateverTheDefence)
 {
     const int32_t most = 2147483647;
-    EXPECT_EQ(GEnemy::hitDamage(most, 0), most);          // 20 x attack / 10, held at the limit
-    EXPECT_EQ(GEnemy::hitDamage(60, most), 2);            // the least blow
-    EXPECT_EQ(GEnemy::hitDamage(60, most - 5), 2);        // defence + 10 past the range
+    EXPECT_EQ(GEnemy::hitDamage(most, 0), most);             // 20 x attack / 10, held at the limit
+    EXPECT_EQ(GEnemy::hitDamage(60, most), 2);               // the least blow
+    EXPECT_EQ(GEnemy::hitDamage(60, most - 5), 2);           // defence + 10 past the range
     EXPECT_EQ(GEnemy::hitDamage(60, -2147483647 - 1), 1200); // a divisor below 1 counts as 1
     EXPECT_EQ(GEnemy::dodgeChance(60, most), 99);
 }
@@ -764,8 +760,8 @@ TEST_F(GEnemyTest, FrameEventsHoldOnTheirTypeActionAndSteps)
         int shake;
     };
     const Case cases[] = {
-        {Actor::Xuzhu, 0, 0, false, 0},      {Actor::Xuzhu, 1, 0, false, 7}, {Actor::Xuzhu, 2, 2, false, 0},
-        {Actor::Xuzhu, 3, 2, true, 0},       {Actor::Xuzhu, 4, 0, true, 0},  {Actor::Xiahoudun, 1, 0, false, 0},
+        {Actor::Xuzhu, 0, 0, false, 0},     {Actor::Xuzhu, 1, 0, false, 7}, {Actor::Xuzhu, 2, 2, false, 0},
+        {Actor::Xuzhu, 3, 2, true, 0},      {Actor::Xuzhu, 4, 0, true, 0},  {Actor::Xiahoudun, 1, 0, false, 0},
         {Actor::Xiahoudun, 3, 2, false, 0},
     };
     makeHero(Actor::Guanyu, 100.0f, kLaneY);

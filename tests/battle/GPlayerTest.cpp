@@ -674,8 +674,7 @@ TEST_F(GPlayerTest, SkillHitStopSleeps10msPerEnemy20PerBossCappedAt50)
         int ordinary, bosses;
         bool controlled;
         long long wantMicros;
-    } cases[] = {{1, 0, true, 10000}, {3, 0, true, 30000}, {4, 1, true, 50000}, {0, 2, true, 40000},
-                 {3, 0, false, 0}};
+    } cases[] = {{1, 0, true, 10000}, {3, 0, true, 30000}, {4, 1, true, 50000}, {0, 2, true, 40000}, {3, 0, false, 0}};
     for (const Case& c : cases) {
         GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY, c.controlled);
         ASSERT_GE(firstAttackStep(h, HeroAction::Skill1), 0);
@@ -702,8 +701,8 @@ TEST_F(GPlayerTest, BlowBreaksAnIntactBoxInReach)
     ASSERT_GE(firstAttackStep(h, HeroAction::Attack), 0);
     bool placed = false;
     for (float off = 0.0f; off < 200.0f && !placed; off += 1.0f) {
-        if (hitBoxesOverlap(h->attackBoxes, false, box->bodyBoxes, box->flipX, h->x, h->y, h->scale, h->x + off,
-                            h->y, box->scale)) {
+        if (hitBoxesOverlap(h->attackBoxes, false, box->bodyBoxes, box->flipX, h->x, h->y, h->scale, h->x + off, h->y,
+                            box->scale)) {
             box->setPosition(h->x + off, h->y);
             placed = true;
         }
@@ -756,12 +755,10 @@ TEST_F(GPlayerTest, PickUpsHealUpToFullAndRaiseTheBarAtOnceOrScore)
         float wantHp;
         int wantScore;
     } cases[] = {
-        {2, 1200.0f, 1200.0f, 0},  // at full: stays at the maximum
-        {2, 120.0f, 320.0f, 0},    // a sixth at 10 %
-        {3, 120.0f, 520.0f, 0},
-        {4, 1000.0f, 1200.0f, 0},  // capped
-        {5, 600.0f, 600.0f, 50},
-        {8, 600.0f, 600.0f, 50},
+        {2, 1200.0f, 1200.0f, 0},                           // at full: stays at the maximum
+        {2, 120.0f, 320.0f, 0},                             // a sixth at 10 %
+        {3, 120.0f, 520.0f, 0},   {4, 1000.0f, 1200.0f, 0}, // capped
+        {5, 600.0f, 600.0f, 50},  {8, 600.0f, 600.0f, 50},
     };
     for (const Case& c : cases) {
         GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
@@ -876,7 +873,8 @@ TEST_F(GPlayerTest, PartnerUsesASkillAtTheStartOfEachHundredTicksByItsRoll)
     struct Case {
         int roll;
         int wantAction;
-    } cases[] = {{39, HeroAction::Skill1}, {40, HeroAction::Skill2}, {69, HeroAction::Skill2}, {70, HeroAction::Skill3}};
+    } cases[] = {
+        {39, HeroAction::Skill1}, {40, HeroAction::Skill2}, {69, HeroAction::Skill2}, {70, HeroAction::Skill3}};
     for (const Case& c : cases) {
         unsigned s = 1;
         for (; s < 100000; ++s) {

@@ -76,12 +76,12 @@ TEST_F(GWeaponTest, EnemyProjectileDamageFollowsLevelAndSubLevel)
         int damage;
     };
     const Case cases[] = {
-        {3, 1, 30, 87},  // 5 * 700 / 40
+        {3, 1, 30, 87},   // 5 * 700 / 40
         {3, 10, 30, 200}, // 5 * (700 + 9 * 1000 / 10) / 40
-        {1, 1, 30, 1},   // 75 / 40
+        {1, 1, 30, 1},    // 75 / 40
         {7, 10, 0, 5 * (15000 + 9 * 15000 / 10) / 10},
-        {0, 0, 30, 1},   // before any battle: read as level 1, sub-level 1
-        {7, 10, 2147483647, 0}, // defence + 10 past the int range
+        {0, 0, 30, 1},                                          // before any battle: read as level 1, sub-level 1
+        {7, 10, 2147483647, 0},                                 // defence + 10 past the int range
         {7, 10, -2147483647 - 1, 5 * (15000 + 9 * 15000 / 10)}, // a divisor below 1 counts as 1
     };
     for (const Case& c : cases)
@@ -162,9 +162,8 @@ TEST_F(GWeaponTest, ProjectileIsSpentAtTheEndOfItsFlight)
         float distance; // flown by then, at 5 ticks a step
     };
     const Case cases[] = {
-        {kActorArrow, 0, 12, 6 * 5 * 5.0f},  {kActorArrow, 1, 10, 6 * 5 * 6.0f},
-        {kActorArrow, 2, 14, 5 * 5 * 4.0f},  {kActorArrow, 3, 10, 6 * 5 * 5.0f},
-        {kActorBomb, 0, 37, 7 * 5 * 4.0f},   {kActorHammer, 0, 9, 6 * 5 * 5.0f},
+        {kActorArrow, 0, 12, 6 * 5 * 5.0f},  {kActorArrow, 1, 10, 6 * 5 * 6.0f}, {kActorArrow, 2, 14, 5 * 5 * 4.0f},
+        {kActorArrow, 3, 10, 6 * 5 * 5.0f},  {kActorBomb, 0, 37, 7 * 5 * 4.0f},  {kActorHammer, 0, 9, 6 * 5 * 5.0f},
         {kActorHammer, 1, 12, 6 * 5 * 5.0f},
     };
     for (bool facingLeft : {false, true}) {

@@ -143,15 +143,13 @@ TEST_F(GameBgLayerTest, WalkAreasAreOpenRectanglesMeasuredFromTheTop)
         bool inside;
     };
     const Case cases[] = {
-        {100, 100, true},   // yy 220 in the first area
-        {100, 160, false},  // yy 160 is the first area's edge
-        {0, 100, false},    // x on x1
-        {1768, 100, true},  // past the first area's x2 but inside the second
-        {1900, 120, false}, // yy 200: the second area's edge
-        {1900, 119.5f, true},
-        {1900, 10, false}, // yy 310
-        {2074, 100, false},
-        {1764, 150, true}, // the overlap of the two: inside the first
+        {100, 100, true},                        // yy 220 in the first area
+        {100, 160, false},                       // yy 160 is the first area's edge
+        {0, 100, false},                         // x on x1
+        {1768, 100, true},                       // past the first area's x2 but inside the second
+        {1900, 120, false},                      // yy 200: the second area's edge
+        {1900, 119.5f, true}, {1900, 10, false}, // yy 310
+        {2074, 100, false},   {1764, 150, true}, // the overlap of the two: inside the first
     };
     for (const Case& c : cases)
         EXPECT_EQ(bg->isInWalkArea(c.x, c.y), c.inside) << c.x << "," << c.y;
@@ -274,8 +272,8 @@ TEST_P(GameBgLayerLayoutTest, SetUpLoadsEveryBandImageTheCameraCanReachAndNoOthe
     const Case cases[] = {
         {1, {{0, 1010}, {1010, 2390}, {2390, 3630}}, 3},
         {1, {{0, 1010}, {1010, 2390}, {2390, 3630}}, 1}, // a short sub-level reaches less
-        {2, {{0, 520}, {400, 1900}}, 2},                  // starts at 5 points
-        {7, {{4000, 5108}, {2330, 4000}, {0, 2330}}, 3},  // starts at the right end
+        {2, {{0, 520}, {400, 1900}}, 2},                 // starts at 5 points
+        {7, {{4000, 5108}, {2330, 4000}, {0, 2330}}, 3}, // starts at the right end
     };
     CCTextureCache* textures = CCTextureCache::sharedTextureCache();
     for (const Case& c : cases) {
@@ -303,7 +301,8 @@ TEST_P(GameBgLayerLayoutTest, SetUpLoadsEveryBandImageTheCameraCanReachAndNoOthe
             start = 5 * k;
         std::vector<float> stops{start};
         for (int w = 0; w < c.waves; ++w)
-            stops.insert(stops.end(), {c.ranges[static_cast<size_t>(w)].first * k, c.ranges[static_cast<size_t>(w)].second * k});
+            stops.insert(stops.end(),
+                         {c.ranges[static_cast<size_t>(w)].first * k, c.ranges[static_cast<size_t>(w)].second * k});
         const std::uint64_t decoded = textures->imagesDecoded();
         std::set<std::string> shown;
         bg->cameraX = start;

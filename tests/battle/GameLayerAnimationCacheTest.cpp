@@ -21,7 +21,8 @@ TEST_F(GameLayerAnimationCacheTest, PreloadLoadsAll25AndLooksThemUpByType)
     // Each file gets as many frames as its type number, so a lookup shows which file it read.
     for (int type = 1; type <= 25; ++type) {
         std::vector<std::vector<int16_t>> actions = {{0}};
-        writeBytes(resPath(std::string(actorAnimationName(type)) + ".dat"), encodeAnimation(steppedAnimation(type, actions)));
+        writeBytes(resPath(std::string(actorAnimationName(type)) + ".dat"),
+                   encodeAnimation(steppedAnimation(type, actions)));
     }
     EXPECT_EQ(GameLayer::animationForType(1), nullptr); // nothing before the preload
     GameLayer* layer = GameLayer::create();

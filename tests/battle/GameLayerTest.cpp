@@ -40,11 +40,11 @@ constexpr Layout kPhone{"phone", 960, 640, 480, 320};
 constexpr Layout kWidePhone{"widephone", 1136, 640, 568, 320};
 constexpr Layout kTablet{"tablet", 1024, 768, 1024, 768};
 
-constexpr int kHudTags[] = {GameLayer::kTagHeroHead,  GameLayer::kTagHeroBar,   GameLayer::kTagHeroLoss,
-                            GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar,  GameLayer::kTagEnemyLoss,
-                            GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar,  GameLayer::kTagBoss1Loss,
-                            GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar,  GameLayer::kTagBoss2Loss,
-                            GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar,  GameLayer::kTagBoss3Loss};
+constexpr int kHudTags[] = {GameLayer::kTagHeroHead,  GameLayer::kTagHeroBar,  GameLayer::kTagHeroLoss,
+                            GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar, GameLayer::kTagEnemyLoss,
+                            GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar, GameLayer::kTagBoss1Loss,
+                            GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar, GameLayer::kTagBoss2Loss,
+                            GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar, GameLayer::kTagBoss3Loss};
 // The pause panel's nodes that show while it is open; the pause button shows while it is closed.
 constexpr int kPausePanelTags[] = {GameLayer::kTagResumeButton, GameLayer::kTagMainButton,
                                    GameLayer::kTagContinueButton, GameLayer::kTagPauseBg};
@@ -290,7 +290,7 @@ TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
     EXPECT_EQ(taggedChildren(), expected);
 
     // Only the hero's portrait and bar, the pause button, the controls and the battlefield show.
-    const std::set<int> shown{GameLayer::kTagBg,       GameLayer::kTagFront,  GameLayer::kTagInput,
+    const std::set<int> shown{GameLayer::kTagBg,       GameLayer::kTagFront,   GameLayer::kTagInput,
                               GameLayer::kTagHeroHead, GameLayer::kTagHeroBar, GameLayer::kTagPauseButton};
     for (const auto& [tag, z] : zOrders)
         EXPECT_EQ(visible(tag), shown.count(tag) == 1) << "tag " << tag;
@@ -328,23 +328,24 @@ TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
     // The first wave is out and the level's first-wave music plays.
     EXPECT_EQ(bg()->waveIndex, 1);
     EXPECT_GT(game->enemies->count(), 0u);
-    const char* music[] = {"", "bg1_1.mp3", "bg1_1.mp3", "bg3_1.mp3", "bg3_1.mp3", "bg5_1.mp3", "bg6_1.mp3", "bg6_1.mp3"};
+    const char* music[] = {"",          "bg1_1.mp3", "bg1_1.mp3", "bg3_1.mp3",
+                           "bg3_1.mp3", "bg5_1.mp3", "bg6_1.mp3", "bg6_1.mp3"};
     EXPECT_EQ(game->currentMusic, music[c.level]);
     EXPECT_EQ(count("playBackgroundMusic", music[c.level]), 1);
     ASSERT_NE(game->scoreNumber, nullptr);
     EXPECT_EQ(game->scoreNumber->x, static_cast<int>(W - 100 * sx));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, GameLayerSetUpTest,
-    ::testing::Values(SetUpCase{kPhone, 1, 1, 1, 0}, SetUpCase{kPhone, 2, 3, 2, 4}, SetUpCase{kPhone, 7, 1, 3, 5},
-                      SetUpCase{kTablet, 1, 2, 5, 0}, SetUpCase{kTablet, 2, 1, 4, 1}, SetUpCase{kTablet, 7, 10, 1, 2},
-                      SetUpCase{kWidePhone, 7, 4, 2, 0}),
-    [](const ::testing::TestParamInfo<SetUpCase>& info) {
-        const SetUpCase& c = info.param;
-        return std::string(c.layout.name) + "_level" + std::to_string(c.level) + "_" + std::to_string(c.subLevel) +
-               (c.partnerId ? "_partner" : "_alone");
-    });
+INSTANTIATE_TEST_SUITE_P(Layouts, GameLayerSetUpTest,
+                         ::testing::Values(SetUpCase{kPhone, 1, 1, 1, 0}, SetUpCase{kPhone, 2, 3, 2, 4},
+                                           SetUpCase{kPhone, 7, 1, 3, 5}, SetUpCase{kTablet, 1, 2, 5, 0},
+                                           SetUpCase{kTablet, 2, 1, 4, 1}, SetUpCase{kTablet, 7, 10, 1, 2},
+                                           SetUpCase{kWidePhone, 7, 4, 2, 0}),
+                         [](const ::testing::TestParamInfo<SetUpCase>& info) {
+                             const SetUpCase& c = info.param;
+                             return std::string(c.layout.name) + "_level" + std::to_string(c.level) + "_" +
+                                    std::to_string(c.subLevel) + (c.partnerId ? "_partner" : "_alone");
+                         });
 
 // Every other test names the tags; this one holds the names to the numbers the battle scene has
 // always used. The boss rows' loss overlays are 1113, 1116 and 1119, not 1013, 1016 and 1019:
@@ -355,19 +356,43 @@ TEST_F(GameLayerTest, NodeTagsKeepTheirNumbers)
         int tag;
         int number;
     } tags[] = {
-        {GameLayer::kTagBg, 1001},           {GameLayer::kTagFront, 1002},        {GameLayer::kTagInput, 1004},
-        {GameLayer::kTagHeroHead, 1005},     {GameLayer::kTagHeroBar, 1006},      {GameLayer::kTagHeroLoss, 1007},
-        {GameLayer::kTagEnemyHead, 1008},    {GameLayer::kTagEnemyBar, 1009},     {GameLayer::kTagEnemyLoss, 1010},
-        {GameLayer::kTagBoss1Head, 1011},    {GameLayer::kTagBoss1Bar, 1012},     {GameLayer::kTagBoss1Loss, 1113},
-        {GameLayer::kTagBoss2Head, 1014},    {GameLayer::kTagBoss2Bar, 1015},     {GameLayer::kTagBoss2Loss, 1116},
-        {GameLayer::kTagBoss3Head, 1017},    {GameLayer::kTagBoss3Bar, 1018},     {GameLayer::kTagBoss3Loss, 1119},
-        {GameLayer::kTagGoArrow, 1020},      {GameLayer::kTagResultBg, 1021},     {GameLayer::kTagResultTitle, 1022},
-        {GameLayer::kTagResultKillsCaption, 1023}, {GameLayer::kTagResultScoreCaption, 1024},
-        {GameLayer::kTagResultMenu, 1025},   {GameLayer::kTagDeadBg, 1026},       {GameLayer::kTagReviveMenu, 1027},
-        {GameLayer::kTagSkipMenu, 1028},     {GameLayer::kTagDeadRole, 1029},     {GameLayer::kTagDeadTitle, 1030},
-        {GameLayer::kTagPauseButton, 1033},  {GameLayer::kTagResumeButton, 1034}, {GameLayer::kTagMainButton, 1035},
-        {GameLayer::kTagContinueButton, 1036}, {GameLayer::kTagPauseBg, 1037},    {GameLayer::kTagRateMenu, 1040},
-        {GameLayer::kTagDiamondIcon, 2001},  {GameLayer::kTagRevivePrice, 2002},
+        {GameLayer::kTagBg, 1001},
+        {GameLayer::kTagFront, 1002},
+        {GameLayer::kTagInput, 1004},
+        {GameLayer::kTagHeroHead, 1005},
+        {GameLayer::kTagHeroBar, 1006},
+        {GameLayer::kTagHeroLoss, 1007},
+        {GameLayer::kTagEnemyHead, 1008},
+        {GameLayer::kTagEnemyBar, 1009},
+        {GameLayer::kTagEnemyLoss, 1010},
+        {GameLayer::kTagBoss1Head, 1011},
+        {GameLayer::kTagBoss1Bar, 1012},
+        {GameLayer::kTagBoss1Loss, 1113},
+        {GameLayer::kTagBoss2Head, 1014},
+        {GameLayer::kTagBoss2Bar, 1015},
+        {GameLayer::kTagBoss2Loss, 1116},
+        {GameLayer::kTagBoss3Head, 1017},
+        {GameLayer::kTagBoss3Bar, 1018},
+        {GameLayer::kTagBoss3Loss, 1119},
+        {GameLayer::kTagGoArrow, 1020},
+        {GameLayer::kTagResultBg, 1021},
+        {GameLayer::kTagResultTitle, 1022},
+        {GameLayer::kTagResultKillsCaption, 1023},
+        {GameLayer::kTagResultScoreCaption, 1024},
+        {GameLayer::kTagResultMenu, 1025},
+        {GameLayer::kTagDeadBg, 1026},
+        {GameLayer::kTagReviveMenu, 1027},
+        {GameLayer::kTagSkipMenu, 1028},
+        {GameLayer::kTagDeadRole, 1029},
+        {GameLayer::kTagDeadTitle, 1030},
+        {GameLayer::kTagPauseButton, 1033},
+        {GameLayer::kTagResumeButton, 1034},
+        {GameLayer::kTagMainButton, 1035},
+        {GameLayer::kTagContinueButton, 1036},
+        {GameLayer::kTagPauseBg, 1037},
+        {GameLayer::kTagRateMenu, 1040},
+        {GameLayer::kTagDiamondIcon, 2001},
+        {GameLayer::kTagRevivePrice, 2002},
     };
     std::set<int> seen;
     for (const auto& t : tags) {
@@ -397,9 +422,12 @@ TEST_F(GameLayerTest, PortraitCellsAndEnemyStrengthFollowTheTables)
     struct Row {
         int level, s1, s2, s5, s9, s10;
     };
-    const Row rows[] = {{1, 15, 38, 107, 200, 223},       {2, 200, 262, 450, 700, 762},
-                        {3, 700, 825, 1200, 1700, 1825},  {4, 1700, 1925, 2600, 3500, 3725},
-                        {5, 3500, 4062, 5750, 8000, 8562}, {6, 8000, 8875, 11500, 15000, 15875},
+    const Row rows[] = {{1, 15, 38, 107, 200, 223},
+                        {2, 200, 262, 450, 700, 762},
+                        {3, 700, 825, 1200, 1700, 1825},
+                        {4, 1700, 1925, 2600, 3500, 3725},
+                        {5, 3500, 4062, 5750, 8000, 8562},
+                        {6, 8000, 8875, 11500, 15000, 15875},
                         {7, 15000, 16875, 22500, 30000, 31875}};
     for (const Row& r : rows) {
         const int subs[] = {1, 2, 5, 9, 10};
@@ -420,10 +448,12 @@ TEST_F(GameLayerTest, ASecondBattleOnTheReusedLayerShowsOneOfEverything)
     stepFrames(1);
     const auto firstTags = taggedChildren();
     const unsigned firstChildren = game->getChildren()->count();
-    ASSERT_TRUE(stepUntil([&] {
-        killEnemies(false);
-        return game->kills >= 2;
-    }, 3000));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            killEnemies(false);
+            return game->kills >= 2;
+        },
+        3000));
 
     // Leave through the pause panel, as a player would, and come back.
     tapPause();
@@ -465,10 +495,12 @@ TEST_F(GameLayerTest, AFieldOfOnlyBossesReleasesTheNextWaveAtOnce)
     game->goArrowTicks = 0;
     // Once only the wave's bosses stand, the next wave joins them on that tick, with neither the
     // arrow nor its call.
-    ASSERT_TRUE(stepUntil([&] {
-        killEnemies(false);
-        return bg()->waveIndex == find.wave + 2;
-    }, 3000));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            killEnemies(false);
+            return bg()->waveIndex == find.wave + 2;
+        },
+        3000));
     int bosses = 0;
     for (CCObject* object : *game->enemies)
         bosses += static_cast<GEnemy*>(object)->boss ? 1 : 0;
@@ -490,7 +522,12 @@ TEST_F(GameLayerTest, TwoBossesInOneWaveWinOnlyWhenTheSecondFalls)
     useLayout(kPhone);
     startBattle(find.level, find.subLevel, 2, 0);
     ASSERT_TRUE(clearUntilWave(find.wave));
-    ASSERT_TRUE(stepUntil([&] { killEnemies(false); return game->enemies->count() == 2; }, 3000));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            killEnemies(false);
+            return game->enemies->count() == 2;
+        },
+        3000));
 
     GEnemy* first = enemy(0);
     GEnemy* second = enemy(1);
@@ -985,10 +1022,12 @@ TEST_F(GameLayerTest, GoArrowBlinksAndCallsThreeTimesWhenAClearedFieldOpensTheNe
 {
     useLayout(kPhone);
     startBattle(1, 1, 1, 0);
-    ASSERT_TRUE(stepUntil([&] {
-        killEnemies(false);
-        return bg()->waveIndex == 2;
-    }, 3000));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            killEnemies(false);
+            return bg()->waveIndex == 2;
+        },
+        3000));
     EXPECT_EQ(game->goArrowTicks, 149);
     int shownPhases = 0, hiddenPhases = 0;
     bool last = visible(GameLayer::kTagGoArrow);
@@ -1075,7 +1114,12 @@ TEST_F(GameLayerVictoryTest, PanelsRenderOverTheBattle)
         game->menuReviveCallback(nullptr);
         const SubLevelDef* def = LevelRecords::subLevelDef(1, 1);
         ASSERT_TRUE(clearUntilWave(static_cast<int>(def->waves.size()) - 1));
-        ASSERT_TRUE(stepUntil([&] { killEnemies(true); return game->victoryTicks == 100; }, 3000));
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                killEnemies(true);
+                return game->victoryTicks == 100;
+            },
+            3000));
         ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagResultMenu) != nullptr; }, 400, false));
         renderTo(prefix + "result.png");
         game->menuMainCallback(nullptr);

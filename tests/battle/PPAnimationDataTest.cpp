@@ -13,7 +13,8 @@ TEST(PPAnimationDataTest, ReadShortIsSignedBigEndian)
         unsigned char hi, lo;
         int16_t value;
     };
-    const Case cases[] = {{0xFF, 0xF0, -16}, {0x7F, 0xFF, 32767}, {0x80, 0x00, -32768}, {0x01, 0x02, 258}, {0x00, 0x00, 0}};
+    const Case cases[] = {
+        {0xFF, 0xF0, -16}, {0x7F, 0xFF, 32767}, {0x80, 0x00, -32768}, {0x01, 0x02, 258}, {0x00, 0x00, 0}};
     for (const Case& c : cases) {
         const unsigned char bytes[] = {0xAA, c.hi, c.lo};
         std::size_t position = 1;
@@ -91,8 +92,7 @@ TEST(PPAnimationDataTest, EmptyAndNegativeCountsConsumeOnlyTheCount)
 
 TEST(PPAnimationDataTest, EveryTruncationIsRefusedAndLeavesNothing)
 {
-    const std::vector<unsigned char> file =
-        encodeAnimation(steppedAnimation(3, {{0, 1, 2}, {2}}));
+    const std::vector<unsigned char> file = encodeAnimation(steppedAnimation(3, {{0, 1, 2}, {2}}));
     PPAnimationData whole;
     ASSERT_TRUE(whole.parse(file.data(), file.size(), nullptr));
     for (std::size_t cut = 0; cut < file.size(); ++cut) {
@@ -155,8 +155,7 @@ TEST(PPAnimationDataTest, IndicesOutsideTheirListsAreRefused)
 TEST(PPAnimationDataTest, RandomAndMutatedFilesNeverReadOutOfBounds)
 {
     std::mt19937 rng(20240601u);
-    const std::vector<unsigned char> seed =
-        encodeAnimation(steppedAnimation(4, {{0, 1, 2, 3}, {3, 2}, {1}}));
+    const std::vector<unsigned char> seed = encodeAnimation(steppedAnimation(4, {{0, 1, 2, 3}, {3, 2}, {1}}));
     int accepted = 0;
     for (int round = 0; round < 4000; ++round) {
         std::vector<unsigned char> buffer;

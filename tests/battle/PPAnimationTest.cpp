@@ -101,7 +101,8 @@ TEST_F(PPAnimationTest, GetFrameAnswersMinusOneOutsideTheData)
     struct Case {
         int action, step, frame;
     };
-    const Case cases[] = {{0, 0, 2}, {0, 2, 0}, {1, 0, 1}, {0, 3, -1}, {0, -1, -1}, {2, 0, -1}, {-1, 0, -1}, {1, 1, -1}};
+    const Case cases[] = {{0, 0, 2},   {0, 2, 0},  {1, 0, 1},   {0, 3, -1},
+                          {0, -1, -1}, {2, 0, -1}, {-1, 0, -1}, {1, 1, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(a->getFrame(c.action, c.step), c.frame) << c.action << "/" << c.step;
     EXPECT_FALSE(a->isActionEnd(2, 0));
@@ -116,9 +117,10 @@ TEST_F(PPAnimationTest, FlagHelpers)
         bool flipX, flipY;
         int rotation;
     };
-    const Case cases[] = {{0, false, false, 0},  {1, true, false, 0},   {2, false, true, 0},  {3, true, true, 0},
-                          {4, false, false, 270}, {8, false, false, 180}, {12, false, false, 270},
-                          {16, false, false, 90}, {24, false, false, 180}, {33, true, false, 0}};
+    const Case cases[] = {{0, false, false, 0},    {1, true, false, 0},    {2, false, true, 0},
+                          {3, true, true, 0},      {4, false, false, 270}, {8, false, false, 180},
+                          {12, false, false, 270}, {16, false, false, 90}, {24, false, false, 180},
+                          {33, true, false, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(PPAnimation::isFlipX(c.flags), c.flipX) << c.flags;
         EXPECT_EQ(PPAnimation::isFlipY(c.flags), c.flipY) << c.flags;

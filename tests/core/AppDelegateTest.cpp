@@ -20,15 +20,14 @@ struct FrameCase {
     bool wide;
 };
 
-std::string frameName(const FrameCase& c) {
-    return std::to_string(c.frameWidth) + "x" + std::to_string(c.frameHeight);
-}
+std::string frameName(const FrameCase& c) { return std::to_string(c.frameWidth) + "x" + std::to_string(c.frameHeight); }
 
 } // namespace
 
 class AppDelegateLaunchTest : public GameStartFixture, public ::testing::WithParamInterface<FrameCase> {};
 
-TEST_P(AppDelegateLaunchTest, PicksTheNearestLayoutAndRunsTheTitleScene) {
+TEST_P(AppDelegateLaunchTest, PicksTheNearestLayoutAndRunsTheTitleScene)
+{
     const FrameCase& c = GetParam();
     CCEGLView::sharedOpenGLView()->initHeadless(c.frameWidth, c.frameHeight);
     CCDirector::sharedDirector()->setDisplayStats(true);
@@ -60,21 +59,19 @@ TEST_P(AppDelegateLaunchTest, PicksTheNearestLayoutAndRunsTheTitleScene) {
     EXPECT_DOUBLE_EQ(CCDirector::sharedDirector()->getAnimationInterval(), 1.0 / 60.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, AppDelegateLaunchTest,
-                         ::testing::Values(FrameCase{1136, 640, 0, 568, 320, 1, true},
-                                           FrameCase{960, 640, 1, 480, 320, 1, false},
-                                           FrameCase{480, 320, 1, 480, 320, 1, false},
-                                           FrameCase{2048, 1536, 2, 1024, 768, 2, false},
-                                           FrameCase{1024, 768, 2, 1024, 768, 2, false},
-                                           FrameCase{1334, 750, 0, 568, 320, 1, true},
-                                           FrameCase{1920, 1080, 0, 568, 320, 1, true},
-                                           FrameCase{2436, 1125, 0, 568, 320, 1, true},
-                                           FrameCase{1280, 800, 1, 480, 320, 1, false},
-                                           // Taller than any table row: nearest is the tablet.
-                                           FrameCase{800, 800, 2, 1024, 768, 2, false}),
-                         [](const ::testing::TestParamInfo<FrameCase>& info) { return "f" + frameName(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Frames, AppDelegateLaunchTest,
+    ::testing::Values(FrameCase{1136, 640, 0, 568, 320, 1, true}, FrameCase{960, 640, 1, 480, 320, 1, false},
+                      FrameCase{480, 320, 1, 480, 320, 1, false}, FrameCase{2048, 1536, 2, 1024, 768, 2, false},
+                      FrameCase{1024, 768, 2, 1024, 768, 2, false}, FrameCase{1334, 750, 0, 568, 320, 1, true},
+                      FrameCase{1920, 1080, 0, 568, 320, 1, true}, FrameCase{2436, 1125, 0, 568, 320, 1, true},
+                      FrameCase{1280, 800, 1, 480, 320, 1, false},
+                      // Taller than any table row: nearest is the tablet.
+                      FrameCase{800, 800, 2, 1024, 768, 2, false}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) { return "f" + frameName(info.param); });
 
-TEST(AspectRatioTableTest, ExactTieGoesToTheLaterRow) {
+TEST(AspectRatioTableTest, ExactTieGoesToTheLaterRow)
+{
     // The shipped ratios cannot tie exactly in single precision, so the rule is shown on a table
     // whose midpoints are exact.
     const AspectRatioRow rows[3] = {
@@ -95,7 +92,8 @@ TEST(AspectRatioTableTest, ExactTieGoesToTheLaterRow) {
     EXPECT_EQ(nearestAspectRatioIndex(1.5f, same, 3), 2);
 }
 
-TEST(AspectRatioTableTest, ShippedRowsSplitAtTheirMidpoints) {
+TEST(AspectRatioTableTest, ShippedRowsSplitAtTheirMidpoints)
+{
     struct Case {
         float aspect;
         int expected;
@@ -110,7 +108,8 @@ TEST(AspectRatioTableTest, ShippedRowsSplitAtTheirMidpoints) {
 
 class AppDelegateLifecycleTest : public GameStartFixture {};
 
-TEST_F(AppDelegateLifecycleTest, BackgroundStopsFramesAndAudioForegroundResumesThem) {
+TEST_F(AppDelegateLifecycleTest, BackgroundStopsFramesAndAudioForegroundResumesThem)
+{
     CCEGLView::sharedOpenGLView()->initHeadless(1136, 640);
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());

@@ -21,7 +21,8 @@ struct WindowCase {
 };
 
 // Box lists as the animation data supplies them: numbers in text form.
-CCArray* boxes(std::initializer_list<const char*> values) {
+CCArray* boxes(std::initializer_list<const char*> values)
+{
     CCArray* list = CCArray::create();
     for (const char* value : values) {
         list->addObject(CCString::create(value));
@@ -37,13 +38,12 @@ protected:
     void useWindow(int width, int height) { useFrame(width, height, width, height); }
 };
 
-TEST_F(ScreenMetricsTest, FallbackDecidesFromTheWindowSize) {
+TEST_F(ScreenMetricsTest, FallbackDecidesFromTheWindowSize)
+{
     const WindowCase cases[] = {
-        {480, 320, 1, false},
-        {568, 320, 1, true},
-        {1024, 768, 2, false},
-        {2048, 1536, 2, false}, // 1536 is a multiple of 768
-        {1136, 768, 2, false},  // a tablet height decides before a wide width is looked at
+        {480, 320, 1, false},  {568, 320, 1, true},
+        {1024, 768, 2, false}, {2048, 1536, 2, false}, // 1536 is a multiple of 768
+        {1136, 768, 2, false},                         // a tablet height decides before a wide width is looked at
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -57,7 +57,8 @@ TEST_F(ScreenMetricsTest, FallbackDecidesFromTheWindowSize) {
     }
 }
 
-TEST_F(ScreenMetricsTest, DecidedScreenTypeIsNotReadAgain) {
+TEST_F(ScreenMetricsTest, DecidedScreenTypeIsNotReadAgain)
+{
     useWindow(480, 320);
     s_screenType = 2; // as start-up would have decided on a tablet
     EXPECT_EQ(getScreenType(), 2);
@@ -69,14 +70,16 @@ TEST_F(ScreenMetricsTest, DecidedScreenTypeIsNotReadAgain) {
     EXPECT_FALSE(isWideScreen());
 }
 
-TEST_F(ScreenMetricsTest, WindowSizeIsTruncated) {
+TEST_F(ScreenMetricsTest, WindowSizeIsTruncated)
+{
     useFrame(960, 640, 480, 320);
     CCEGLView::sharedOpenGLView()->setDesignResolutionSize(480.9f, 320.7f, kResolutionExactFit);
     EXPECT_EQ(getWinWidth(), 480);
     EXPECT_EQ(getWinHeight(), 320);
 }
 
-TEST_F(ScreenMetricsTest, ScaleFactorsPerLayout) {
+TEST_F(ScreenMetricsTest, ScaleFactorsPerLayout)
+{
     struct Case {
         int width, height;
         float scaleX, scaleY, bgScaleX, bgScaleY, pad;
@@ -100,7 +103,8 @@ TEST_F(ScreenMetricsTest, ScaleFactorsPerLayout) {
     }
 }
 
-TEST_F(ScreenMetricsTest, NodeScaleIsHalvedOnPhonesOnly) {
+TEST_F(ScreenMetricsTest, NodeScaleIsHalvedOnPhonesOnly)
+{
     struct Case {
         int width, height;
         float setX, setY, storedX, storedY;
@@ -122,7 +126,8 @@ TEST_F(ScreenMetricsTest, NodeScaleIsHalvedOnPhonesOnly) {
     }
 }
 
-TEST(RandomIntTest, StaysInItsClosedRange) {
+TEST(RandomIntTest, StaysInItsClosedRange)
+{
     std::srand(7);
     std::set<int> seen;
     for (int i = 0; i < 20000; ++i) {
@@ -138,7 +143,8 @@ TEST(RandomIntTest, StaysInItsClosedRange) {
     EXPECT_EQ(seen.size(), 100u);
 }
 
-TEST(RandomIntTest, FollowsTheSeededCGenerator) {
+TEST(RandomIntTest, FollowsTheSeededCGenerator)
+{
     // Seeded runs must replay: the game draws from the C generator, one draw per call.
     std::srand(42);
     const int first = std::rand();
@@ -148,7 +154,8 @@ TEST(RandomIntTest, FollowsTheSeededCGenerator) {
     EXPECT_EQ(randomInt(0, 999), second % 1000);
 }
 
-TEST(RandomIntTest, SeedRandomReplaysTheSameRolls) {
+TEST(RandomIntTest, SeedRandomReplaysTheSameRolls)
+{
     seedRandom(2026);
     std::vector<int> first;
     for (int i = 0; i < 50; ++i)
@@ -161,7 +168,8 @@ TEST(RandomIntTest, SeedRandomReplaysTheSameRolls) {
     EXPECT_EQ(std::rand() % 1001, first[0]);
 }
 
-TEST(DistanceTest, EuclideanInSinglePrecision) {
+TEST(DistanceTest, EuclideanInSinglePrecision)
+{
     EXPECT_EQ(distanceBetween(0, 0, 3, 4), 5.0f);
     EXPECT_EQ(distanceBetween(3, 4, 0, 0), 5.0f);
     EXPECT_EQ(distanceBetween(-1, -1, -1, -1), 0.0f);
@@ -171,14 +179,16 @@ TEST(DistanceTest, EuclideanInSinglePrecision) {
 class HitBoxTest : public GameStartFixture {
 protected:
     // Checks the pair both ways round: the test is symmetric in its two actors.
-    void expectOverlap(bool expected, CCArray* a, bool flipA, float xA, float yA, float scaleA, CCArray* b,
-                       bool flipB, float xB, float yB, float scaleB) {
+    void expectOverlap(bool expected, CCArray* a, bool flipA, float xA, float yA, float scaleA, CCArray* b, bool flipB,
+                       float xB, float yB, float scaleB)
+    {
         EXPECT_EQ(hitBoxesOverlap(a, flipA, b, flipB, xA, yA, scaleA, xB, yB, scaleB), expected);
         EXPECT_EQ(hitBoxesOverlap(b, flipB, a, flipA, xB, yB, scaleB, xA, yA, scaleA), expected);
     }
 };
 
-TEST_F(HitBoxTest, TouchingBoxesDoNotOverlap) {
+TEST_F(HitBoxTest, TouchingBoxesDoNotOverlap)
+{
     struct Case {
         const char* name;
         float xB, yB;
@@ -200,7 +210,8 @@ TEST_F(HitBoxTest, TouchingBoxesDoNotOverlap) {
     }
 }
 
-TEST_F(HitBoxTest, FlippedActorMirrorsItsBoxesAboutItsPosition) {
+TEST_F(HitBoxTest, FlippedActorMirrorsItsBoxesAboutItsPosition)
+{
     // An actor at x = 100 with a box at x 10, width 20: 110..130 facing right, 70..90 facing left.
     // A one-point probe shows where the box is.
     struct Case {
@@ -209,19 +220,19 @@ TEST_F(HitBoxTest, FlippedActorMirrorsItsBoxesAboutItsPosition) {
         bool overlap;
     };
     const Case cases[] = {
-        {false, 109.5f, true},  {false, 129.5f, true}, {false, 108.5f, false},
-        {false, 130.0f, false}, {false, 80.0f, false}, {true, 69.5f, true},
-        {true, 89.5f, true},    {true, 90.0f, false},  {true, 68.5f, false},
-        {true, 120.0f, false},
+        {false, 109.5f, true}, {false, 129.5f, true}, {false, 108.5f, false}, {false, 130.0f, false},
+        {false, 80.0f, false}, {true, 69.5f, true},   {true, 89.5f, true},    {true, 90.0f, false},
+        {true, 68.5f, false},  {true, 120.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flip ? "left " : "right ") + std::to_string(c.probeX));
-        expectOverlap(c.overlap, boxes({"10", "0", "20", "10"}), c.flip, 100, 0, 1, boxes({"0", "0", "1", "10"}),
-                      false, c.probeX, 0, 1);
+        expectOverlap(c.overlap, boxes({"10", "0", "20", "10"}), c.flip, 100, 0, 1, boxes({"0", "0", "1", "10"}), false,
+                      c.probeX, 0, 1);
     }
 }
 
-TEST_F(HitBoxTest, ScaleAppliesToOffsetAndSizeButVerticalNeverFlips) {
+TEST_F(HitBoxTest, ScaleAppliesToOffsetAndSizeButVerticalNeverFlips)
+{
     // Scale 2 puts the box (10, 5, 20, 10) of an actor at (100, 100) on 120..160 x 110..130.
     CCArray* box = boxes({"10", "5", "20", "10"});
     CCArray* probe = boxes({"0", "0", "1", "1"});
@@ -233,7 +244,8 @@ TEST_F(HitBoxTest, ScaleAppliesToOffsetAndSizeButVerticalNeverFlips) {
     expectOverlap(false, box, true, 100, 100, 2, probe, false, 40, 80, 1);
 }
 
-TEST_F(HitBoxTest, OnlyWholeGroupsOfFourAreBoxes) {
+TEST_F(HitBoxTest, OnlyWholeGroupsOfFourAreBoxes)
+{
     CCArray* target = boxes({"0", "0", "10", "10"});
     // Three strings: no box at all, even lying inside the target.
     expectOverlap(false, boxes({"2", "2", "6"}), false, 0, 0, 1, target, false, 0, 0, 1);
@@ -245,7 +257,8 @@ TEST_F(HitBoxTest, OnlyWholeGroupsOfFourAreBoxes) {
     expectOverlap(false, CCArray::create(), false, 0, 0, 1, target, false, 0, 0, 1);
 }
 
-TEST_F(HitBoxTest, AnyPairOfBoxesCounts) {
+TEST_F(HitBoxTest, AnyPairOfBoxesCounts)
+{
     // Only A's second box reaches B's second box.
     CCArray* a = boxes({"0", "0", "10", "10", "50", "0", "10", "10"});
     CCArray* b = boxes({"-40", "0", "10", "10", "0", "0", "10", "10"});
@@ -255,7 +268,8 @@ TEST_F(HitBoxTest, AnyPairOfBoxesCounts) {
 
 class AudioHelpersTest : public GameStartFixture {};
 
-TEST_F(AudioHelpersTest, EffectsPlayOnceAndMusicLoopsUnlessAskedOnce) {
+TEST_F(AudioHelpersTest, EffectsPlayOnceAndMusicLoopsUnlessAskedOnce)
+{
     useSoundFiles({"click.mp3", "bg.mp3", "win.mp3"});
     SimpleAudioEngine* audio = SimpleAudioEngine::sharedEngine();
     // Muting is the effect volume, not a reason to skip the call.
@@ -279,12 +293,14 @@ TEST_F(AudioHelpersTest, EffectsPlayOnceAndMusicLoopsUnlessAskedOnce) {
     EXPECT_EQ(audio->currentMusic(), "win.mp3");
 }
 
-TEST(ResourceNameTest, PassesTheNameThrough) {
+TEST(ResourceNameTest, PassesTheNameThrough)
+{
     const char* name = "number-hd.png";
     EXPECT_EQ(resourceName(name), name);
 }
 
-TEST(LanguageTest, ChineseLocaleOnly) {
+TEST(LanguageTest, ChineseLocaleOnly)
+{
     struct Case {
         const char* locale;
         bool chinese;

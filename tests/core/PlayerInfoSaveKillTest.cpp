@@ -28,8 +28,8 @@ struct Field {
 // Every persisted integer in the order a save writes them.
 std::vector<Field> fieldsInSaveOrder(PlayerInfo* p)
 {
-    std::vector<Field> fields = {{&p->money, false},       {&p->diamond, false}, {&p->level, true},
-                                 {&p->exp, false},         {&p->actionValue, false}, {&p->vip, true},
+    std::vector<Field> fields = {{&p->money, false},         {&p->diamond, false},     {&p->level, true},
+                                 {&p->exp, false},           {&p->actionValue, false}, {&p->vip, true},
                                  {&p->buyActionTime, false}, {&p->exchangeTime, false}};
     for (int i = 0; i < kPlayerCount; ++i) {
         fields.push_back({&p->playerLevel[i], true});
@@ -164,6 +164,6 @@ TEST_F(PlayerInfoSaveKillTest, SaveKilledAtAnyMomentLeavesAllOldOrAllNewValuesNe
     }
     // Not asserted (timing decides it), but shown, so a run that never caught a save midway is visible.
     RecordProperty("killsInsideASave", insideASave);
-    std::printf("kills: %d, inside a save (temporary file left): %d, after the rename: %d\n", kAttempts,
-                insideASave, newerThanReported);
+    std::printf("kills: %d, inside a save (temporary file left): %d, after the rename: %d\n", kAttempts, insideASave,
+                newerThanReported);
 }

@@ -37,7 +37,10 @@ protected:
         return PlayerInfo::getInstance();
     }
 
-    static std::string stored(const char* key) { return CCUserDefault::sharedUserDefault()->getStringForKey(key, kAbsent); }
+    static std::string stored(const char* key)
+    {
+        return CCUserDefault::sharedUserDefault()->getStringForKey(key, kAbsent);
+    }
     static bool isStored(const char* key) { return stored(key) != kAbsent; }
 };
 
@@ -48,20 +51,24 @@ std::string heroKey(const char* format, int hero)
     return key;
 }
 
-const char* const kHeroKeyFormats[] = {"playerlevel%d",   "playerexp%d",    "playerattack%d", "playerdouble%d",
-                                       "playerdefence%d", "playerhp%d",     "playerskill1%d", "playerskill2%d",
-                                       "playerskill3%d",  "playerused%d",   "playerdead%d",   "playerkill%d"};
+const char* const kHeroKeyFormats[] = {"playerlevel%d",   "playerexp%d",  "playerattack%d", "playerdouble%d",
+                                       "playerdefence%d", "playerhp%d",   "playerskill1%d", "playerskill2%d",
+                                       "playerskill3%d",  "playerused%d", "playerdead%d",   "playerkill%d"};
 
 // Every persisted integer, with its key, in the order a save writes them.
 std::vector<std::pair<std::string, int32_t*>> persistedIntegers(PlayerInfo* p)
 {
-    std::vector<std::pair<std::string, int32_t*>> fields = {
-        {"money", &p->money}, {"diamond", &p->diamond}, {"level", &p->level},
-        {"exp", &p->exp}, {"actionvalue", &p->actionValue}, {"vip", &p->vip},
-        {"buyactiontime", &p->buyActionTime}, {"exchangetime", &p->exchangeTime}};
-    int32_t* arrays[] = {p->playerLevel,   p->playerExp, p->playerAttack, p->playerDouble,
-                         p->playerDefence, p->playerHp,  p->playerSkill1, p->playerSkill2,
-                         p->playerSkill3,  p->playerUsed, p->playerDead,  p->playerKill};
+    std::vector<std::pair<std::string, int32_t*>> fields = {{"money", &p->money},
+                                                            {"diamond", &p->diamond},
+                                                            {"level", &p->level},
+                                                            {"exp", &p->exp},
+                                                            {"actionvalue", &p->actionValue},
+                                                            {"vip", &p->vip},
+                                                            {"buyactiontime", &p->buyActionTime},
+                                                            {"exchangetime", &p->exchangeTime}};
+    int32_t* arrays[] = {p->playerLevel,   p->playerExp,  p->playerAttack, p->playerDouble,
+                         p->playerDefence, p->playerHp,   p->playerSkill1, p->playerSkill2,
+                         p->playerSkill3,  p->playerUsed, p->playerDead,   p->playerKill};
     for (int i = 0; i < kPlayerCount; ++i)
         for (int f = 0; f < 12; ++f)
             fields.push_back({heroKey(kHeroKeyFormats[f], i), &arrays[f][i]});
@@ -302,8 +309,7 @@ TEST_F(PlayerInfoTest, PricesByCostType)
         int coins;
         int ingots;
     } cases[] = {
-        {0, 0, 0},    {1, 200, 0},  {2, 740, 0}, {3, 910, 2}, {4, 100, 0},
-        {8, 1100, 3}, {9, 0, 2},    {10, 0, 3},  {11, 0, 0},
+        {0, 0, 0}, {1, 200, 0}, {2, 740, 0}, {3, 910, 2}, {4, 100, 0}, {8, 1100, 3}, {9, 0, 2}, {10, 0, 3}, {11, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.costType);
@@ -318,9 +324,18 @@ TEST_F(PlayerInfoTest, TrainingPriceFollowsTheHeroLevelAndStopsAtTheTableEnd)
     const struct {
         int heroLevel;
         int price;
-    } cases[] = {{1, 200}, {9, 200}, {10, 400}, {19, 400}, {55, 2000}, {99, 10000}, {100, 20000}, {109, 20000},
+    } cases[] = {{1, 200},
+                 {9, 200},
+                 {10, 400},
+                 {19, 400},
+                 {55, 2000},
+                 {99, 10000},
+                 {100, 20000},
+                 {109, 20000},
                  // Levels only a damaged store holds still price from the table's last entry.
-                 {110, 20000}, {5000, 20000}, {-3, 200}};
+                 {110, 20000},
+                 {5000, 20000},
+                 {-3, 200}};
     for (const auto& c : cases) {
         p->playerLevel[2] = c.heroLevel;
         EXPECT_EQ(p->getMoneyCost(1, 2), c.price) << c.heroLevel;

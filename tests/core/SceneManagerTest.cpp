@@ -17,7 +17,8 @@ struct CallLog {
 };
 
 template <typename... Args>
-std::string joinArgs(Args... args) {
+std::string joinArgs(Args... args)
+{
     std::ostringstream out;
     [[maybe_unused]] const char* sep = "";
     ((out << sep << args, sep = ","), ...);
@@ -28,7 +29,8 @@ std::string joinArgs(Args... args) {
 template <typename Base, typename... Args>
 class RecordingLayer final : public Base, public CallLog {
 public:
-    static RecordingLayer* make() {
+    static RecordingLayer* make()
+    {
         auto* layer = new RecordingLayer();
         layer->init();
         layer->autorelease();
@@ -40,20 +42,23 @@ public:
 // The battle layer is prepared by initWithLevel, not refresh.
 class RecordingGameLayer final : public GameLayer, public CallLog {
 public:
-    static RecordingGameLayer* make() {
+    static RecordingGameLayer* make()
+    {
         auto* layer = new RecordingGameLayer();
         layer->init();
         layer->autorelease();
         return layer;
     }
     void refresh() override { calls.push_back("refresh"); }
-    void initWithLevel(int level, int subLevel, int heroId, int partnerId) override {
+    void initWithLevel(int level, int subLevel, int heroId, int partnerId) override
+    {
         calls.push_back(joinArgs(level, subLevel, heroId, partnerId));
     }
 };
 
 template <typename Recorder>
-std::pair<CCNode*, CallLog*> install(SceneManager* m) {
+std::pair<CCNode*, CallLog*> install(SceneManager* m)
+{
     Recorder* recorder = Recorder::make();
     SceneManagerTestAccess::swapLayer(m, recorder);
     return {recorder, recorder};
@@ -68,7 +73,8 @@ struct HasHelpGetter<T, std::void_t<decltype(&T::getHelpScene)>> : std::true_typ
 
 class SceneManagerTest : public GameStartFixture {};
 
-TEST_F(SceneManagerTest, FirstGetInstanceBuildsNineScenesOwningOneLayerEach) {
+TEST_F(SceneManagerTest, FirstGetInstanceBuildsNineScenesOwningOneLayerEach)
+{
     SceneManager* m = SceneManager::getInstance();
     const std::vector<CCScene*> scenes = SceneManagerTestAccess::scenesInFieldOrder(m);
     const std::vector<CCNode*> layers = SceneManagerTestAccess::layersInFieldOrder(m);
@@ -98,7 +104,8 @@ TEST_F(SceneManagerTest, FirstGetInstanceBuildsNineScenesOwningOneLayerEach) {
     EXPECT_EQ(SceneManagerTestAccess::scenesInFieldOrder(m), scenes);
 }
 
-TEST_F(SceneManagerTest, EachGetterPreparesItsLayerEveryTimeAndReturnsTheSameScene) {
+TEST_F(SceneManagerTest, EachGetterPreparesItsLayerEveryTimeAndReturnsTheSameScene)
+{
     struct Case {
         const char* name;
         std::function<std::pair<CCNode*, CallLog*>(SceneManager*)> install;
@@ -107,24 +114,46 @@ TEST_F(SceneManagerTest, EachGetterPreparesItsLayerEveryTimeAndReturnsTheSameSce
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"top", install<RecordingLayer<TopLayer>>, [](SceneManager* m) { return m->getTopScene(); },
-         [](SceneManager* m) { return m->getTopScene(); }, {"", ""}},
-        {"start", install<RecordingLayer<StartLayer>>, [](SceneManager* m) { return m->getStartScene(); },
-         [](SceneManager* m) { return m->getStartScene(); }, {"", ""}},
-        {"rank", install<RecordingLayer<RankLayer, int>>, [](SceneManager* m) { return m->getRankScene(2); },
-         [](SceneManager* m) { return m->getRankScene(0); }, {"2", "0"}},
-        {"game", install<RecordingGameLayer>, [](SceneManager* m) { return m->getGameScene(1, 1, 1, 0); },
-         [](SceneManager* m) { return m->getGameScene(3, 7, 2, 5); }, {"1,1,1,0", "3,7,2,5"}},
-        {"role", install<RecordingLayer<RoleLayer, int, int, bool, int>>,
+        {"top",
+         install<RecordingLayer<TopLayer>>,
+         [](SceneManager* m) { return m->getTopScene(); },
+         [](SceneManager* m) { return m->getTopScene(); },
+         {"", ""}},
+        {"start",
+         install<RecordingLayer<StartLayer>>,
+         [](SceneManager* m) { return m->getStartScene(); },
+         [](SceneManager* m) { return m->getStartScene(); },
+         {"", ""}},
+        {"rank",
+         install<RecordingLayer<RankLayer, int>>,
+         [](SceneManager* m) { return m->getRankScene(2); },
+         [](SceneManager* m) { return m->getRankScene(0); },
+         {"2", "0"}},
+        {"game",
+         install<RecordingGameLayer>,
+         [](SceneManager* m) { return m->getGameScene(1, 1, 1, 0); },
+         [](SceneManager* m) { return m->getGameScene(3, 7, 2, 5); },
+         {"1,1,1,0", "3,7,2,5"}},
+        {"role",
+         install<RecordingLayer<RoleLayer, int, int, bool, int>>,
          [](SceneManager* m) { return m->getRoleScene(2, 4, true, 3); },
-         [](SceneManager* m) { return m->getRoleScene(6, 10, false, 1); }, {"2,4,1,3", "6,10,0,1"}},
-        {"level", install<RecordingLayer<LevelLayer>>, [](SceneManager* m) { return m->getLevelScene(); },
-         [](SceneManager* m) { return m->getLevelScene(); }, {"", ""}},
-        {"subLevel", install<RecordingLayer<SubLevelLayer, int>>,
+         [](SceneManager* m) { return m->getRoleScene(6, 10, false, 1); },
+         {"2,4,1,3", "6,10,0,1"}},
+        {"level",
+         install<RecordingLayer<LevelLayer>>,
+         [](SceneManager* m) { return m->getLevelScene(); },
+         [](SceneManager* m) { return m->getLevelScene(); },
+         {"", ""}},
+        {"subLevel",
+         install<RecordingLayer<SubLevelLayer, int>>,
          [](SceneManager* m) { return m->getSubLevelScene(5); },
-         [](SceneManager* m) { return m->getSubLevelScene(7); }, {"5", "7"}},
-        {"update", install<RecordingLayer<UpdateLayer, int>>, [](SceneManager* m) { return m->getUpdateScene(1); },
-         [](SceneManager* m) { return m->getUpdateScene(5); }, {"1", "5"}},
+         [](SceneManager* m) { return m->getSubLevelScene(7); },
+         {"5", "7"}},
+        {"update",
+         install<RecordingLayer<UpdateLayer, int>>,
+         [](SceneManager* m) { return m->getUpdateScene(1); },
+         [](SceneManager* m) { return m->getUpdateScene(5); },
+         {"1", "5"}},
     };
     SceneManager* m = SceneManager::getInstance();
     for (const Case& c : cases) {
@@ -140,7 +169,8 @@ TEST_F(SceneManagerTest, EachGetterPreparesItsLayerEveryTimeAndReturnsTheSameSce
     }
 }
 
-TEST_F(SceneManagerTest, NewBattleReinitialisesTheOneBattleLayer) {
+TEST_F(SceneManagerTest, NewBattleReinitialisesTheOneBattleLayer)
+{
     SceneManager* m = SceneManager::getInstance();
     GameLayer* battle = SceneManagerTestAccess::gameLayer(m);
     CCScene* first = m->getGameScene(1, 1, 1, 0);
@@ -151,14 +181,20 @@ TEST_F(SceneManagerTest, NewBattleReinitialisesTheOneBattleLayer) {
     EXPECT_EQ(second->getChildren()->objectAtIndex(0), battle);
 }
 
-TEST_F(SceneManagerTest, NoGetterEverReturnsTheHelpScene) {
+TEST_F(SceneManagerTest, NoGetterEverReturnsTheHelpScene)
+{
     static_assert(!HasHelpGetter<SceneManager>::value, "the help screen is built but never shown");
     SceneManager* m = SceneManager::getInstance();
     CCScene* help = SceneManagerTestAccess::helpScene(m);
     ASSERT_NE(help, nullptr);
-    const CCScene* returned[] = {m->getTopScene(),      m->getStartScene(),     m->getRankScene(0),
-                                 m->getGameScene(1, 1, 1, 0), m->getRoleScene(1, 1, false, 1),
-                                 m->getLevelScene(),    m->getSubLevelScene(1), m->getUpdateScene(1)};
+    const CCScene* returned[] = {m->getTopScene(),
+                                 m->getStartScene(),
+                                 m->getRankScene(0),
+                                 m->getGameScene(1, 1, 1, 0),
+                                 m->getRoleScene(1, 1, false, 1),
+                                 m->getLevelScene(),
+                                 m->getSubLevelScene(1),
+                                 m->getUpdateScene(1)};
     for (const CCScene* scene : returned) {
         EXPECT_NE(scene, help);
     }

@@ -252,7 +252,11 @@ TEST_F(GameBgLayerLoadTest, BoxesStandIntactOnTheBattlefield)
         {kPhone, 2, 3, {3, 8, 5, 4}, 770.0f, 162.5f},
         {kPhone, 5, 1, {7, 0, 4, 8, 2}, 2148.0f, 133.5f},
         {kPhone, 6, 1, {2, 7}, 450.0f, 115.0f},
-        {kTablet, 1, 2, {5}, static_cast<float>(460.0 * static_cast<double>(2.4f)),
+        {kTablet,
+         1,
+         2,
+         {5},
+         static_cast<float>(460.0 * static_cast<double>(2.4f)),
          static_cast<float>(160.0 * static_cast<double>(2.4f))},
     };
     for (const Case& c : cases) {

@@ -320,21 +320,15 @@ TEST(LevelContent, NotableRows)
         EnemySpawn spawn;
     };
     const Row rows[] = {
-        {1, 1, 2, 2, {8, 2463, 210, 2}},   // the smallest battle's boss
-        {6, 1, 1, 3, {11, 800, 223, 2}},   // level 6 sub-level 1 has two bosses in wave 1...
-        {6, 1, 1, 9, {10, 1050, 130, 1}},  // ...where sub-levels 3, 7 and 9 have theirs
-        {6, 3, 1, 9, {15, 1050, 130, 1}},
-        {6, 7, 1, 3, {11, 800, 223, 2}},
-        {6, 9, 1, 9, {20, 1050, 130, 1}},
-        {2, 4, 2, 3, {8, 2354, 210, 0}},   // two rows at one point
-        {2, 4, 2, 4, {8, 2354, 210, 0}},
-        {4, 10, 4, 0, {11, 1186, 100, 0}}, // two enemies spawn at each of two points
-        {4, 10, 4, 2, {11, 1186, 100, 0}},
-        {4, 6, 4, 1, {9, -50, 170, 0}},
-        {4, 6, 4, 3, {9, -50, 170, 0}},
-        {7, 1, 1, 0, {10, 8545, 108, 0}},  // the right-to-left level starts at its right end
-        {7, 10, 5, 0, {21, 716, 169, 1}},
-        {5, 10, 9, 5, {6, 9950, 80, 0}},   // the last row of a largest battle
+        {1, 1, 2, 2, {8, 2463, 210, 2}},  // the smallest battle's boss
+        {6, 1, 1, 3, {11, 800, 223, 2}},  // level 6 sub-level 1 has two bosses in wave 1...
+        {6, 1, 1, 9, {10, 1050, 130, 1}}, // ...where sub-levels 3, 7 and 9 have theirs
+        {6, 3, 1, 9, {15, 1050, 130, 1}},  {6, 7, 1, 3, {11, 800, 223, 2}},   {6, 9, 1, 9, {20, 1050, 130, 1}},
+        {2, 4, 2, 3, {8, 2354, 210, 0}},                                      // two rows at one point
+        {2, 4, 2, 4, {8, 2354, 210, 0}},   {4, 10, 4, 0, {11, 1186, 100, 0}}, // two enemies spawn at each of two points
+        {4, 10, 4, 2, {11, 1186, 100, 0}}, {4, 6, 4, 1, {9, -50, 170, 0}},    {4, 6, 4, 3, {9, -50, 170, 0}},
+        {7, 1, 1, 0, {10, 8545, 108, 0}}, // the right-to-left level starts at its right end
+        {7, 10, 5, 0, {21, 716, 169, 1}},  {5, 10, 9, 5, {6, 9950, 80, 0}}, // the last row of a largest battle
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "level " << r.level << " sub-level " << r.subLevel << " wave " << r.wave

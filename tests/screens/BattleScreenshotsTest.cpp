@@ -40,7 +40,6 @@ protected:
         pictures::expectEveryTextReads(name);
     }
 
-
     // The node's drawn rectangle in design points lies within the screen.
     void expectOnScreen(GameLayer* game, int tag)
     {
@@ -124,8 +123,9 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     ASSERT_TRUE(gameOver) << "no game-over panel after the hero's fall";
     stepFrames(2);
     picture("battle_game_over" + suffix);
-    for (int tag : {GameLayer::kTagDeadBg, GameLayer::kTagDeadTitle, GameLayer::kTagDeadRole, GameLayer::kTagDiamondIcon,
-                    GameLayer::kTagRevivePrice, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu})
+    for (int tag :
+         {GameLayer::kTagDeadBg, GameLayer::kTagDeadTitle, GameLayer::kTagDeadRole, GameLayer::kTagDiamondIcon,
+          GameLayer::kTagRevivePrice, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu})
         expectOnScreen(game, tag);
     player()->diamond = 0;
     game->menuReviveCallback(nullptr);
@@ -145,10 +145,14 @@ TEST_P(BattleScreenshotsTest, HudBarsRunInTheirSlotBelowTheName)
     GameLayer* game = startBattle();
     // The slot of a 170 x 69 pixel cell: rows 40 to 61, from column 74 to the open right edge.
     const float slotTop = 40, slotBottom = 61, slotLeft = 74, cellW = 170, cellH = 69;
-    struct Row { int head, bar; };
-    for (const Row& row : {Row{GameLayer::kTagHeroHead, GameLayer::kTagHeroBar}, Row{GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar},
-                           Row{GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar}, Row{GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar},
-                           Row{GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar}}) {
+    struct Row {
+        int head, bar;
+    };
+    for (const Row& row :
+         {Row{GameLayer::kTagHeroHead, GameLayer::kTagHeroBar}, Row{GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar},
+          Row{GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar},
+          Row{GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar},
+          Row{GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar}}) {
         CCNode* head = game->getChildByTag(row.head);
         CCNode* bar = game->getChildByTag(row.bar);
         ASSERT_TRUE(head && bar) << row.head;
@@ -181,7 +185,10 @@ TEST_P(BattleScreenshotsTest, BandTilesWhereTheyMeet)
     const Device& device = GetParam();
     useDevice(device);
     const std::string suffix = std::string("_") + std::to_string(device.frameW) + "x" + std::to_string(device.frameH);
-    struct Joins { int level; std::vector<int> images; };
+    struct Joins {
+        int level;
+        std::vector<int> images;
+    };
     for (const Joins& joins : {Joins{2, {5}}, Joins{5, {3, 5}}, Joins{7, {3, 8}}}) {
         GameLayer* game = startBattle(joins.level);
         auto* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));

@@ -27,8 +27,8 @@ protected:
         if (!node->isVisible())
             return;
         const CCSize size = node->getContentSize();
-        const bool drawn = dynamic_cast<CCSprite*>(node) || dynamic_cast<CCLayerColor*>(node) ||
-                           dynamic_cast<CCProgressTimer*>(node);
+        const bool drawn =
+            dynamic_cast<CCSprite*>(node) || dynamic_cast<CCLayerColor*>(node) || dynamic_cast<CCProgressTimer*>(node);
         if (drawn && size.width > 0 && size.height > 0) {
             const CCPoint a = node->convertToWorldSpace(CCPointZero);
             const CCPoint b = node->convertToWorldSpace(ccp(size.width, size.height));

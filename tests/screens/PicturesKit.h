@@ -24,7 +24,7 @@ inline const screentests::Device kSmallPhone{"480x320", 480, 320, 480, 320};
 
 // One text on the screen: a label, a floating message or a row of digit sprites.
 struct TextNode {
-    std::string kind;  // "label", "message" or "digits"
+    std::string kind; // "label", "message" or "digits"
     std::string text;
     contrast::Box box; // frame pixels
     double sizePx = 0; // font size, or for digits the digit cell's height, in frame pixels
@@ -54,8 +54,9 @@ inline contrast::Box frameBox(cocos2d::CCNode* node, float& worldHeight)
         maxY = std::max(maxY, p.y);
     }
     worldHeight = (maxY - minY) * sy;
-    return contrast::Box{static_cast<int>(std::floor(minX * sx)), static_cast<int>(std::floor(frame.height - maxY * sy)),
-                         static_cast<int>(std::ceil((maxX - minX) * sx)), static_cast<int>(std::ceil((maxY - minY) * sy))};
+    return contrast::Box{
+        static_cast<int>(std::floor(minX * sx)), static_cast<int>(std::floor(frame.height - maxY * sy)),
+        static_cast<int>(std::ceil((maxX - minX) * sx)), static_cast<int>(std::ceil((maxY - minY) * sy))};
 }
 
 inline void collect(cocos2d::CCNode* node, cocos2d::CCScene* scene, std::vector<TextNode>& out,
@@ -153,7 +154,8 @@ inline std::vector<TextNode> textNodes()
             }
             lastRight = static_cast<float>(b.x + b.w);
             const CCRect rect = s->getTextureRect();
-            t.text += std::to_string(rect.size.width > 0 ? static_cast<int>(rect.origin.x / rect.size.width + 0.5f) : 0);
+            t.text +=
+                std::to_string(rect.size.width > 0 ? static_cast<int>(rect.origin.x / rect.size.width + 0.5f) : 0);
             t.nodes.push_back(s);
         }
         t.box = box;
@@ -235,9 +237,8 @@ inline void expectEveryTextReads(const std::string& picture)
             contrast::measure(shot, own.empty() ? backdrop : own, t.box, inkOf(t), t.sizePx, pixelsPerPoint());
         if (r.state != contrast::Reading::State::Measured)
             continue;
-        EXPECT_GE(r.low, contrast::requiredRatio(t.sizePx))
-            << picture << ": " << t.kind << " \"" << t.text << "\" at " << t.box.x << "," << t.box.y << " ("
-            << t.sizePx << " px)";
+        EXPECT_GE(r.low, contrast::requiredRatio(t.sizePx)) << picture << ": " << t.kind << " \"" << t.text << "\" at "
+                                                            << t.box.x << "," << t.box.y << " (" << t.sizePx << " px)";
     }
 }
 

@@ -40,8 +40,9 @@ protected:
 
     RoleLayer* showRoles(int level, int subLevel)
     {
-        return show<RoleLayer>(SceneManager::getInstance()->getRoleScene(
-            level, subLevel, SubLevelLayer::isTwoHeroStage(level, subLevel), SubLevelLayer::presetHero(level, subLevel)));
+        return show<RoleLayer>(SceneManager::getInstance()->getRoleScene(level, subLevel,
+                                                                         SubLevelLayer::isTwoHeroStage(level, subLevel),
+                                                                         SubLevelLayer::presetHero(level, subLevel)));
     }
 
     // Children in build order: title, hero menu, back menu, bottom, fight menu, prompt, markers.
@@ -138,9 +139,9 @@ TEST_F(RoleLayerTest, HeroesUnlockWithTeamLevel)
         bool enabled[5];
     };
     const Case cases[] = {
-        {1, {true, false, false, false, false}},  {4, {true, false, false, false, false}},
-        {5, {true, true, false, false, false}},   {10, {true, true, true, false, false}},
-        {19, {true, true, true, true, false}},    {20, {true, true, true, true, true}},
+        {1, {true, false, false, false, false}}, {4, {true, false, false, false, false}},
+        {5, {true, true, false, false, false}},  {10, {true, true, true, false, false}},
+        {19, {true, true, true, true, false}},   {20, {true, true, true, true, true}},
     };
     for (const Case& c : cases) {
         player()->level = c.teamLevel;

@@ -37,9 +37,8 @@ TEST_P(SelectionScreenshotsTest, EveryScreenAndMessage)
 
     SubLevelLayer* subLevels = show<SubLevelLayer>(SceneManager::getInstance()->getSubLevelScene(2));
     picture("sublevel_select" + suffix);
-    subLevels->menuSweepCallback(static_cast<CCNode*>(subLevels->getChildren()->objectAtIndex(0))
-                                     ->getChildren()
-                                     ->objectAtIndex(1));
+    subLevels->menuSweepCallback(
+        static_cast<CCNode*>(subLevels->getChildren()->objectAtIndex(0))->getChildren()->objectAtIndex(1));
     stepFrames(30);
     picture("sublevel_sweep_message" + suffix);
     pictures::expectMessageReadsAlongItsRise(subLevels, "sublevel_sweep_message on " + std::string(GetParam().name));
@@ -97,7 +96,8 @@ TEST_P(SelectionScreenshotsTest, HeroCardsStandOnTheirStage)
     for (CCObject* object : *roles->getChildren()) {
         if (auto* sprite = dynamic_cast<CCSprite*>(object); sprite && sprite->getTexture() == stageTexture)
             stageNode = sprite;
-        if (auto* menu = dynamic_cast<CCMenu*>(object); menu && menu->getChildren() && menu->getChildren()->count() == 5)
+        if (auto* menu = dynamic_cast<CCMenu*>(object);
+            menu && menu->getChildren() && menu->getChildren()->count() == 5)
             cardNode = static_cast<CCNode*>(menu->getChildren()->objectAtIndex(0));
     }
     ASSERT_TRUE(stageNode && cardNode);
@@ -121,7 +121,8 @@ TEST_P(SelectionScreenshotsTest, HeroCardsStandOnTheirStage)
     EXPECT_LE(stageBottom, post) << "the post hangs below the stage on " << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, SelectionScreenshotsTest, ::testing::Values(pictures::kSmallPhone, kWidePhone, kTablet),
+INSTANTIATE_TEST_SUITE_P(Devices, SelectionScreenshotsTest,
+                         ::testing::Values(pictures::kSmallPhone, kWidePhone, kTablet),
                          [](const testing::TestParamInfo<Device>& info) {
                              return std::to_string(info.param.frameW) + "x" + std::to_string(info.param.frameH);
                          });

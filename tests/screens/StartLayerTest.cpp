@@ -40,7 +40,8 @@ TEST_F(StartLayerTest, ButtonsHeaderAndSlidesStandWhereTheLayoutPutsThem)
         EXPECT_TRUE(item(hub, kBack)->getPosition().fuzzyEquals(c.back, 0.01f));
         EXPECT_TRUE(item(hub, kHeader)->getPosition().fuzzyEquals(c.header, 0.01f));
         // The header picture lies over its button at the same spot.
-        EXPECT_TRUE(static_cast<CCNode*>(hub->getChildren()->objectAtIndex(2))->getPosition().fuzzyEquals(c.header, 0.01f));
+        EXPECT_TRUE(
+            static_cast<CCNode*>(hub->getChildren()->objectAtIndex(2))->getPosition().fuzzyEquals(c.header, 0.01f));
         for (int i = kSortie; i <= kPk; ++i)
             EXPECT_TRUE(item(hub, i)->getPosition().fuzzyEquals(c.slideStart, 0.01f)) << i;
 
@@ -76,9 +77,13 @@ TEST_F(StartLayerTest, TeamExpBarFillsByTheNextLevelsThreshold)
         float percent;
     };
     const Case cases[] = {
-        {1, 0, 0.0f}, {1, 5, 50.0f}, {1, 15, 100.0f}, {99, 50000, 50.0f},
+        {1, 0, 0.0f},
+        {1, 5, 50.0f},
+        {1, 15, 100.0f},
+        {99, 50000, 50.0f},
         // The last level has no threshold: a full bar, as the upgrade screen shows it.
-        {100, 0, 100.0f}, {100, 123, 100.0f},
+        {100, 0, 100.0f},
+        {100, 123, 100.0f},
     };
     for (const Case& c : cases) {
         player()->level = c.level;
@@ -108,12 +113,9 @@ TEST_F(StartLayerTest, CountdownShowsTheSecondsToTheNextPointEveryFrame)
         const char* countdown;
     };
     const Case cases[] = {
-        {200, 0, "0:00"},    // at the cap
-        {200, 500, "0:00"},  // at the cap, however long
-        {100, 115, "0:05"},
-        {100, 0, "2:00"},
-        {100, 55, "1:05"},
-        {100, 110, "0:10"},
+        {200, 0, "0:00"},   // at the cap
+        {200, 500, "0:00"}, // at the cap, however long
+        {100, 115, "0:05"}, {100, 0, "2:00"}, {100, 55, "1:05"}, {100, 110, "0:10"},
     };
     for (const Case& c : cases) {
         StartLayer* hub = showHub();

@@ -6,7 +6,10 @@ namespace {
 
 class SubLevelLayerTest : public SelectionScreensFixture {
 protected:
-    SubLevelLayer* showSubLevels(int level) { return show<SubLevelLayer>(SceneManager::getInstance()->getSubLevelScene(level)); }
+    SubLevelLayer* showSubLevels(int level)
+    {
+        return show<SubLevelLayer>(SceneManager::getInstance()->getSubLevelScene(level));
+    }
 
     // The layer's menus in the order they were added: ten sub-level menus, then the back menu.
     static std::vector<CCMenu*> menusOf(CCNode* layer)
@@ -285,7 +288,8 @@ TEST_F(SubLevelLayerTest, BackThenAnyTapIsIgnoredUntilShownAgain)
     sweep->release();
     start->release();
     stepFrames(1);
-    EXPECT_NE(nullptr, dynamic_cast<LevelLayer*>(static_cast<CCNode*>(runningScene()->getChildren()->objectAtIndex(0))));
+    EXPECT_NE(nullptr,
+              dynamic_cast<LevelLayer*>(static_cast<CCNode*>(runningScene()->getChildren()->objectAtIndex(0))));
 }
 
 TEST_F(SubLevelLayerTest, SweepAndStartTappedInOneTouchEventDoWhatEachTapSays)

@@ -9,11 +9,22 @@ namespace {
 
 class UpdateLayerTest : public HubScreensFixture {
 protected:
-    UpdateLayer* showUpgrade(int hero = 1) { return show<UpdateLayer>(SceneManager::getInstance()->getUpdateScene(hero)); }
+    UpdateLayer* showUpgrade(int hero = 1)
+    {
+        return show<UpdateLayer>(SceneManager::getInstance()->getUpdateScene(hero));
+    }
 
     // mainMenu holds the back button, the eight upgrade buttons (tags 1 to 8), then the currency
     // row: ingot icon and twin, coin icon and twin, action icon and twin.
-    enum { kBack = 0, kIngotIcon = 9, kIngotTwin = 10, kCoinIcon = 11, kCoinTwin = 12, kActionIcon = 13, kActionTwin = 14 };
+    enum {
+        kBack = 0,
+        kIngotIcon = 9,
+        kIngotTwin = 10,
+        kCoinIcon = 11,
+        kCoinTwin = 12,
+        kActionIcon = 13,
+        kActionTwin = 14
+    };
     static CCNode* mainItem(UpdateLayer* screen, int index)
     {
         return static_cast<CCNode*>(screen->getMainMenu()->getChildren()->objectAtIndex(index));
@@ -40,8 +51,7 @@ protected:
     }
     static CCNode* storeClose(UpdateLayer* screen)
     {
-        return static_cast<CCNode*>(
-            screen->getChildByTag(UpdateLayer::kTagStoreMenu)->getChildren()->objectAtIndex(0));
+        return static_cast<CCNode*>(screen->getChildByTag(UpdateLayer::kTagStoreMenu)->getChildren()->objectAtIndex(0));
     }
     static CCNode* rateButton(UpdateLayer* screen)
     {
@@ -51,12 +61,14 @@ protected:
     // Every label's text, in field order, the exp bar last.
     static std::vector<std::string> allLabels(UpdateLayer* s)
     {
-        return {textOf(s->getLevelLabel()),   textOf(s->getPowerLabel()),   textOf(s->getAttackLabel()),
-                textOf(s->getDoubleLabel()),  textOf(s->getDefenceLabel()), textOf(s->getHpLabel()),
-                textOf(s->getSkill1Label()),  textOf(s->getSkill2Label()),  textOf(s->getSkill3Label()),
-                textOf(s->getUsedLabel()),    textOf(s->getDeadLabel()),    textOf(s->getKillLabel()),
-                textOf(s->getDiamondLabel()), textOf(s->getMoneyLabel()),   textOf(s->getActionLabel()),
-                std::to_string(s->getExpBar()->getPercentage())};
+        return {textOf(s->getLevelLabel()),   textOf(s->getPowerLabel()),
+                textOf(s->getAttackLabel()),  textOf(s->getDoubleLabel()),
+                textOf(s->getDefenceLabel()), textOf(s->getHpLabel()),
+                textOf(s->getSkill1Label()),  textOf(s->getSkill2Label()),
+                textOf(s->getSkill3Label()),  textOf(s->getUsedLabel()),
+                textOf(s->getDeadLabel()),    textOf(s->getKillLabel()),
+                textOf(s->getDiamondLabel()), textOf(s->getMoneyLabel()),
+                textOf(s->getActionLabel()),  std::to_string(s->getExpBar()->getPercentage())};
     }
 };
 
@@ -148,8 +160,8 @@ TEST_F(UpdateLayerTest, LabelsShowTheHeroAndThePlayer)
     player()->actionValue = 137;
     player()->playerKill[1] = 42;
     UpdateLayer* screen = showUpgrade(2);
-    EXPECT_EQ(allLabels(screen), (std::vector<std::string>{"5", "26", "3", "3", "3", "3", "3", "3", "3", "0", "0",
-                                                           "42", "20", "2000", "137/200", "0.000000"}));
+    EXPECT_EQ(allLabels(screen), (std::vector<std::string>{"5", "26", "3", "3", "3", "3", "3", "3", "3", "0", "0", "42",
+                                                           "20", "2000", "137/200", "0.000000"}));
 }
 
 TEST_F(UpdateLayerTest, ExpBarFillsByTheHerosThreshold)
@@ -158,10 +170,15 @@ TEST_F(UpdateLayerTest, ExpBarFillsByTheHerosThreshold)
         int level, exp;
         float percent;
     };
-    const Case cases[] = {{1, 0, 0.0f}, {3, 15, 50.0f}, {99, 25000, 25.0f}, {100, 0, 100.0f}, {100, 999, 100.0f},
+    const Case cases[] = {{1, 0, 0.0f},
+                          {3, 15, 50.0f},
+                          {99, 25000, 25.0f},
+                          {100, 0, 100.0f},
+                          {100, 999, 100.0f},
                           {3, 45, 100.0f},
                           // Levels a damaged save may bring have no threshold either.
-                          {0, 5, 100.0f}, {101, 5, 100.0f}};
+                          {0, 5, 100.0f},
+                          {101, 5, 100.0f}};
     for (const Case& c : cases) {
         player()->playerLevel[0] = c.level;
         player()->playerExp[0] = c.exp;
@@ -372,8 +389,8 @@ TEST_F(UpdateLayerTest, TheLongestDialogTextFitsItsPanel)
     for (const Device& d : {kPhone, kTablet}) {
         useDevice(d);
         UpdateLayer* screen = showUpgrade(5);
-        for (int item : std::initializer_list<int>{UpdateLayer::kCostTrain, UpdateLayer::kCostAttack, UpdateLayer::kCostSkill3, kCoinIcon,
-                         kActionIcon}) {
+        for (int item : std::initializer_list<int>{UpdateLayer::kCostTrain, UpdateLayer::kCostAttack,
+                                                   UpdateLayer::kCostSkill3, kCoinIcon, kActionIcon}) {
             tap(mainItem(screen, item));
             auto* label = static_cast<CCLabelTTF*>(screen->getDialog()->getChildren()->objectAtIndex(2));
             EXPECT_LT(label->getContentSize().width, screen->getDialog()->getContentSize().width)

@@ -62,10 +62,7 @@ void Battlefield::SetUp()
     CCLogSetSink([this](const std::string& line) { logLines.push_back(line); });
 }
 
-void Battlefield::seed(unsigned value)
-{
-    seedRandom(value);
-}
+void Battlefield::seed(unsigned value) { seedRandom(value); }
 
 void Battlefield::loadSubLevel(int level, int subLevel)
 {
@@ -129,10 +126,7 @@ GEnemy* Battlefield::enemy(unsigned i) const
     return enemies && i < enemies->count() ? static_cast<GEnemy*>(enemies->objectAtIndex(i)) : nullptr;
 }
 
-void Battlefield::battleTick(float dt)
-{
-    game->world.step(dt);
-}
+void Battlefield::battleTick(float dt) { game->world.step(dt); }
 
 bool Battlefield::saveFrame(const std::string& path)
 {

@@ -22,7 +22,8 @@ inline const std::string& fuzzDataDir()
 
 inline void writeFuzzFile(const std::string& path, const uint8_t* bytes, size_t size)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
 }
 
 // Removes whatever the reader left (damaged copies kept aside, the file itself).

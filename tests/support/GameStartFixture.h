@@ -23,14 +23,16 @@
 
 class GameStartFixture : public EngineFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EngineFixture::SetUp();
         SceneManager::resetForTests();
         resetScreenMetricsForTests();
         cocos2d::CCLogSetSink([this](const std::string& line) { logLines.push_back(line); });
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         cocos2d::CCLogSetSink(nullptr);
         // Scenes go before the director so nothing they release reaches a purged engine.
         SceneManager::resetForTests();
@@ -40,7 +42,8 @@ protected:
 
     // Points the resource directory at a scratch one holding empty sound files: the headless audio
     // engine records a tune as playing only when its file exists.
-    void useSoundFiles(std::initializer_list<const char*> names) {
+    void useSoundFiles(std::initializer_list<const char*> names)
+    {
         const std::string dir = dataDir() + "/sounds";
         std::filesystem::create_directories(dir);
         for (const char* name : names) {
@@ -49,7 +52,8 @@ protected:
         cocos2d::CCFileUtils::sharedFileUtils()->setResourceDirectory(dir);
     }
 
-    bool logged(const std::string& text) const {
+    bool logged(const std::string& text) const
+    {
         for (const std::string& line : logLines) {
             if (line.find(text) != std::string::npos) {
                 return true;
@@ -65,11 +69,13 @@ protected:
 // prepare the layer), and swaps a layer for an instrumented one.
 class SceneManagerTestAccess {
 public:
-    static std::vector<cocos2d::CCScene*> scenesInFieldOrder(SceneManager* m) {
+    static std::vector<cocos2d::CCScene*> scenesInFieldOrder(SceneManager* m)
+    {
         return {m->topScene,   m->rankScene,     m->gameScene,  m->helpScene,  m->roleScene,
                 m->levelScene, m->subLevelScene, m->startScene, m->updateScene};
     }
-    static std::vector<cocos2d::CCNode*> layersInFieldOrder(SceneManager* m) {
+    static std::vector<cocos2d::CCNode*> layersInFieldOrder(SceneManager* m)
+    {
         return {m->topLayer,   m->rankLayer,     m->gameLayer,  m->helpLayer,  m->roleLayer,
                 m->levelLayer, m->subLevelLayer, m->startLayer, m->updateLayer};
     }
@@ -79,7 +85,8 @@ public:
 
     // Puts the replacement into the layer's field and into its scene in place of the old layer.
     template <typename Layer>
-    static void swapLayer(SceneManager* m, Layer* replacement) {
+    static void swapLayer(SceneManager* m, Layer* replacement)
+    {
         auto& field = fieldFor(m, replacement);
         cocos2d::CCScene* scene = sceneOf(field);
         scene->removeChild(field, true);
@@ -88,7 +95,8 @@ public:
     }
 
 private:
-    static cocos2d::CCScene* sceneOf(cocos2d::CCNode* layer) {
+    static cocos2d::CCScene* sceneOf(cocos2d::CCNode* layer)
+    {
         return static_cast<cocos2d::CCScene*>(layer->getParent());
     }
     static TopLayer*& fieldFor(SceneManager* m, TopLayer*) { return m->topLayer; }

@@ -34,7 +34,8 @@ struct ActorSpec {
     std::vector<VisualDraw> visuals;
     std::vector<std::vector<StepSpec>> actions;
 
-    int addVisual(VisualDraw draw) {
+    int addVisual(VisualDraw draw)
+    {
         visuals.push_back(std::move(draw));
         return static_cast<int>(visuals.size()) - 1;
     }

@@ -14,11 +14,14 @@ namespace {
 
 enum class Grip { Pole, Blade, Bow, Fists, Bomb };
 
-Grip gripOf(Weapon w) {
+Grip gripOf(Weapon w)
+{
     switch (w) {
-    case Weapon::Glaive: case Weapon::SerpentSpear: case Weapon::Spear: case Weapon::Halberd:
-    case Weapon::Pitchfork:
-        return Grip::Pole;
+    case Weapon::Glaive:
+    case Weapon::SerpentSpear:
+    case Weapon::Spear:
+    case Weapon::Halberd:
+    case Weapon::Pitchfork: return Grip::Pole;
     case Weapon::Bow: return Grip::Bow;
     case Weapon::None: return Grip::Fists;
     case Weapon::Bomb: return Grip::Bomb;
@@ -26,6 +29,7 @@ Grip gripOf(Weapon w) {
     }
 }
 
+// clang-format off
 std::map<int, CharacterStyle> makeStyles() {
     std::map<int, CharacterStyle> m;
     CharacterStyle s;
@@ -137,56 +141,88 @@ std::map<int, CharacterStyle> makeStyles() {
     m[21] = s;
     return m;
 }
+// clang-format on
 
-const std::map<int, CharacterStyle>& styles() {
+const std::map<int, CharacterStyle>& styles()
+{
     static const std::map<int, CharacterStyle> m = makeStyles();
     return m;
 }
 
 // An enemy aims this far beside the hero (its approach table's D) ...
-const int kStandoff[kActorLastEnemy + 1] = {0, 0, 0, 0, 0, 0, 50, 60, 50, 40, 50, 80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
+const int kStandoff[kActorLastEnemy + 1] = {0,  0,  0,  0,  0,  0,  50, 60, 50, 40, 50,
+                                            80, 80, 80, 60, 60, 80, 80, 80, 80, 80, 80};
 // ... and stops walking once the square of its distance to that aim is at most this, so it comes
 // to rest and strikes anywhere out to D + sqrt(band) from the hero.
 const int kWalkBand[kActorLastEnemy + 1] = {0,    0,    0,    0,    0,    0,    4000, 4000, 3500, 2500, 4000,
                                             8000, 7500, 7500, 5000, 7500, 8000, 8000, 8000, 8000, 8000, 8000};
 
-int farthestStop(int type) {
+int farthestStop(int type)
+{
     return kStandoff[type] + static_cast<int>(std::lround(std::sqrt(static_cast<double>(kWalkBand[type]))));
 }
 
-Box box(double x, double y, double w, double h) {
-    return Box{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-               static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+Box box(double x, double y, double w, double h)
+{
+    return Box{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(w)),
+               static_cast<int>(std::lround(h))};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Poses.
 
-Pose stance(Grip g, int t) {
+Pose stance(Grip g, int t)
+{
     Pose p;
-    p.hipF = 16; p.kneeF = 8; p.hipB = -12; p.kneeB = 6; p.lean = 4 + t * 2;
+    p.hipF = 16;
+    p.kneeF = 8;
+    p.hipB = -12;
+    p.kneeB = 6;
+    p.lean = 4 + t * 2;
     switch (g) {
     case Grip::Pole:
-        p.shF = 48; p.elF = 42; p.weaponAngle = 66 - t * 3; p.grip = 0.3; p.twoHanded = true;
+        p.shF = 48;
+        p.elF = 42;
+        p.weaponAngle = 66 - t * 3;
+        p.grip = 0.3;
+        p.twoHanded = true;
         break;
     case Grip::Blade:
-        p.shF = 30 + t * 3; p.elF = 58; p.weaponAngle = 62 - t * 4; p.shB = -12; p.elB = 30;
+        p.shF = 30 + t * 3;
+        p.elF = 58;
+        p.weaponAngle = 62 - t * 4;
+        p.shB = -12;
+        p.elB = 30;
         break;
     case Grip::Bow:
-        p.shF = 28; p.elF = 12; p.weaponAngle = -70 + t * 4; p.shB = -10 + t * 3; p.elB = 25;
+        p.shF = 28;
+        p.elF = 12;
+        p.weaponAngle = -70 + t * 4;
+        p.shB = -10 + t * 3;
+        p.elB = 25;
         break;
     case Grip::Fists:
-        p.shF = 35; p.elF = 85 + t * 5; p.shB = 25; p.elB = 90; p.hideWeapon = true;
-        p.hipF = 20; p.hipB = -16;
+        p.shF = 35;
+        p.elF = 85 + t * 5;
+        p.shB = 25;
+        p.elB = 90;
+        p.hideWeapon = true;
+        p.hipF = 20;
+        p.hipB = -16;
         break;
     case Grip::Bomb:
-        p.shF = 20 + t * 4; p.elF = 70; p.weaponAngle = 0; p.shB = 10; p.elB = 40;
+        p.shF = 20 + t * 4;
+        p.elF = 70;
+        p.weaponAngle = 0;
+        p.shB = 10;
+        p.elB = 40;
         break;
     }
     return p;
 }
 
-Pose walk(Grip g, int phase) {
+Pose walk(Grip g, int phase)
+{
     Pose p = stance(g, 0);
     double a = phase * M_PI / 3;
     p.hipF = 26 * std::cos(a);
@@ -194,99 +230,253 @@ Pose walk(Grip g, int phase) {
     p.kneeF = 6 + 28 * std::max(0.0, std::sin(a));
     p.kneeB = 6 + 28 * std::max(0.0, -std::sin(a));
     p.lean = 8;
-    if (g != Grip::Pole) { p.shB = -22 * std::cos(a); p.elB = 25; }
-    if (g == Grip::Fists) { p.shF = 30 + 15 * std::cos(a); }
+    if (g != Grip::Pole) {
+        p.shB = -22 * std::cos(a);
+        p.elB = 25;
+    }
+    if (g == Grip::Fists) {
+        p.shF = 30 + 15 * std::cos(a);
+    }
     return p;
 }
 
-Pose lunge(Pose p) {
-    p.hipF = 40; p.kneeF = 38; p.hipB = -26; p.kneeB = 4; p.lean = 16;
+Pose lunge(Pose p)
+{
+    p.hipF = 40;
+    p.kneeF = 38;
+    p.hipB = -26;
+    p.kneeB = 4;
+    p.lean = 16;
     return p;
 }
 
 // Strike sequence for a grip: the picture of each phase 0 windup, 1 blow, 2 follow-through,
 // 3 recovery.
-Pose strike(Grip g, int phase, bool thrust) {
+Pose strike(Grip g, int phase, bool thrust)
+{
     Pose p = stance(g, 0);
     switch (g) {
     case Grip::Pole:
         if (thrust) {
-            if (phase == 0) { p.shF = 22; p.elF = 55; p.weaponAngle = 4; p.shiftX = -3; p.lean = -4; }
-            else if (phase <= 2) { p = lunge(p); p.shF = 86; p.elF = 2; p.weaponAngle = phase == 1 ? 2 : -4; p.mouth = 1; p.shiftX = 3; }
-            else { p.shF = 60; p.elF = 28; p.weaponAngle = 20; p.lean = 8; }
+            if (phase == 0) {
+                p.shF = 22;
+                p.elF = 55;
+                p.weaponAngle = 4;
+                p.shiftX = -3;
+                p.lean = -4;
+            } else if (phase <= 2) {
+                p = lunge(p);
+                p.shF = 86;
+                p.elF = 2;
+                p.weaponAngle = phase == 1 ? 2 : -4;
+                p.mouth = 1;
+                p.shiftX = 3;
+            } else {
+                p.shF = 60;
+                p.elF = 28;
+                p.weaponAngle = 20;
+                p.lean = 8;
+            }
         } else {
-            if (phase == 0) { p.shF = 150; p.elF = 20; p.weaponAngle = 135; p.lean = -6; }
-            else if (phase == 1) { p = lunge(p); p.shF = 88; p.elF = 4; p.weaponAngle = 8; p.trail = 120; p.mouth = 1; }
-            else if (phase == 2) { p = lunge(p); p.shF = 72; p.elF = 10; p.weaponAngle = -22; p.trail = 45; }
-            else { p.shF = 60; p.elF = 30; p.weaponAngle = 30; p.lean = 8; }
+            if (phase == 0) {
+                p.shF = 150;
+                p.elF = 20;
+                p.weaponAngle = 135;
+                p.lean = -6;
+            } else if (phase == 1) {
+                p = lunge(p);
+                p.shF = 88;
+                p.elF = 4;
+                p.weaponAngle = 8;
+                p.trail = 120;
+                p.mouth = 1;
+            } else if (phase == 2) {
+                p = lunge(p);
+                p.shF = 72;
+                p.elF = 10;
+                p.weaponAngle = -22;
+                p.trail = 45;
+            } else {
+                p.shF = 60;
+                p.elF = 30;
+                p.weaponAngle = 30;
+                p.lean = 8;
+            }
         }
         break;
     case Grip::Blade:
-        if (phase == 0) { p.shF = 165; p.elF = 12; p.weaponAngle = 112; p.lean = -6; }
-        else if (phase == 1) { p = lunge(p); p.shF = 72; p.elF = 8; p.weaponAngle = -22; p.trail = 130; p.mouth = 1; }
-        else if (phase == 2) { p = lunge(p); p.shF = 48; p.elF = 14; p.weaponAngle = -58; p.trail = 35; }
-        else { p.shF = 40; p.elF = 40; p.weaponAngle = 30; p.lean = 8; }
+        if (phase == 0) {
+            p.shF = 165;
+            p.elF = 12;
+            p.weaponAngle = 112;
+            p.lean = -6;
+        } else if (phase == 1) {
+            p = lunge(p);
+            p.shF = 72;
+            p.elF = 8;
+            p.weaponAngle = -22;
+            p.trail = 130;
+            p.mouth = 1;
+        } else if (phase == 2) {
+            p = lunge(p);
+            p.shF = 48;
+            p.elF = 14;
+            p.weaponAngle = -58;
+            p.trail = 35;
+        } else {
+            p.shF = 40;
+            p.elF = 40;
+            p.weaponAngle = 30;
+            p.lean = 8;
+        }
         break;
     case Grip::Fists:
-        if (phase == 0) { p.shF = 15; p.elF = 110; p.lean = -4; }
-        else if (phase <= 2) { p = lunge(p); p.shF = 88; p.elF = 0; p.mouth = 1; p.shiftX = 2; }
-        else { p.shF = 50; p.elF = 60; }
+        if (phase == 0) {
+            p.shF = 15;
+            p.elF = 110;
+            p.lean = -4;
+        } else if (phase <= 2) {
+            p = lunge(p);
+            p.shF = 88;
+            p.elF = 0;
+            p.mouth = 1;
+            p.shiftX = 2;
+        } else {
+            p.shF = 50;
+            p.elF = 60;
+        }
         break;
     case Grip::Bomb:
     case Grip::Bow:
         // A shove with the bow or the free hand.
-        if (phase == 0) { p.shF = 20; p.elF = 90; p.lean = -4; }
-        else if (phase <= 2) { p = lunge(p); p.shF = 85; p.elF = 5; p.weaponAngle = 80; p.mouth = 1; }
-        else { p.shF = 40; p.elF = 40; }
+        if (phase == 0) {
+            p.shF = 20;
+            p.elF = 90;
+            p.lean = -4;
+        } else if (phase <= 2) {
+            p = lunge(p);
+            p.shF = 85;
+            p.elF = 5;
+            p.weaponAngle = 80;
+            p.mouth = 1;
+        } else {
+            p.shF = 40;
+            p.elF = 40;
+        }
         break;
     }
     return p;
 }
 
-Pose kick(Grip g, int phase) {
+Pose kick(Grip g, int phase)
+{
     Pose p = stance(g, 0);
-    if (phase == 0) { p.hipF = 70; p.kneeF = 100; p.lean = -6; }
-    else if (phase <= 2) { p.hipF = 92; p.kneeF = 2; p.hipB = -8; p.kneeB = 4; p.lean = -14; p.mouth = 1; }
-    else { p.hipF = 40; p.kneeF = 50; }
+    if (phase == 0) {
+        p.hipF = 70;
+        p.kneeF = 100;
+        p.lean = -6;
+    } else if (phase <= 2) {
+        p.hipF = 92;
+        p.kneeF = 2;
+        p.hipB = -8;
+        p.kneeB = 4;
+        p.lean = -14;
+        p.mouth = 1;
+    } else {
+        p.hipF = 40;
+        p.kneeF = 50;
+    }
     return p;
 }
 
-Pose aim(int drawTenths, bool arrow) {
+Pose aim(int drawTenths, bool arrow)
+{
     Pose p = stance(Grip::Bow, 0);
-    p.shF = 88; p.elF = 0; p.weaponAngle = 0; p.twoHanded = true; p.bowDraw = drawTenths / 10.0;
-    p.arrowNocked = arrow; p.lean = 2; p.hipF = 22; p.kneeF = 10; p.hipB = -18;
+    p.shF = 88;
+    p.elF = 0;
+    p.weaponAngle = 0;
+    p.twoHanded = true;
+    p.bowDraw = drawTenths / 10.0;
+    p.arrowNocked = arrow;
+    p.lean = 2;
+    p.hipF = 22;
+    p.kneeF = 10;
+    p.hipB = -18;
     return p;
 }
 
-Pose fallen(int stage, double lift = 0) {
+Pose fallen(int stage, double lift = 0)
+{
     // 0, 1: flying back; 2+: on the back.
     Pose p;
     p.mouth = 2;
-    p.shF = 130; p.elF = 20; p.shB = 150; p.elB = 10; p.hipF = 35; p.kneeF = 20; p.hipB = 15; p.kneeB = 30;
+    p.shF = 130;
+    p.elF = 20;
+    p.shB = 150;
+    p.elB = 10;
+    p.hipF = 35;
+    p.kneeF = 20;
+    p.hipB = 15;
+    p.kneeB = 30;
     // The weapon's angle turns with the body: it trails level behind the head, never into the
     // ground.
-    if (stage == 0) { p.rot = 35; p.lift = 6 + lift; p.weaponAngle = 150; }
-    else if (stage == 1) { p.rot = 72; p.lift = 8 + lift; p.weaponAngle = 115; }
-    else {
-        p.rot = 90; p.lift = lift; p.shF = 170; p.elF = 10; p.shB = 160; p.elB = 20;
-        p.hipF = 10; p.kneeF = 15; p.hipB = -5; p.kneeB = 10; p.eyesClosed = stage >= 3; p.mouth = 0;
+    if (stage == 0) {
+        p.rot = 35;
+        p.lift = 6 + lift;
+        p.weaponAngle = 150;
+    } else if (stage == 1) {
+        p.rot = 72;
+        p.lift = 8 + lift;
+        p.weaponAngle = 115;
+    } else {
+        p.rot = 90;
+        p.lift = lift;
+        p.shF = 170;
+        p.elF = 10;
+        p.shB = 160;
+        p.elB = 20;
+        p.hipF = 10;
+        p.kneeF = 15;
+        p.hipB = -5;
+        p.kneeB = 10;
+        p.eyesClosed = stage >= 3;
+        p.mouth = 0;
         p.weaponAngle = 90;
     }
     return p;
 }
 
-Pose kneel(Grip g, int t) {
+Pose kneel(Grip g, int t)
+{
     Pose p = stance(g, 0);
-    p.hipF = 80; p.kneeF = 90; p.hipB = -30; p.kneeB = 120; p.lean = 25 - t * 10;
-    if (g == Grip::Pole) { p.weaponAngle = 80; }
+    p.hipF = 80;
+    p.kneeF = 90;
+    p.hipB = -30;
+    p.kneeB = 120;
+    p.lean = 25 - t * 10;
+    if (g == Grip::Pole) {
+        p.weaponAngle = 80;
+    }
     return p;
 }
 
-Pose hurt(Grip g, int t) {
+Pose hurt(Grip g, int t)
+{
     Pose p = stance(g, 0);
-    p.lean = -16 + t * 6; p.mouth = 2; p.shiftX = -3 + t; p.hipF = 28; p.kneeF = 18; p.hipB = -22; p.kneeB = 12;
-    p.shB = 60; p.elB = 60; p.headTilt = -10;
-    if (g == Grip::Fists) { p.shF = 70; p.elF = 60; }
+    p.lean = -16 + t * 6;
+    p.mouth = 2;
+    p.shiftX = -3 + t;
+    p.hipF = 28;
+    p.kneeF = 18;
+    p.hipB = -22;
+    p.kneeB = 12;
+    p.shB = 60;
+    p.elB = 60;
+    p.headTilt = -10;
+    if (g == Grip::Fists) {
+        p.shF = 70;
+        p.elF = 60;
+    }
     return p;
 }
 
@@ -300,16 +490,19 @@ public:
     Grip grip() const { return m_grip; }
     const CharacterStyle& style() const { return m_style; }
 
-    int figure(const Pose& p) {
+    int figure(const Pose& p)
+    {
         char key[512];
         std::snprintf(key, sizeof key,
-                      "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %d %.2f %.2f %d %d %d %.2f %.2f %d %.2f %d %.3f %.3f %.3f",
+                      "%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %d %.2f %.2f %d %d %d %.2f "
+                      "%.2f %d %.2f %d %.3f %.3f %.3f",
                       p.lift, p.lean, p.rot, p.hipF, p.kneeF, p.hipB, p.kneeB, p.shF, p.elF, p.shB, p.elB,
-                      p.weaponAngle, p.grip, p.twoHanded, p.hideWeapon, p.trail, p.bowDraw, p.arrowNocked,
-                      p.mouth, p.eyesClosed, p.alpha, p.shiftX, p.aura, p.headTilt, p.breath,
-                      p.auraColor.r, p.auraColor.g, p.auraColor.b);
+                      p.weaponAngle, p.grip, p.twoHanded, p.hideWeapon, p.trail, p.bowDraw, p.arrowNocked, p.mouth,
+                      p.eyesClosed, p.alpha, p.shiftX, p.aura, p.headTilt, p.breath, p.auraColor.r, p.auraColor.g,
+                      p.auraColor.b);
         auto it = m_cache.find(key);
-        if (it != m_cache.end()) return it->second;
+        if (it != m_cache.end())
+            return it->second;
         CharacterStyle st = m_style;
         int v = m_spec.addVisual([st, p](cairo_t* cr, double ppp) { Figure::draw(cr, st, p, ppp); });
         m_cache.emplace(key, v);
@@ -317,20 +510,25 @@ public:
     }
 
     // Standing body: a column over the anchor.
-    Box body(double lift = 0) const {
+    Box body(double lift = 0) const
+    {
         double s = m_style.size, g = std::min(1.3, m_style.girth);
         return box(-10 * s * g, lift, 20 * s * g, 48 * s);
     }
-    Box lyingBody(double lift = 0) const {
+    Box lyingBody(double lift = 0) const
+    {
         double s = m_style.size;
         return box(-30 * s, lift, 52 * s, 16 * s);
     }
 
-    void step(int action, int visual, std::vector<Box> bodyBoxes, std::vector<Box> attackBoxes = {}, int flags = 0) {
-        if (static_cast<int>(m_spec.actions.size()) <= action) m_spec.actions.resize(action + 1);
+    void step(int action, int visual, std::vector<Box> bodyBoxes, std::vector<Box> attackBoxes = {}, int flags = 0)
+    {
+        if (static_cast<int>(m_spec.actions.size()) <= action)
+            m_spec.actions.resize(action + 1);
         m_spec.actions[action].push_back(StepSpec{visual, flags, std::move(bodyBoxes), std::move(attackBoxes)});
     }
-    void pose(int action, const Pose& p, std::vector<Box> attackBoxes = {}) {
+    void pose(int action, const Pose& p, std::vector<Box> attackBoxes = {})
+    {
         step(action, figure(p), {body(p.lift)}, std::move(attackBoxes));
     }
     void lying(int action, const Pose& p) { step(action, figure(p), {lyingBody(p.lift)}); }
@@ -343,11 +541,14 @@ private:
 };
 
 // The first part of every fighter's action list: idle, walk.
-void idleAndWalk(Script& s, int idleAction, int walkAction) {
+void idleAndWalk(Script& s, int idleAction, int walkAction)
+{
     Grip g = s.grip();
-    for (int t : {0, 0, 1, 1}) s.pose(idleAction, stance(g, t));
+    for (int t : {0, 0, 1, 1})
+        s.pose(idleAction, stance(g, t));
     // Four pictures make the stride; the passing positions are left to the eye.
-    for (int ph : {0, 1, 3, 4}) s.pose(walkAction, walk(g, ph));
+    for (int ph : {0, 1, 3, 4})
+        s.pose(walkAction, walk(g, ph));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -355,7 +556,8 @@ void idleAndWalk(Script& s, int idleAction, int walkAction) {
 
 const unsigned kHeroAura[6] = {0, 0x7CFC7C, 0xB388FF, 0x9FD8FF, 0xFFD54A, 0xFF6E40};
 
-void heroStrike(Script& s, int action, bool thrust, Box reach) {
+void heroStrike(Script& s, int action, bool thrust, Box reach)
+{
     Grip g = s.grip();
     s.pose(action, strike(g, 0, thrust));
     s.pose(action, strike(g, 1, thrust), {reach});
@@ -364,7 +566,8 @@ void heroStrike(Script& s, int action, bool thrust, Box reach) {
     s.pose(action, stance(g, 0));
 }
 
-ActorSpec buildHero(int type) {
+ActorSpec buildHero(int type)
+{
     ActorSpec spec;
     spec.name = kActorTypes[type - 1].name;
     spec.type = type;
@@ -380,7 +583,8 @@ ActorSpec buildHero(int type) {
 
     // 2 attack (the archer draws and looses one arrow at step 4).
     if (archer) {
-        for (int d : {2, 6, 10, 10}) s.pose(HeroAction::Attack, aim(d, true));
+        for (int d : {2, 6, 10, 10})
+            s.pose(HeroAction::Attack, aim(d, true));
         s.pose(HeroAction::Attack, aim(0, false));
         s.pose(HeroAction::Attack, stance(g, 0));
     } else {
@@ -389,24 +593,39 @@ ActorSpec buildHero(int type) {
 
     // 3 combo finisher (the archer looses three arrows, at steps 4, 6 and 9).
     if (archer) {
-        for (int d : {3, 7, 10, 10}) s.pose(HeroAction::Combo, aim(d, true));
+        for (int d : {3, 7, 10, 10})
+            s.pose(HeroAction::Combo, aim(d, true));
         s.pose(HeroAction::Combo, aim(0, false));
         s.pose(HeroAction::Combo, aim(8, true));
         s.pose(HeroAction::Combo, aim(0, false));
-        for (int d : {5, 10}) s.pose(HeroAction::Combo, aim(d, true));
+        for (int d : {5, 10})
+            s.pose(HeroAction::Combo, aim(d, true));
         s.pose(HeroAction::Combo, aim(0, false));
         s.pose(HeroAction::Combo, stance(g, 0));
     } else {
         Pose w = strike(g, 0, false);
-        w.aura = 1; w.auraColor = aura; w.lean = -10;
+        w.aura = 1;
+        w.auraColor = aura;
+        w.lean = -10;
         s.pose(HeroAction::Combo, w);
-        Pose up = w; up.lift = 10; up.shF = 175; up.weaponAngle = 100;
+        Pose up = w;
+        up.lift = 10;
+        up.shF = 175;
+        up.weaponAngle = 100;
         s.pose(HeroAction::Combo, up);
         Pose slam = lunge(stance(g, 0));
-        slam.shF = 70; slam.elF = 5; slam.weaponAngle = -35; slam.trail = 165; slam.mouth = 1; slam.aura = 1; slam.auraColor = aura;
+        slam.shF = 70;
+        slam.elF = 5;
+        slam.weaponAngle = -35;
+        slam.trail = 165;
+        slam.mouth = 1;
+        slam.aura = 1;
+        slam.auraColor = aura;
         Box big = box(0, 0, 92, 62);
         s.pose(HeroAction::Combo, slam, {big});
-        Pose wave = slam; wave.trail = 0; wave.aura = 3;
+        Pose wave = slam;
+        wave.trail = 0;
+        wave.aura = 3;
         s.pose(HeroAction::Combo, wave, {big});
         s.pose(HeroAction::Combo, wave, {big});
         s.pose(HeroAction::Combo, slam, {big});
@@ -416,18 +635,39 @@ ActorSpec buildHero(int type) {
     // 4 hold: the free hand grips the enemy, the weapon stays up.
     for (int t : {0, 1}) {
         Pose p = stance(g, t);
-        p.twoHanded = false; p.shB = 84; p.elB = 6; p.lean = 6;
-        if (g == Grip::Pole) { p.weaponAngle = 85; p.shF = 30; p.elF = 60; }
-        if (archer) { p.weaponAngle = -80; }
+        p.twoHanded = false;
+        p.shB = 84;
+        p.elB = 6;
+        p.lean = 6;
+        if (g == Grip::Pole) {
+            p.weaponAngle = 85;
+            p.shF = 30;
+            p.elF = 60;
+        }
+        if (archer) {
+            p.weaponAngle = -80;
+        }
         s.pose(HeroAction::GrabHold, p);
     }
     // 5 grab punch: a knee strike; reaches the held enemy 50 points ahead.
     {
         Pose p = stance(g, 0);
-        p.twoHanded = false; p.shB = 84; p.elB = 6;
-        if (g == Grip::Pole) { p.weaponAngle = 85; p.shF = 30; p.elF = 60; }
-        Pose knee = p; knee.hipF = 95; knee.kneeF = 100; knee.lean = 12; knee.mouth = 1;
-        Pose chamber = p; chamber.hipF = 50; chamber.kneeF = 80;
+        p.twoHanded = false;
+        p.shB = 84;
+        p.elB = 6;
+        if (g == Grip::Pole) {
+            p.weaponAngle = 85;
+            p.shF = 30;
+            p.elF = 60;
+        }
+        Pose knee = p;
+        knee.hipF = 95;
+        knee.kneeF = 100;
+        knee.lean = 12;
+        knee.mouth = 1;
+        Pose chamber = p;
+        chamber.hipF = 50;
+        chamber.kneeF = 80;
         s.pose(HeroAction::GrabPunch, chamber);
         s.pose(HeroAction::GrabPunch, knee, {box(8, 4, 62, 46)});
         s.pose(HeroAction::GrabPunch, p);
@@ -436,10 +676,25 @@ ActorSpec buildHero(int type) {
     {
         Pose p = stance(g, 0);
         p.twoHanded = false;
-        if (g == Grip::Pole) { p.weaponAngle = 85; p.shF = 30; p.elF = 60; }
-        Pose lift = p; lift.shB = 170; lift.elB = 10; lift.lean = -12; lift.mouth = 1;
-        Pose heave = p; heave.shB = 100; heave.elB = 0; heave.lean = 20; heave.hipF = 36; heave.kneeF = 30;
-        Pose follow = heave; follow.shB = 60; follow.lean = 14;
+        if (g == Grip::Pole) {
+            p.weaponAngle = 85;
+            p.shF = 30;
+            p.elF = 60;
+        }
+        Pose lift = p;
+        lift.shB = 170;
+        lift.elB = 10;
+        lift.lean = -12;
+        lift.mouth = 1;
+        Pose heave = p;
+        heave.shB = 100;
+        heave.elB = 0;
+        heave.lean = 20;
+        heave.hipF = 36;
+        heave.kneeF = 30;
+        Pose follow = heave;
+        follow.shB = 60;
+        follow.lean = 14;
         s.pose(HeroAction::Throw, lift);
         s.pose(HeroAction::Throw, lift);
         s.pose(HeroAction::Throw, heave);
@@ -452,10 +707,14 @@ ActorSpec buildHero(int type) {
         if (archer) {
             for (int i = 0; i < 8; ++i) {
                 Pose p = aim(i % 2 ? 0 : 10, i % 2 == 0);
-                p.aura = 1; p.auraColor = aura;
-                if (i == 0) s.pose(HeroAction::Skill1, p);
-                else if (i == 7) s.pose(HeroAction::Skill1, stance(g, 0));
-                else s.pose(HeroAction::Skill1, p, {box(10, 10, 140, 40)});
+                p.aura = 1;
+                p.auraColor = aura;
+                if (i == 0)
+                    s.pose(HeroAction::Skill1, p);
+                else if (i == 7)
+                    s.pose(HeroAction::Skill1, stance(g, 0));
+                else
+                    s.pose(HeroAction::Skill1, p, {box(10, 10, 140, 40)});
             }
         } else {
             // Alternating rising and falling cuts, then the crushing last blow.
@@ -464,11 +723,22 @@ ActorSpec buildHero(int type) {
             for (int i = 0; i < 7; ++i) {
                 Pose p = i == 0 ? strike(g, 0, false) : lunge(stance(g, 0));
                 p.twoHanded = g == Grip::Pole;
-                p.shF = i == 0 ? 150 : i % 2 ? 100 : 70; p.elF = 8;
-                p.weaponAngle = angles[i]; p.trail = trails[i]; p.aura = 1; p.auraColor = aura; p.mouth = i ? 1 : 0;
-                if (i == 6) { p.lean = 26; p.hipF = 50; p.kneeF = 50; }
-                if (i == 0) s.pose(HeroAction::Skill1, p);
-                else s.pose(HeroAction::Skill1, p, {fan});
+                p.shF = i == 0 ? 150 : i % 2 ? 100 : 70;
+                p.elF = 8;
+                p.weaponAngle = angles[i];
+                p.trail = trails[i];
+                p.aura = 1;
+                p.auraColor = aura;
+                p.mouth = i ? 1 : 0;
+                if (i == 6) {
+                    p.lean = 26;
+                    p.hipF = 50;
+                    p.kneeF = 50;
+                }
+                if (i == 0)
+                    s.pose(HeroAction::Skill1, p);
+                else
+                    s.pose(HeroAction::Skill1, p, {fan});
             }
             s.pose(HeroAction::Skill1, strike(g, 3, false));
         }
@@ -477,21 +747,54 @@ ActorSpec buildHero(int type) {
     {
         Box high = box(0, 0, 84, 86);
         Pose crouch = stance(g, 0);
-        crouch.hipF = 60; crouch.kneeF = 90; crouch.hipB = -10; crouch.kneeB = 80; crouch.lean = 22; crouch.aura = 1; crouch.auraColor = aura;
+        crouch.hipF = 60;
+        crouch.kneeF = 90;
+        crouch.hipB = -10;
+        crouch.kneeB = 80;
+        crouch.lean = 22;
+        crouch.aura = 1;
+        crouch.auraColor = aura;
         s.pose(HeroAction::Skill2, crouch);
         s.pose(HeroAction::Skill2, crouch);
-        Pose gather = crouch; gather.shF = 20; gather.weaponAngle = -30;
+        Pose gather = crouch;
+        gather.shF = 20;
+        gather.weaponAngle = -30;
         s.pose(HeroAction::Skill2, gather);
         const double lifts[] = {18, 32, 22, 0};
         for (int i = 0; i < 4; ++i) {
             Pose p = stance(g, 0);
-            p.lift = lifts[i]; p.aura = i == 3 ? 3 : 1; p.auraColor = aura; p.mouth = 1;
-            p.hipF = 50; p.kneeF = 70; p.hipB = 5; p.kneeB = 60;
+            p.lift = lifts[i];
+            p.aura = i == 3 ? 3 : 1;
+            p.auraColor = aura;
+            p.mouth = 1;
+            p.hipF = 50;
+            p.kneeF = 70;
+            p.hipB = 5;
+            p.kneeB = 60;
             if (archer) {
-                p = aim(10, true); p.lift = lifts[i]; p.weaponAngle = -30 - i * 5; p.aura = 1; p.auraColor = aura;
-            } else if (i < 2) { p.shF = 170; p.elF = 0; p.weaponAngle = 95; p.trail = -140; }
-            else { p.shF = 70; p.elF = 5; p.weaponAngle = -55; p.trail = 150; p.lean = 20; }
-            if (i == 3) { p.hipF = 45; p.kneeF = 60; p.hipB = -25; p.kneeB = 30; }
+                p = aim(10, true);
+                p.lift = lifts[i];
+                p.weaponAngle = -30 - i * 5;
+                p.aura = 1;
+                p.auraColor = aura;
+            } else if (i < 2) {
+                p.shF = 170;
+                p.elF = 0;
+                p.weaponAngle = 95;
+                p.trail = -140;
+            } else {
+                p.shF = 70;
+                p.elF = 5;
+                p.weaponAngle = -55;
+                p.trail = 150;
+                p.lean = 20;
+            }
+            if (i == 3) {
+                p.hipF = 45;
+                p.kneeF = 60;
+                p.hipB = -25;
+                p.kneeB = 30;
+            }
             s.pose(HeroAction::Skill2, p, {archer ? box(10, 0, 130, 50) : high});
         }
         s.pose(HeroAction::Skill2, strike(g, 3, false));
@@ -501,17 +804,42 @@ ActorSpec buildHero(int type) {
     for (int i = 0; i < 7; ++i) {
         Pose p = stance(g, 0);
         p.lift = jump[i];
-        if (i == 0 || i == 6) { p.hipF = 50; p.kneeF = 75; p.hipB = -5; p.kneeB = 65; p.lean = 14; }
-        else { p.hipF = 55; p.kneeF = 85; p.hipB = 20; p.kneeB = 80; p.lean = 6; }
+        if (i == 0 || i == 6) {
+            p.hipF = 50;
+            p.kneeF = 75;
+            p.hipB = -5;
+            p.kneeB = 65;
+            p.lean = 14;
+        } else {
+            p.hipF = 55;
+            p.kneeF = 85;
+            p.hipB = 20;
+            p.kneeB = 80;
+            p.lean = 6;
+        }
         s.pose(HeroAction::Jump, p);
     }
     for (int i = 0; i < 7; ++i) {
         Pose p = stance(g, 0);
         p.lift = jump[i];
-        p.hipF = 88; p.kneeF = 4; p.hipB = -6; p.kneeB = 70; p.lean = -8; p.mouth = 1;
-        if (archer) { p.weaponAngle = -40; }
-        else if (i >= 1 && i <= 3) { p.shF = 80; p.elF = 5; p.weaponAngle = -20 - i * 8; p.trail = 70; }
-        if (i == 0 || i == 6) { p.hipF = 60; p.kneeF = 40; }
+        p.hipF = 88;
+        p.kneeF = 4;
+        p.hipB = -6;
+        p.kneeB = 70;
+        p.lean = -8;
+        p.mouth = 1;
+        if (archer) {
+            p.weaponAngle = -40;
+        } else if (i >= 1 && i <= 3) {
+            p.shF = 80;
+            p.elF = 5;
+            p.weaponAngle = -20 - i * 8;
+            p.trail = 70;
+        }
+        if (i == 0 || i == 6) {
+            p.hipF = 60;
+            p.kneeF = 40;
+        }
         s.pose(HeroAction::JumpKick, p, {box(4, jump[i], 66, 42)});
     }
     // 11 hurt.
@@ -524,42 +852,83 @@ ActorSpec buildHero(int type) {
     s.pose(HeroAction::KnockDown, fallen(0));
     s.pose(HeroAction::KnockDown, fallen(1));
     s.lying(HeroAction::KnockDown, fallen(2));
-    for (int i = 3; i < 11; ++i) s.lying(HeroAction::KnockDown, fallen(3));
+    for (int i = 3; i < 11; ++i)
+        s.lying(HeroAction::KnockDown, fallen(3));
     // 14: never started.
     s.pose(HeroAction::Spare14, stance(g, 1));
     // 15 victory pose.
     for (int t : {0, 1}) {
         Pose p = stance(g, 0);
-        p.mouth = t == 0 ? 1 : 0; p.lean = -4;
-        if (archer) { p.shF = 170; p.elF = 0; p.weaponAngle = 90; }
-        else { p.shF = 168 - t * 4; p.elF = 2; p.weaponAngle = 92 - t * 3; p.twoHanded = false; p.shB = 40; p.elB = 80; }
-        p.aura = 1; p.auraColor = hex(0xFFE082);
+        p.mouth = t == 0 ? 1 : 0;
+        p.lean = -4;
+        if (archer) {
+            p.shF = 170;
+            p.elF = 0;
+            p.weaponAngle = 90;
+        } else {
+            p.shF = 168 - t * 4;
+            p.elF = 2;
+            p.weaponAngle = 92 - t * 3;
+            p.twoHanded = false;
+            p.shB = 40;
+            p.elB = 80;
+        }
+        p.aura = 1;
+        p.auraColor = hex(0xFFE082);
         s.pose(HeroAction::Victory, p);
     }
     // 16 pick up an item.
     {
         Pose p = stance(g, 0);
-        p.twoHanded = false; p.lean = 38; p.hipF = 60; p.kneeF = 90; p.hipB = -15; p.kneeB = 70;
-        p.shB = 40; p.elB = 0;
-        if (g == Grip::Pole) p.weaponAngle = 80;
+        p.twoHanded = false;
+        p.lean = 38;
+        p.hipF = 60;
+        p.kneeF = 90;
+        p.hipB = -15;
+        p.kneeB = 70;
+        p.shB = 40;
+        p.elB = 0;
+        if (g == Grip::Pole)
+            p.weaponAngle = 80;
         s.pose(HeroAction::PickUp, p);
-        Pose q = p; q.shB = 20; q.lean = 45;
+        Pose q = p;
+        q.shB = 20;
+        q.lean = 45;
         s.pose(HeroAction::PickUp, q);
-        Pose r = stance(g, 0); r.shB = 150; r.elB = 10; r.twoHanded = false; r.mouth = 1;
-        if (g == Grip::Pole) r.weaponAngle = 80;
+        Pose r = stance(g, 0);
+        r.shB = 150;
+        r.elB = 10;
+        r.twoHanded = false;
+        r.mouth = 1;
+        if (g == Grip::Pole)
+            r.weaponAngle = 80;
         s.pose(HeroAction::PickUp, r);
         s.pose(HeroAction::PickUp, stance(g, 0));
     }
     // 17 skill 3: a whirlwind that strikes on both sides.
     {
         Box both = box(-62, 0, 142, 64);
-        Pose w = strike(g, 0, false); w.aura = 1; w.auraColor = aura;
+        Pose w = strike(g, 0, false);
+        w.aura = 1;
+        w.auraColor = aura;
         s.pose(HeroAction::Skill3, w);
         for (int i = 0; i < 6; ++i) {
             Pose p = lunge(stance(g, 0));
-            p.aura = 2; p.auraColor = aura; p.mouth = 1;
-            if (archer) { p = aim(i % 2 ? 10 : 4, true); p.weaponAngle = 20 + i * 25; p.aura = 2; p.auraColor = aura; }
-            else { p.shF = 90; p.elF = 0; p.weaponAngle = i % 2 ? 175 : 0; p.trail = 170; p.lean = 10 + (i % 2) * 8; }
+            p.aura = 2;
+            p.auraColor = aura;
+            p.mouth = 1;
+            if (archer) {
+                p = aim(i % 2 ? 10 : 4, true);
+                p.weaponAngle = 20 + i * 25;
+                p.aura = 2;
+                p.auraColor = aura;
+            } else {
+                p.shF = 90;
+                p.elF = 0;
+                p.weaponAngle = i % 2 ? 175 : 0;
+                p.trail = 170;
+                p.lean = 10 + (i % 2) * 8;
+            }
             s.pose(HeroAction::Skill3, p, {both});
         }
         s.pose(HeroAction::Skill3, strike(g, 3, false));
@@ -570,8 +939,21 @@ ActorSpec buildHero(int type) {
 // ---------------------------------------------------------------------------------------------
 // Enemies.
 
-enum class Move { Strike, Thrust, Kick, Shoot, ThrowBomb, ThrowHammers, Charge, LeapSlam, Pound,
-                  Spin, Dash, Fire, Tantrum };
+enum class Move {
+    Strike,
+    Thrust,
+    Kick,
+    Shoot,
+    ThrowBomb,
+    ThrowHammers,
+    Charge,
+    LeapSlam,
+    Pound,
+    Spin,
+    Dash,
+    Fire,
+    Tantrum
+};
 
 // How an enemy attack looks; its action number and step count come from the catalogue.
 struct EnemyAttack {
@@ -591,12 +973,21 @@ const EnemyPlan kEnemyPlans[] = {
     {Actor::Shejianbin, {{A1, Move::Shoot}, {A2, Move::Kick}}},
     {Actor::Chachabin, {{A1, Move::Thrust}, {A2, Move::Strike}, {A3, Move::Thrust}}},
     {Actor::Changqiangbin, {{A1, Move::Thrust}, {A2, Move::Strike}, {A3, Move::Thrust}}},
-    {Actor::Renzhebin, {{A1, Move::Strike}, {A2, Move::Dash}, {A3, Move::Dash}, {A4, Move::LeapSlam}, {A5, Move::Spin}}},
-    {Actor::Pangzibin, {{A1, Move::Strike}, {A2, Move::Charge}, {A3, Move::Strike}, {A4, Move::Charge}, {A5, Move::Charge}}},
-    {Actor::Feifei, {{A1, Move::Charge}, {A2, Move::ThrowBomb}, {A3, Move::ThrowHammers}, {A4, Move::Dash}, {A5, Move::Tantrum}}},
+    {Actor::Renzhebin,
+     {{A1, Move::Strike}, {A2, Move::Dash}, {A3, Move::Dash}, {A4, Move::LeapSlam}, {A5, Move::Spin}}},
+    {Actor::Pangzibin,
+     {{A1, Move::Strike}, {A2, Move::Charge}, {A3, Move::Strike}, {A4, Move::Charge}, {A5, Move::Charge}}},
+    {Actor::Feifei,
+     {{A1, Move::Charge}, {A2, Move::ThrowBomb}, {A3, Move::ThrowHammers}, {A4, Move::Dash}, {A5, Move::Tantrum}}},
     {Actor::Xiahoujie, {{A1, Move::Charge}, {A2, Move::Strike}}},
     {Actor::Lidian, {{A1, Move::Charge}, {A2, Move::Strike}}},
-    {Actor::Xiahoudun, {{A1, Move::Strike}, {A2, Move::Thrust}, {A3, Move::Fire}, {A4, Move::LeapSlam}, {A5, Move::Spin}, {A6, Move::ThrowBomb}}},
+    {Actor::Xiahoudun,
+     {{A1, Move::Strike},
+      {A2, Move::Thrust},
+      {A3, Move::Fire},
+      {A4, Move::LeapSlam},
+      {A5, Move::Spin},
+      {A6, Move::ThrowBomb}}},
     {Actor::Xuzhu, {{A1, Move::Charge}, {A2, Move::Charge}, {A3, Move::Pound}, {A4, Move::Strike}}},
     {Actor::Meimei, {{A1, Move::Dash}, {A2, Move::Strike}, {A3, Move::Spin}, {A4, Move::Kick}}},
     {Actor::Meiya, {{A1, Move::Dash}, {A2, Move::Strike}, {A3, Move::Spin}, {A4, Move::Kick}}},
@@ -606,7 +997,8 @@ const EnemyPlan kEnemyPlans[] = {
     {Actor::Caoren, {{A1, Move::Strike}, {A2, Move::Dash}, {A3, Move::Spin}, {A4, Move::Charge}}},
 };
 
-void enemyAttack(Script& s, int type, const EnemyAttack& a) {
+void enemyAttack(Script& s, int type, const EnemyAttack& a)
+{
     Grip g = s.grip();
     const int D = kStandoff[type];
     // The blow covers a hero standing anywhere from close by out to where this enemy may have
@@ -619,10 +1011,14 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
         // windup for the first steps, the blow in the middle, recovery at the end
         int blow = n / 2;
         for (int i = 0; i < n; ++i) {
-            if (i < blow - 1) s.pose(a.action, i == 0 ? stance(g, 1) : strike(g, 0, thrust));
-            else if (i == blow - 1) s.pose(a.action, strike(g, 0, thrust));
-            else if (i <= blow + 1) s.pose(a.action, strike(g, i == blow ? 1 : 2, thrust), {reach});
-            else s.pose(a.action, strike(g, 3, thrust));
+            if (i < blow - 1)
+                s.pose(a.action, i == 0 ? stance(g, 1) : strike(g, 0, thrust));
+            else if (i == blow - 1)
+                s.pose(a.action, strike(g, 0, thrust));
+            else if (i <= blow + 1)
+                s.pose(a.action, strike(g, i == blow ? 1 : 2, thrust), {reach});
+            else
+                s.pose(a.action, strike(g, 3, thrust));
         }
     };
     switch (a.move) {
@@ -631,16 +1027,20 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
     case Move::Kick: {
         int blow = n / 2;
         for (int i = 0; i < n; ++i) {
-            if (i < blow) s.pose(a.action, kick(g, 0));
-            else if (i <= blow + 1) s.pose(a.action, kick(g, 1), {reach});
-            else s.pose(a.action, kick(g, 3));
+            if (i < blow)
+                s.pose(a.action, kick(g, 0));
+            else if (i <= blow + 1)
+                s.pose(a.action, kick(g, 1), {reach});
+            else
+                s.pose(a.action, kick(g, 3));
         }
         break;
     }
     case Move::Shoot: {
         // Draw over six steps; the arrow leaves at step 6.
         const int draws[] = {2, 4, 6, 8, 10, 10};
-        for (int d : draws) s.pose(a.action, aim(d, true));
+        for (int d : draws)
+            s.pose(a.action, aim(d, true));
         s.pose(a.action, aim(0, false));
         break;
     }
@@ -648,9 +1048,20 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
         // The bomb leaves the hand at step 5.
         Pose p = stance(g, 0);
         p.hideWeapon = true;
-        Pose wind = p; wind.shF = -40; wind.elF = 30; wind.lean = -10; wind.shB = 60; wind.elB = 40;
-        Pose toss = p; toss.shF = 150; toss.elF = 0; toss.lean = 14; toss.mouth = 1;
-        Pose follow = p; follow.shF = 100; follow.lean = 10;
+        Pose wind = p;
+        wind.shF = -40;
+        wind.elF = 30;
+        wind.lean = -10;
+        wind.shB = 60;
+        wind.elB = 40;
+        Pose toss = p;
+        toss.shF = 150;
+        toss.elF = 0;
+        toss.lean = 14;
+        toss.mouth = 1;
+        Pose follow = p;
+        follow.shF = 100;
+        follow.lean = 10;
         for (int i = 0; i < n; ++i)
             s.pose(a.action, i < 4 ? wind : i == 4 ? toss : follow);
         break;
@@ -659,35 +1070,82 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
         // Two hammers: the first flies from step 3, the second from step 6.
         Pose p = stance(g, 0);
         p.hideWeapon = true;
-        Pose wind = p; wind.shF = -50; wind.elF = 40; wind.lean = -10;
-        Pose toss = p; toss.shF = 140; toss.elF = 0; toss.lean = 12; toss.mouth = 1;
-        Pose wind2 = p; wind2.shB = -50; wind2.elB = 40; wind2.lean = -10;
-        Pose toss2 = p; toss2.shB = 140; toss2.elB = 0; toss2.lean = 12; toss2.mouth = 1;
+        Pose wind = p;
+        wind.shF = -50;
+        wind.elF = 40;
+        wind.lean = -10;
+        Pose toss = p;
+        toss.shF = 140;
+        toss.elF = 0;
+        toss.lean = 12;
+        toss.mouth = 1;
+        Pose wind2 = p;
+        wind2.shB = -50;
+        wind2.elB = 40;
+        wind2.lean = -10;
+        Pose toss2 = p;
+        toss2.shB = 140;
+        toss2.elB = 0;
+        toss2.lean = 12;
+        toss2.mouth = 1;
         const Pose* seq[] = {&wind, &wind, &toss, &wind2, &wind2, &toss2, &p, &p};
-        for (int i = 0; i < n; ++i) s.pose(a.action, *seq[std::min(i, 7)]);
+        for (int i = 0; i < n; ++i)
+            s.pose(a.action, *seq[std::min(i, 7)]);
         break;
     }
     case Move::Charge: {
         // Lowered weapon or shoulder, running; the blow lands all the way.
         for (int i = 0; i < n; ++i) {
-            if (i < 2) { Pose p = strike(g, 0, true); p.lean = -6; s.pose(a.action, p); continue; }
-            if (i >= n - 2) { s.pose(a.action, strike(g, 3, true)); continue; }
+            if (i < 2) {
+                Pose p = strike(g, 0, true);
+                p.lean = -6;
+                s.pose(a.action, p);
+                continue;
+            }
+            if (i >= n - 2) {
+                s.pose(a.action, strike(g, 3, true));
+                continue;
+            }
             Pose p = walk(g, (i * 2) % 6);
-            p.lean = 22; p.mouth = 1;
-            if (g == Grip::Pole) { p.shF = 86; p.elF = 2; p.weaponAngle = 0; p.twoHanded = true; }
-            else if (g == Grip::Blade) { p.shF = 80; p.elF = 5; p.weaponAngle = 10; }
-            else { p.shF = 60; p.elF = 40; p.lean = 30; }
+            p.lean = 22;
+            p.mouth = 1;
+            if (g == Grip::Pole) {
+                p.shF = 86;
+                p.elF = 2;
+                p.weaponAngle = 0;
+                p.twoHanded = true;
+            } else if (g == Grip::Blade) {
+                p.shF = 80;
+                p.elF = 5;
+                p.weaponAngle = 10;
+            } else {
+                p.shF = 60;
+                p.elF = 40;
+                p.lean = 30;
+            }
             s.pose(a.action, p, {reach});
         }
         break;
     }
     case Move::Dash: {
         for (int i = 0; i < n; ++i) {
-            if (i == 0) { s.pose(a.action, strike(g, 0, false)); continue; }
-            if (i >= n - 2) { s.pose(a.action, strike(g, 3, false)); continue; }
+            if (i == 0) {
+                s.pose(a.action, strike(g, 0, false));
+                continue;
+            }
+            if (i >= n - 2) {
+                s.pose(a.action, strike(g, 3, false));
+                continue;
+            }
             Pose p = strike(g, 1 + (i % 2), false);
-            p.lean = 24; p.hipF = 60; p.kneeF = 30; p.hipB = -40; p.kneeB = 10;
-            if (g == Grip::Fists) { p = kick(g, 1); }
+            p.lean = 24;
+            p.hipF = 60;
+            p.kneeF = 30;
+            p.hipB = -40;
+            p.kneeB = 10;
+            if (g == Grip::Fists) {
+                p = kick(g, 1);
+            }
             s.pose(a.action, p, {reach});
         }
         break;
@@ -697,16 +1155,37 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
         int slam = n >= 12 ? 11 : n - 3;
         for (int i = 0; i < n; ++i) {
             Pose p = stance(g, 0);
-            if (i < 2) { p.hipF = 60; p.kneeF = 90; p.hipB = -10; p.kneeB = 80; p.lean = 20; s.pose(a.action, p); continue; }
+            if (i < 2) {
+                p.hipF = 60;
+                p.kneeF = 90;
+                p.hipB = -10;
+                p.kneeB = 80;
+                p.lean = 20;
+                s.pose(a.action, p);
+                continue;
+            }
             if (i < slam) {
                 double t = (i - 2 + 0.5) / (slam - 2);
                 p.lift = 40 * std::sin(t * M_PI);
-                p.hipF = 55; p.kneeF = 85; p.hipB = 20; p.kneeB = 80; p.shF = 170; p.elF = 0; p.weaponAngle = 100;
+                p.hipF = 55;
+                p.kneeF = 85;
+                p.hipB = 20;
+                p.kneeB = 80;
+                p.shF = 170;
+                p.elF = 0;
+                p.weaponAngle = 100;
                 s.pose(a.action, p);
                 continue;
             }
             if (i <= slam + 1) {
-                p = lunge(p); p.shF = 70; p.elF = 4; p.weaponAngle = -50; p.trail = 150; p.mouth = 1; p.aura = 3; p.auraColor = hex(0xFFB74D);
+                p = lunge(p);
+                p.shF = 70;
+                p.elF = 4;
+                p.weaponAngle = -50;
+                p.trail = 150;
+                p.mouth = 1;
+                p.aura = 3;
+                p.auraColor = hex(0xFFB74D);
                 s.pose(a.action, p, {wide});
                 continue;
             }
@@ -715,20 +1194,42 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
         break;
     }
     case Move::Pound: {
-        Pose raise = stance(g, 0); raise.shF = 175; raise.elF = 0; raise.weaponAngle = 100; raise.lean = -8; raise.mouth = 1;
-        Pose pound = lunge(stance(g, 0)); pound.shF = 60; pound.elF = 0; pound.weaponAngle = -70; pound.trail = 160; pound.aura = 3; pound.auraColor = hex(0xFFB74D);
+        Pose raise = stance(g, 0);
+        raise.shF = 175;
+        raise.elF = 0;
+        raise.weaponAngle = 100;
+        raise.lean = -8;
+        raise.mouth = 1;
+        Pose pound = lunge(stance(g, 0));
+        pound.shF = 60;
+        pound.elF = 0;
+        pound.weaponAngle = -70;
+        pound.trail = 160;
+        pound.aura = 3;
+        pound.auraColor = hex(0xFFB74D);
         for (int i = 0; i < n; ++i) {
-            if (i < 3) s.pose(a.action, raise);
-            else if (i <= 4) s.pose(a.action, pound, {wide});
-            else s.pose(a.action, strike(g, 3, false));
+            if (i < 3)
+                s.pose(a.action, raise);
+            else if (i <= 4)
+                s.pose(a.action, pound, {wide});
+            else
+                s.pose(a.action, strike(g, 3, false));
         }
         break;
     }
     case Move::Spin: {
         for (int i = 0; i < n; ++i) {
-            if (i == 0 || i == n - 1) { s.pose(a.action, stance(g, 1)); continue; }
+            if (i == 0 || i == n - 1) {
+                s.pose(a.action, stance(g, 1));
+                continue;
+            }
             Pose p = lunge(stance(g, 0));
-            p.aura = 2; p.auraColor = hex(0xB0BEC5); p.shF = 90; p.elF = 0; p.weaponAngle = i % 2 ? 180 : 0; p.trail = 160;
+            p.aura = 2;
+            p.auraColor = hex(0xB0BEC5);
+            p.shF = 90;
+            p.elF = 0;
+            p.weaponAngle = i % 2 ? 180 : 0;
+            p.trail = 160;
             s.pose(a.action, p, {wide});
         }
         break;
@@ -736,25 +1237,37 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a) {
     case Move::Fire: {
         for (int i = 0; i < n; ++i) {
             Pose p = stance(g, 0);
-            p.lean = -6; p.mouth = 1;
-            if (i >= 2 && i < n - 1) { p.breath = true; s.pose(a.action, p, {box(8, 18, front - 8, 40)}); }
-            else s.pose(a.action, p);
+            p.lean = -6;
+            p.mouth = 1;
+            if (i >= 2 && i < n - 1) {
+                p.breath = true;
+                s.pose(a.action, p, {box(8, 18, front - 8, 40)});
+            } else
+                s.pose(a.action, p);
         }
         break;
     }
     case Move::Tantrum: {
         for (int i = 0; i < n; ++i) {
             Pose p = stance(g, 0);
-            p.hipF = i % 2 ? 70 : 10; p.kneeF = i % 2 ? 80 : 5; p.shF = 150; p.shB = 140; p.mouth = 1; p.lean = -6;
-            if (i >= 2 && i < n - 1) s.pose(a.action, p, {reach});
-            else s.pose(a.action, p);
+            p.hipF = i % 2 ? 70 : 10;
+            p.kneeF = i % 2 ? 80 : 5;
+            p.shF = 150;
+            p.shB = 140;
+            p.mouth = 1;
+            p.lean = -6;
+            if (i >= 2 && i < n - 1)
+                s.pose(a.action, p, {reach});
+            else
+                s.pose(a.action, p);
         }
         break;
     }
     }
 }
 
-ActorSpec buildEnemy(int type) {
+ActorSpec buildEnemy(int type)
+{
     ActorSpec spec;
     spec.name = kActorTypes[type - 1].name;
     spec.type = type;
@@ -762,18 +1275,22 @@ ActorSpec buildEnemy(int type) {
     Grip g = s.grip();
     const EnemyPlan* plan = nullptr;
     for (const EnemyPlan& p : kEnemyPlans)
-        if (p.type == type) plan = &p;
-    if (!plan) throw std::runtime_error("no plan for enemy type");
+        if (p.type == type)
+            plan = &p;
+    if (!plan)
+        throw std::runtime_error("no plan for enemy type");
 
     idleAndWalk(s, EnemyAction::Idle, EnemyAction::Walk);
-    for (int t = 0; t < 3; ++t) s.pose(EnemyAction::Hurt, hurt(g, t));
+    for (int t = 0; t < 3; ++t)
+        s.pose(EnemyAction::Hurt, hurt(g, t));
     // 3 knocked down: falls, lies, and gets up through the last steps (bosses see them).
     {
         int n = actorActionSteps(type, EnemyAction::KnockDown);
         s.pose(EnemyAction::KnockDown, fallen(0));
         s.pose(EnemyAction::KnockDown, fallen(1));
         s.lying(EnemyAction::KnockDown, fallen(2));
-        for (int i = 3; i < n - 5; ++i) s.lying(EnemyAction::KnockDown, fallen(i % 4 == 3 ? 2 : 3));
+        for (int i = 3; i < n - 5; ++i)
+            s.lying(EnemyAction::KnockDown, fallen(i % 4 == 3 ? 2 : 3));
         s.lying(EnemyAction::KnockDown, fallen(2));
         s.pose(EnemyAction::KnockDown, kneel(g, 0));
         s.pose(EnemyAction::KnockDown, kneel(g, 0));
@@ -784,66 +1301,108 @@ ActorSpec buildEnemy(int type) {
     s.pose(EnemyAction::Death, fallen(0));
     s.pose(EnemyAction::Death, fallen(1));
     for (int i = 2; i < 12; ++i) {
-        if (i >= 5 && i % 2 == 1) s.step(EnemyAction::Death, -1, {s.lyingBody()});
-        else s.lying(EnemyAction::Death, fallen(3));
+        if (i >= 5 && i % 2 == 1)
+            s.step(EnemyAction::Death, -1, {s.lyingBody()});
+        else
+            s.lying(EnemyAction::Death, fallen(3));
     }
     // 5 held: dangling and kicking.
     for (int t = 0; t < 2; ++t) {
         Pose p = hurt(g, 0);
-        p.lift = 4; p.shF = 130 + t * 20; p.shB = 110 - t * 20; p.hipF = t ? 40 : 5; p.kneeF = t ? 50 : 10; p.hipB = t ? -10 : 25;
+        p.lift = 4;
+        p.shF = 130 + t * 20;
+        p.shB = 110 - t * 20;
+        p.hipF = t ? 40 : 5;
+        p.kneeF = t ? 50 : 10;
+        p.hipB = t ? -10 : 25;
         s.pose(EnemyAction::Held, p);
     }
     // 6 thrown: flies flat, bounces, lies, gets up at the end.
     {
         const double lifts[] = {12, 14, 12, 10, 7, 4};
-        Pose first = fallen(1); first.lift = 12;
+        Pose first = fallen(1);
+        first.lift = 12;
         s.pose(EnemyAction::Thrown, first);
-        for (int i = 1; i < 6; ++i) { Pose p = fallen(2, lifts[i]); p.mouth = 2; p.eyesClosed = false; s.lying(EnemyAction::Thrown, p); }
+        for (int i = 1; i < 6; ++i) {
+            Pose p = fallen(2, lifts[i]);
+            p.mouth = 2;
+            p.eyesClosed = false;
+            s.lying(EnemyAction::Thrown, p);
+        }
         s.lying(EnemyAction::Thrown, fallen(2));
         s.lying(EnemyAction::Thrown, fallen(2, 3));
-        for (int i = 8; i < 14; ++i) s.lying(EnemyAction::Thrown, fallen(3));
+        for (int i = 8; i < 14; ++i)
+            s.lying(EnemyAction::Thrown, fallen(3));
         s.pose(EnemyAction::Thrown, kneel(g, 0));
         s.pose(EnemyAction::Thrown, kneel(g, 1));
     }
-    for (const EnemyAttack& a : plan->attacks) enemyAttack(s, type, a);
+    for (const EnemyAttack& a : plan->attacks)
+        enemyAttack(s, type, a);
     return spec;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Projectiles and the box.
 
-void drawArrow(cairo_t* cr, double ppp) {
+void drawArrow(cairo_t* cr, double ppp)
+{
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_source_rgb(cr, 0.1, 0.08, 0.06);
     cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, 0, 0); cairo_line_to(cr, 30, 0); cairo_stroke(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 30, 0);
+    cairo_stroke(cr);
     cairo_set_source_rgb(cr, 0.62, 0.42, 0.2);
     cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 0, 0); cairo_line_to(cr, 30, 0); cairo_stroke(cr);
-    cairo_move_to(cr, 29, -2.4); cairo_line_to(cr, 36, 0); cairo_line_to(cr, 29, 2.4); cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.85, 0.87, 0.9); cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1); cairo_set_line_width(cr, 0.6); cairo_stroke(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 30, 0);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 29, -2.4);
+    cairo_line_to(cr, 36, 0);
+    cairo_line_to(cr, 29, 2.4);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.87, 0.9);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
     for (double y : {-2.5, 2.5}) {
-        cairo_move_to(cr, 0, 0); cairo_line_to(cr, -3, y); cairo_line_to(cr, 5, 0); cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95); cairo_fill(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, -3, y);
+        cairo_line_to(cr, 5, 0);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+        cairo_fill(cr);
     }
     // Speed streak.
     cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
     cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, -14, -1.5); cairo_line_to(cr, -3, -1.5); cairo_stroke(cr);
-    cairo_move_to(cr, -10, 1.5); cairo_line_to(cr, -2, 1.5); cairo_stroke(cr);
+    cairo_move_to(cr, -14, -1.5);
+    cairo_line_to(cr, -3, -1.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -10, 1.5);
+    cairo_line_to(cr, -2, 1.5);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
-ActorSpec buildArrow() {
+ActorSpec buildArrow()
+{
     ActorSpec spec;
     spec.type = kActorArrow;
     spec.name = kActorTypes[spec.type - 1].name;
     // Each action waits (nothing shown) until the shot leaves the bow, then flies.
-    struct Flight { int steps; int firstFlying; int height; };
-    const Flight flights[] = {{ActorSteps::kArrow[0], 6, 36}, {ActorSteps::kArrow[1], 4, 30}, {ActorSteps::kArrow[2], 9, 42}, {ActorSteps::kArrow[3], 4, 36}};
+    struct Flight {
+        int steps;
+        int firstFlying;
+        int height;
+    };
+    const Flight flights[] = {{ActorSteps::kArrow[0], 6, 36},
+                              {ActorSteps::kArrow[1], 4, 30},
+                              {ActorSteps::kArrow[2], 9, 42},
+                              {ActorSteps::kArrow[3], 4, 36}};
     for (int a = 0; a < 4; ++a) {
         const Flight& f = flights[a];
         int h = f.height;
@@ -867,39 +1426,53 @@ ActorSpec buildArrow() {
     return spec;
 }
 
-void drawBomb(cairo_t* cr, double ppp, double spin) {
+void drawBomb(cairo_t* cr, double ppp, double spin)
+{
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
     cairo_rotate(cr, spin);
     cairo_arc(cr, 0, 0, 6, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.12, 0.12, 0.14); cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0); cairo_set_line_width(cr, 0.8); cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
     cairo_arc(cr, -2, -2, 2, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35); cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.7, 0.55, 0.3); cairo_set_line_width(cr, 1.4);
-    cairo_move_to(cr, 3, -5); cairo_curve_to(cr, 5, -8, 7, -8, 8, -10); cairo_stroke(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.7, 0.55, 0.3);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 3, -5);
+    cairo_curve_to(cr, 5, -8, 7, -8, 8, -10);
+    cairo_stroke(cr);
     cairo_arc(cr, 8.5, -10.5, 2.2, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 1, 0.75, 0.1); cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 0.75, 0.1);
+    cairo_fill(cr);
     cairo_arc(cr, 8.5, -10.5, 1, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 1, 1, 0.8); cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 0.8);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void drawBlast(cairo_t* cr, double ppp, double size, double smoke) {
+void drawBlast(cairo_t* cr, double ppp, double size, double smoke)
+{
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
     // Fire ball on the ground, then smoke that thins out.
     const int spikes = 12;
     if (smoke < 0.5) {
         for (int layer = 0; layer < 3; ++layer) {
-            double r = size * (1 - layer * 0.28) * (1 - 2 * smoke);  // the flames die down as the smoke rises
+            double r = size * (1 - layer * 0.28) * (1 - 2 * smoke); // the flames die down as the smoke rises
             // A spiky dome over the ground, closed along the ground line.
             cairo_new_path(cr);
             for (int i = 0; i <= spikes * 2; ++i) {
                 double a = M_PI * i / (spikes * 2);
                 double rr = (i % 2 ? r * 0.72 : r);
                 double x = std::cos(a) * rr, y = -std::sin(a) * rr * 1.05;
-                if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+                if (i == 0)
+                    cairo_move_to(cr, x, y);
+                else
+                    cairo_line_to(cr, x, y);
             }
             cairo_close_path(cr);
             static const double col[3][3] = {{0.85, 0.2, 0.05}, {1, 0.55, 0.1}, {1, 0.92, 0.5}};
@@ -919,7 +1492,8 @@ void drawBlast(cairo_t* cr, double ppp, double size, double smoke) {
     cairo_restore(cr);
 }
 
-ActorSpec buildBomb() {
+ActorSpec buildBomb()
+{
     ActorSpec spec;
     spec.type = kActorBomb;
     spec.name = kActorTypes[spec.type - 1].name;
@@ -943,10 +1517,11 @@ ActorSpec buildBomb() {
         } else if (i >= 12) {
             double size = i < 16 ? 18 + (i - 12) * 6 : 36;
             double smoke = i < 17 ? 0 : std::min(1.0, (i - 17) / 20.0);
-            int key = i < 17 ? i : 17 + (i - 17) / 3;  // smoke changes every third step
+            int key = i < 17 ? i : 17 + (i - 17) / 3; // smoke changes every third step
             (void)key;
             st.visual = spec.addVisual([size, smoke](cairo_t* cr, double ppp) { drawBlast(cr, ppp, size, smoke); });
-            if (i < 16) st.attack = {box(-size, 0, size * 2, size * 1.4)};
+            if (i < 16)
+                st.attack = {box(-size, 0, size * 2, size * 1.4)};
             st.body = {box(-16, 0, 32, 20)};
         }
         steps.push_back(st);
@@ -954,28 +1529,41 @@ ActorSpec buildBomb() {
     return spec;
 }
 
-void drawHammer(cairo_t* cr, double ppp) {
+void drawHammer(cairo_t* cr, double ppp)
+{
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_source_rgb(cr, 0.1, 0.08, 0.06);
     cairo_set_line_width(cr, 3.6);
-    cairo_move_to(cr, -9, 0); cairo_line_to(cr, 6, 0); cairo_stroke(cr);
+    cairo_move_to(cr, -9, 0);
+    cairo_line_to(cr, 6, 0);
+    cairo_stroke(cr);
     cairo_set_source_rgb(cr, 0.55, 0.35, 0.18);
     cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, -9, 0); cairo_line_to(cr, 6, 0); cairo_stroke(cr);
+    cairo_move_to(cr, -9, 0);
+    cairo_line_to(cr, 6, 0);
+    cairo_stroke(cr);
     cairo_rectangle(cr, 4, -6, 8, 12);
-    cairo_set_source_rgb(cr, 0.45, 0.47, 0.5); cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1); cairo_set_line_width(cr, 0.9); cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.47, 0.5);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
-ActorSpec buildHammer() {
+ActorSpec buildHammer()
+{
     ActorSpec spec;
     spec.type = kActorHammer;
     spec.name = kActorTypes[spec.type - 1].name;
     // One picture turned a quarter at a time through the part's rotation flags.
-    struct Throw { int steps; int firstFlying; int height; };
+    struct Throw {
+        int steps;
+        int firstFlying;
+        int height;
+    };
     const Throw throws[] = {{ActorSteps::kHammer[0], 3, 34}, {ActorSteps::kHammer[1], 6, 46}};
     const int spin[] = {0, 16, 8, 4};
     for (const Throw& t : throws) {
@@ -1001,114 +1589,198 @@ ActorSpec buildHammer() {
     return spec;
 }
 
-void drawCrate(cairo_t* cr, double ppp, double crack, double shake) {
+void drawCrate(cairo_t* cr, double ppp, double crack, double shake)
+{
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
     cairo_translate(cr, shake, 0);
     const double w = 30, h = 28;
     cairo_rectangle(cr, -w / 2, -h, w, h);
-    cairo_set_source_rgb(cr, 0.62, 0.4, 0.2); cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.2, 0.12, 0.06); cairo_set_line_width(cr, 1.4); cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.62, 0.4, 0.2);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.12, 0.06);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
     cairo_set_line_width(cr, 2.4);
     cairo_set_source_rgb(cr, 0.42, 0.26, 0.12);
-    cairo_move_to(cr, -w / 2 + 2, -2); cairo_line_to(cr, w / 2 - 2, -h + 2); cairo_stroke(cr);
-    cairo_move_to(cr, -w / 2 + 2, -h + 2); cairo_line_to(cr, w / 2 - 2, -2); cairo_stroke(cr);
+    cairo_move_to(cr, -w / 2 + 2, -2);
+    cairo_line_to(cr, w / 2 - 2, -h + 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -w / 2 + 2, -h + 2);
+    cairo_line_to(cr, w / 2 - 2, -2);
+    cairo_stroke(cr);
     cairo_rectangle(cr, -w / 2, -h, w, h);
     cairo_set_line_width(cr, 3);
-    cairo_set_source_rgb(cr, 0.5, 0.32, 0.15); cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.5, 0.32, 0.15);
+    cairo_stroke(cr);
     // Iron corners.
     for (double x : {-w / 2, w / 2 - 5})
         for (double y : {-h, -5.0}) {
             cairo_rectangle(cr, x, y, 5, 5);
-            cairo_set_source_rgb(cr, 0.3, 0.3, 0.32); cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.3, 0.3, 0.32);
+            cairo_fill(cr);
         }
     if (crack > 0) {
         cairo_set_source_rgb(cr, 0.08, 0.05, 0.02);
         cairo_set_line_width(cr, 1.2);
-        cairo_move_to(cr, -3, -h); cairo_line_to(cr, 1, -h + 8); cairo_line_to(cr, -4, -h + 14);
-        if (crack > 1) { cairo_line_to(cr, 3, -h + 22); cairo_line_to(cr, 0, 0); }
+        cairo_move_to(cr, -3, -h);
+        cairo_line_to(cr, 1, -h + 8);
+        cairo_line_to(cr, -4, -h + 14);
+        if (crack > 1) {
+            cairo_line_to(cr, 3, -h + 22);
+            cairo_line_to(cr, 0, 0);
+        }
         cairo_stroke(cr);
     }
     cairo_restore(cr);
 }
 
-void drawDebris(cairo_t* cr, double ppp, double spread, double fall) {
+void drawDebris(cairo_t* cr, double ppp, double spread, double fall)
+{
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
-    const double planks[6][3] = {{-1, 1.2, 0.4}, {1, 1.0, -0.6}, {-0.6, 1.6, 1.2}, {0.7, 1.5, -1.1}, {0, 1.9, 0.2}, {-1.2, 0.6, 2.0}};
+    const double planks[6][3] = {{-1, 1.2, 0.4},   {1, 1.0, -0.6}, {-0.6, 1.6, 1.2},
+                                 {0.7, 1.5, -1.1}, {0, 1.9, 0.2},  {-1.2, 0.6, 2.0}};
     for (const auto& pl : planks) {
         double x = pl[0] * spread, y = -(1 - fall) * pl[1] * spread - 4;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, pl[2] * (0.5 + spread / 20));
         cairo_rectangle(cr, -7, -2, 14, 4);
-        cairo_set_source_rgb(cr, 0.6, 0.38, 0.18); cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.2, 0.12, 0.06); cairo_set_line_width(cr, 0.8); cairo_stroke(cr);
+        cairo_set_source_rgb(cr, 0.6, 0.38, 0.18);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.12, 0.06);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
         cairo_restore(cr);
     }
     if (fall < 0.5) {
         cairo_arc(cr, 0, -12, spread * 0.9, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 0.9, 0.85, 0.7, 0.35 * (1 - fall * 2)); cairo_fill(cr);
-    }
-    cairo_restore(cr);
-}
-
-// The seven items a broken box can reveal: three foods that heal, four treasures.
-void drawItem(cairo_t* cr, double ppp, int item, double glint) {
-    cairo_save(cr);
-    cairo_scale(cr, ppp, ppp);
-    auto ellipse = [&](double x, double y, double rx, double ry) {
-        cairo_save(cr); cairo_translate(cr, x, y); cairo_scale(cr, rx, ry);
-        cairo_new_path(cr); cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI); cairo_restore(cr);
-    };
-    auto ink = [&]() { cairo_set_source_rgb(cr, 0.15, 0.1, 0.05); cairo_set_line_width(cr, 0.9); cairo_stroke(cr); };
-    ellipse(0, -1, 12, 3);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.25); cairo_fill(cr);
-    switch (item) {
-    case 2:  // steamed bun
-        ellipse(0, -6, 9, 6); cairo_set_source_rgb(cr, 0.98, 0.95, 0.88); cairo_fill_preserve(cr); ink();
-        cairo_move_to(cr, -3, -11); cairo_line_to(cr, 0, -8); cairo_line_to(cr, 3, -11);
-        cairo_set_source_rgb(cr, 0.6, 0.5, 0.4); cairo_set_line_width(cr, 0.8); cairo_stroke(cr);
-        break;
-    case 3:  // roast leg
-        ellipse(-2, -7, 8, 6); cairo_set_source_rgb(cr, 0.72, 0.38, 0.12); cairo_fill_preserve(cr); ink();
-        cairo_rectangle(cr, 5, -8.5, 7, 3); cairo_set_source_rgb(cr, 0.97, 0.95, 0.9); cairo_fill_preserve(cr); ink();
-        break;
-    case 4:  // whole roast chicken on a plate
-        ellipse(0, -3, 13, 3.5); cairo_set_source_rgb(cr, 0.9, 0.92, 0.95); cairo_fill_preserve(cr); ink();
-        ellipse(0, -9, 10, 7); cairo_set_source_rgb(cr, 0.8, 0.45, 0.12); cairo_fill_preserve(cr); ink();
-        ellipse(-3, -12, 3, 2); cairo_set_source_rgba(cr, 1, 1, 1, 0.4); cairo_fill(cr);
-        break;
-    case 5:  // gold ingot
-        cairo_move_to(cr, -11, -9); cairo_curve_to(cr, -8, -2, 8, -2, 11, -9); cairo_line_to(cr, 7, -1); cairo_line_to(cr, -7, -1); cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.98, 0.78, 0.2); cairo_fill_preserve(cr); ink();
-        ellipse(0, -8, 4.5, 3.5); cairo_set_source_rgb(cr, 1, 0.86, 0.35); cairo_fill_preserve(cr); ink();
-        break;
-    case 6:  // jade disc
-        ellipse(0, -8, 8, 7); cairo_set_source_rgb(cr, 0.3, 0.75, 0.5); cairo_fill_preserve(cr); ink();
-        ellipse(0, -8, 2.6, 2.3); cairo_set_source_rgb(cr, 0.15, 0.1, 0.05); cairo_fill(cr);
-        break;
-    case 7:  // string of coins
-        for (int i = 0; i < 4; ++i) {
-            ellipse(-7 + i * 4.5, -5 - (i % 2), 3.6, 3.6); cairo_set_source_rgb(cr, 0.85, 0.65, 0.2); cairo_fill_preserve(cr); ink();
-            cairo_rectangle(cr, -8 + i * 4.5, -6 - (i % 2), 2, 2); cairo_set_source_rgb(cr, 0.3, 0.2, 0.1); cairo_fill(cr);
-        }
-        break;
-    case 8:  // pearl
-        ellipse(0, -7, 6.5, 6.5); cairo_set_source_rgb(cr, 0.92, 0.9, 0.98); cairo_fill_preserve(cr); ink();
-        ellipse(-2, -9, 2, 1.6); cairo_set_source_rgba(cr, 1, 1, 1, 0.9); cairo_fill(cr);
-        break;
-    }
-    if (glint > 0) {
-        cairo_set_source_rgba(cr, 1, 1, 0.85, 0.95);
-        cairo_move_to(cr, 7, -16); cairo_line_to(cr, 8, -13); cairo_line_to(cr, 11, -12); cairo_line_to(cr, 8, -11);
-        cairo_line_to(cr, 7, -8); cairo_line_to(cr, 6, -11); cairo_line_to(cr, 3, -12); cairo_line_to(cr, 6, -13); cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 0.9, 0.85, 0.7, 0.35 * (1 - fall * 2));
         cairo_fill(cr);
     }
     cairo_restore(cr);
 }
 
-ActorSpec buildBox() {
+// The seven items a broken box can reveal: three foods that heal, four treasures.
+void drawItem(cairo_t* cr, double ppp, int item, double glint)
+{
+    cairo_save(cr);
+    cairo_scale(cr, ppp, ppp);
+    auto ellipse = [&](double x, double y, double rx, double ry) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, rx, ry);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    auto ink = [&]() {
+        cairo_set_source_rgb(cr, 0.15, 0.1, 0.05);
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+    };
+    ellipse(0, -1, 12, 3);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+    cairo_fill(cr);
+    switch (item) {
+    case 2: // steamed bun
+        ellipse(0, -6, 9, 6);
+        cairo_set_source_rgb(cr, 0.98, 0.95, 0.88);
+        cairo_fill_preserve(cr);
+        ink();
+        cairo_move_to(cr, -3, -11);
+        cairo_line_to(cr, 0, -8);
+        cairo_line_to(cr, 3, -11);
+        cairo_set_source_rgb(cr, 0.6, 0.5, 0.4);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        break;
+    case 3: // roast leg
+        ellipse(-2, -7, 8, 6);
+        cairo_set_source_rgb(cr, 0.72, 0.38, 0.12);
+        cairo_fill_preserve(cr);
+        ink();
+        cairo_rectangle(cr, 5, -8.5, 7, 3);
+        cairo_set_source_rgb(cr, 0.97, 0.95, 0.9);
+        cairo_fill_preserve(cr);
+        ink();
+        break;
+    case 4: // whole roast chicken on a plate
+        ellipse(0, -3, 13, 3.5);
+        cairo_set_source_rgb(cr, 0.9, 0.92, 0.95);
+        cairo_fill_preserve(cr);
+        ink();
+        ellipse(0, -9, 10, 7);
+        cairo_set_source_rgb(cr, 0.8, 0.45, 0.12);
+        cairo_fill_preserve(cr);
+        ink();
+        ellipse(-3, -12, 3, 2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
+        cairo_fill(cr);
+        break;
+    case 5: // gold ingot
+        cairo_move_to(cr, -11, -9);
+        cairo_curve_to(cr, -8, -2, 8, -2, 11, -9);
+        cairo_line_to(cr, 7, -1);
+        cairo_line_to(cr, -7, -1);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.98, 0.78, 0.2);
+        cairo_fill_preserve(cr);
+        ink();
+        ellipse(0, -8, 4.5, 3.5);
+        cairo_set_source_rgb(cr, 1, 0.86, 0.35);
+        cairo_fill_preserve(cr);
+        ink();
+        break;
+    case 6: // jade disc
+        ellipse(0, -8, 8, 7);
+        cairo_set_source_rgb(cr, 0.3, 0.75, 0.5);
+        cairo_fill_preserve(cr);
+        ink();
+        ellipse(0, -8, 2.6, 2.3);
+        cairo_set_source_rgb(cr, 0.15, 0.1, 0.05);
+        cairo_fill(cr);
+        break;
+    case 7: // string of coins
+        for (int i = 0; i < 4; ++i) {
+            ellipse(-7 + i * 4.5, -5 - (i % 2), 3.6, 3.6);
+            cairo_set_source_rgb(cr, 0.85, 0.65, 0.2);
+            cairo_fill_preserve(cr);
+            ink();
+            cairo_rectangle(cr, -8 + i * 4.5, -6 - (i % 2), 2, 2);
+            cairo_set_source_rgb(cr, 0.3, 0.2, 0.1);
+            cairo_fill(cr);
+        }
+        break;
+    case 8: // pearl
+        ellipse(0, -7, 6.5, 6.5);
+        cairo_set_source_rgb(cr, 0.92, 0.9, 0.98);
+        cairo_fill_preserve(cr);
+        ink();
+        ellipse(-2, -9, 2, 1.6);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_fill(cr);
+        break;
+    }
+    if (glint > 0) {
+        cairo_set_source_rgba(cr, 1, 1, 0.85, 0.95);
+        cairo_move_to(cr, 7, -16);
+        cairo_line_to(cr, 8, -13);
+        cairo_line_to(cr, 11, -12);
+        cairo_line_to(cr, 8, -11);
+        cairo_line_to(cr, 7, -8);
+        cairo_line_to(cr, 6, -11);
+        cairo_line_to(cr, 3, -12);
+        cairo_line_to(cr, 6, -13);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+ActorSpec buildBox()
+{
     ActorSpec spec;
     spec.type = kActorBox;
     spec.name = kActorTypes[spec.type - 1].name;
@@ -1121,12 +1793,17 @@ ActorSpec buildBox() {
     const double cracks[] = {1, 2};
     for (int i = 0; i < 2; ++i) {
         double c = cracks[i], sh = i ? -1.5 : 1.5;
-        spec.actions[BoxAction::Breaking].push_back(StepSpec{spec.addVisual([c, sh](cairo_t* cr, double ppp) { drawCrate(cr, ppp, c, sh); }), 0, {crate}, {}});
+        spec.actions[BoxAction::Breaking].push_back(
+            StepSpec{spec.addVisual([c, sh](cairo_t* cr, double ppp) { drawCrate(cr, ppp, c, sh); }), 0, {crate}, {}});
     }
     const double spreads[][2] = {{8, 0}, {14, 0.2}, {18, 0.6}, {20, 1.0}};
     for (const auto& sp : spreads) {
         double spread = sp[0], fall = sp[1];
-        spec.actions[BoxAction::Breaking].push_back(StepSpec{spec.addVisual([spread, fall](cairo_t* cr, double ppp) { drawDebris(cr, ppp, spread, fall); }), 0, {crate}, {}});
+        spec.actions[BoxAction::Breaking].push_back(
+            StepSpec{spec.addVisual([spread, fall](cairo_t* cr, double ppp) { drawDebris(cr, ppp, spread, fall); }),
+                     0,
+                     {crate},
+                     {}});
     }
     for (int item = BoxAction::FirstItem; item <= BoxAction::LastItem; ++item) {
         int a = spec.addVisual([item](cairo_t* cr, double ppp) { drawItem(cr, ppp, item, 0); });
@@ -1139,19 +1816,27 @@ ActorSpec buildBox() {
 
 } // namespace
 
-const CharacterStyle& ActorScripts::style(int type) {
+const CharacterStyle& ActorScripts::style(int type)
+{
     auto it = styles().find(type);
-    if (it == styles().end()) throw std::runtime_error("no character style for type " + std::to_string(type));
+    if (it == styles().end())
+        throw std::runtime_error("no character style for type " + std::to_string(type));
     return it->second;
 }
 
-int ActorScripts::standoff(int type) { return type >= kActorFirstEnemy && type <= kActorLastEnemy ? kStandoff[type] : 0; }
+int ActorScripts::standoff(int type)
+{
+    return type >= kActorFirstEnemy && type <= kActorLastEnemy ? kStandoff[type] : 0;
+}
 
 namespace {
 
-ActorSpec buildAny(int type) {
-    if (type >= kActorFirstHero && type <= kActorLastHero) return buildHero(type);
-    if (type >= kActorFirstEnemy && type <= kActorLastEnemy) return buildEnemy(type);
+ActorSpec buildAny(int type)
+{
+    if (type >= kActorFirstHero && type <= kActorLastHero)
+        return buildHero(type);
+    if (type >= kActorFirstEnemy && type <= kActorLastEnemy)
+        return buildEnemy(type);
     switch (type) {
     case kActorArrow: return buildArrow();
     case kActorBomb: return buildBomb();
@@ -1163,7 +1848,8 @@ ActorSpec buildAny(int type) {
 
 } // namespace
 
-ActorSpec ActorScripts::build(int type) {
+ActorSpec ActorScripts::build(int type)
+{
     ActorSpec spec = buildAny(type);
     // The battle times its events by these step numbers: a drawing with another count would
     // desynchronise the game rather than merely look different.

@@ -12,8 +12,8 @@ namespace {
 // The engine renders its labels with the same face, so captions baked into images match them.
 const char* const kFontFamily = "WenQuanYi Micro Hei";
 
-PangoLayout* makeLayout(cairo_t* cr, const std::string& utf8, double size, bool bold,
-                        const char* family = kFontFamily) {
+PangoLayout* makeLayout(cairo_t* cr, const std::string& utf8, double size, bool bold, const char* family = kFontFamily)
+{
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, family);
@@ -35,11 +35,13 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& utf8, double size, bool 
 
 } // namespace
 
-Rgba hex(unsigned rgb, double alpha) {
+Rgba hex(unsigned rgb, double alpha)
+{
     return Rgba{((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
 }
 
-Rgba mix(const Rgba& a, const Rgba& b, double t) {
+Rgba mix(const Rgba& a, const Rgba& b, double t)
+{
     return Rgba{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
@@ -47,21 +49,23 @@ Rgba lighter(const Rgba& c, double t) { return mix(c, Rgba{1, 1, 1, c.a}, t); }
 Rgba darker(const Rgba& c, double t) { return mix(c, Rgba{0, 0, 0, c.a}, t); }
 
 Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height),
-      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      m_cr(cairo_create(m_surface)) {
+    : m_width(width), m_height(height), m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      m_cr(cairo_create(m_surface))
+{
     cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
 }
 
-Canvas::~Canvas() {
+Canvas::~Canvas()
+{
     cairo_destroy(m_cr);
     cairo_surface_destroy(m_surface);
 }
 
 void Canvas::setColor(const Rgba& c) { cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a); }
 
-void Canvas::clear(const Rgba& c) {
+void Canvas::clear(const Rgba& c)
+{
     cairo_save(m_cr);
     cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
     setColor(c);
@@ -69,7 +73,8 @@ void Canvas::clear(const Rgba& c) {
     cairo_restore(m_cr);
 }
 
-void Canvas::roundRectPath(double x, double y, double w, double h, double r) {
+void Canvas::roundRectPath(double x, double y, double w, double h, double r)
+{
     r = std::min(r, std::min(w, h) / 2);
     cairo_new_sub_path(m_cr);
     cairo_arc(m_cr, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -79,27 +84,31 @@ void Canvas::roundRectPath(double x, double y, double w, double h, double r) {
     cairo_close_path(m_cr);
 }
 
-void Canvas::fillRoundRect(double x, double y, double w, double h, double r, const Rgba& c) {
+void Canvas::fillRoundRect(double x, double y, double w, double h, double r, const Rgba& c)
+{
     roundRectPath(x, y, w, h, r);
     setColor(c);
     cairo_fill(m_cr);
 }
 
-void Canvas::strokeRoundRect(double x, double y, double w, double h, double r, const Rgba& c, double lw) {
+void Canvas::strokeRoundRect(double x, double y, double w, double h, double r, const Rgba& c, double lw)
+{
     roundRectPath(x, y, w, h, r);
     setColor(c);
     cairo_set_line_width(m_cr, lw);
     cairo_stroke(m_cr);
 }
 
-void Canvas::fillCircle(double cx, double cy, double r, const Rgba& c) {
+void Canvas::fillCircle(double cx, double cy, double r, const Rgba& c)
+{
     cairo_new_path(m_cr);
     cairo_arc(m_cr, cx, cy, r, 0, 2 * M_PI);
     setColor(c);
     cairo_fill(m_cr);
 }
 
-void Canvas::strokeCircle(double cx, double cy, double r, const Rgba& c, double lw) {
+void Canvas::strokeCircle(double cx, double cy, double r, const Rgba& c, double lw)
+{
     cairo_new_path(m_cr);
     cairo_arc(m_cr, cx, cy, r, 0, 2 * M_PI);
     setColor(c);
@@ -107,7 +116,8 @@ void Canvas::strokeCircle(double cx, double cy, double r, const Rgba& c, double 
     cairo_stroke(m_cr);
 }
 
-void Canvas::fillEllipse(double cx, double cy, double rx, double ry, const Rgba& c) {
+void Canvas::fillEllipse(double cx, double cy, double rx, double ry, const Rgba& c)
+{
     cairo_save(m_cr);
     cairo_new_path(m_cr);
     cairo_translate(m_cr, cx, cy);
@@ -118,7 +128,8 @@ void Canvas::fillEllipse(double cx, double cy, double rx, double ry, const Rgba&
     cairo_fill(m_cr);
 }
 
-void Canvas::fillVertical(double y0, const Rgba& top, double y1, const Rgba& bottom) {
+void Canvas::fillVertical(double y0, const Rgba& top, double y1, const Rgba& bottom)
+{
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
     cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
@@ -127,7 +138,8 @@ void Canvas::fillVertical(double y0, const Rgba& top, double y1, const Rgba& bot
     cairo_pattern_destroy(p);
 }
 
-void Canvas::line(double x0, double y0, double x1, double y1, const Rgba& c, double lw) {
+void Canvas::line(double x0, double y0, double x1, double y1, const Rgba& c, double lw)
+{
     cairo_new_path(m_cr);
     cairo_move_to(m_cr, x0, y0);
     cairo_line_to(m_cr, x1, y1);
@@ -136,8 +148,9 @@ void Canvas::line(double x0, double y0, double x1, double y1, const Rgba& c, dou
     cairo_stroke(m_cr);
 }
 
-double Canvas::text(const std::string& utf8, double x, double y, double size, const Rgba& fill,
-                    TextAnchor anchor, const Rgba& outline, double outlineWidth, bool bold) {
+double Canvas::text(const std::string& utf8, double x, double y, double size, const Rgba& fill, TextAnchor anchor,
+                    const Rgba& outline, double outlineWidth, bool bold)
+{
     PangoLayout* layout = makeLayout(m_cr, utf8, size, bold);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
@@ -162,7 +175,8 @@ double Canvas::text(const std::string& utf8, double x, double y, double size, co
 }
 
 void Canvas::verticalText(const std::string& utf8, double x, double y, double size, const Rgba& fill,
-                          const Rgba& outline, double outlineWidth) {
+                          const Rgba& outline, double outlineWidth)
+{
     // Split into UTF-8 characters.
     std::vector<std::string> chars;
     for (size_t i = 0; i < utf8.size();) {
@@ -177,7 +191,8 @@ void Canvas::verticalText(const std::string& utf8, double x, double y, double si
         text(chars[i], x, y0 + i * step, size, fill, TextAnchor::Center, outline, outlineWidth);
 }
 
-void Canvas::inkSize(const std::string& utf8, double size, const char* family, double& w, double& h) const {
+void Canvas::inkSize(const std::string& utf8, double size, const char* family, double& w, double& h) const
+{
     PangoLayout* layout = makeLayout(m_cr, utf8, size, true, family);
     PangoRectangle ink;
     pango_layout_get_extents(layout, &ink, nullptr);
@@ -187,7 +202,8 @@ void Canvas::inkSize(const std::string& utf8, double size, const char* family, d
 }
 
 void Canvas::scaledText(const std::string& utf8, double x, double y, double size, double sx, double sy,
-                        const char* family, const Rgba& fill) {
+                        const char* family, const Rgba& fill)
+{
     PangoLayout* layout = makeLayout(m_cr, utf8, size, true, family);
     PangoRectangle ink;
     pango_layout_get_extents(layout, &ink, nullptr);
@@ -205,7 +221,8 @@ void Canvas::scaledText(const std::string& utf8, double x, double y, double size
     g_object_unref(layout);
 }
 
-double Canvas::textWidth(const std::string& utf8, double size, bool bold) const {
+double Canvas::textWidth(const std::string& utf8, double size, bool bold) const
+{
     PangoLayout* layout = makeLayout(m_cr, utf8, size, bold);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);

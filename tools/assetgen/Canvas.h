@@ -48,17 +48,17 @@ public:
     // Draws text centred vertically on y; size in pixels. An outline width of 0 draws none.
     // Returns the drawn width in pixels.
     double text(const std::string& utf8, double x, double y, double size, const Rgba& fill,
-                TextAnchor anchor = TextAnchor::Center, const Rgba& outline = Rgba{0, 0, 0, 0},
-                double outlineWidth = 0, bool bold = true);
+                TextAnchor anchor = TextAnchor::Center, const Rgba& outline = Rgba{0, 0, 0, 0}, double outlineWidth = 0,
+                bool bold = true);
     // Vertical text, one character under the other, centred on (x, y).
-    void verticalText(const std::string& utf8, double x, double y, double size, const Rgba& fill,
-                      const Rgba& outline, double outlineWidth);
+    void verticalText(const std::string& utf8, double x, double y, double size, const Rgba& fill, const Rgba& outline,
+                      double outlineWidth);
     double textWidth(const std::string& utf8, double size, bool bold = true) const;
     // The ink (drawn) width and height of bold text of a font family, in pixels.
     void inkSize(const std::string& utf8, double size, const char* family, double& w, double& h) const;
     // Bold text of a font family stretched by (sx, sy) with its ink centred on (x, y).
-    void scaledText(const std::string& utf8, double x, double y, double size, double sx, double sy,
-                    const char* family, const Rgba& fill);
+    void scaledText(const std::string& utf8, double x, double y, double size, double sx, double sy, const char* family,
+                    const Rgba& fill);
 
 private:
     int m_width;

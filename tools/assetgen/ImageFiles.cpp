@@ -10,7 +10,8 @@ namespace assetgen {
 namespace {
 
 // Cairo stores premultiplied native-endian ARGB; PNG and JPEG want straight RGBA rows.
-std::vector<uint8_t> straightRgba(cairo_surface_t* surface, int& w, int& h) {
+std::vector<uint8_t> straightRgba(cairo_surface_t* surface, int& w, int& h)
+{
     cairo_surface_flush(surface);
     w = cairo_image_surface_get_width(surface);
     h = cairo_image_surface_get_height(surface);
@@ -38,16 +39,22 @@ std::vector<uint8_t> straightRgba(cairo_surface_t* surface, int& w, int& h) {
 
 struct FileCloser {
     FILE* f;
-    ~FileCloser() { if (f) std::fclose(f); }
+    ~FileCloser()
+    {
+        if (f)
+            std::fclose(f);
+    }
 };
 
 } // namespace
 
-void writePng(cairo_surface_t* surface, const std::string& path) {
+void writePng(cairo_surface_t* surface, const std::string& path)
+{
     int w = 0, h = 0;
     std::vector<uint8_t> rgba = straightRgba(surface, w, h);
     FileCloser file{std::fopen(path.c_str(), "wb")};
-    if (!file.f) throw std::runtime_error("cannot write " + path);
+    if (!file.f)
+        throw std::runtime_error("cannot write " + path);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
@@ -63,24 +70,28 @@ void writePng(cairo_surface_t* surface, const std::string& path) {
     // default, took twice as long for files 2 % smaller. The art is flat, so they stay small.
     png_set_compression_level(png, 6);
     png_set_filter(png, 0, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < h; ++y) png_write_row(png, &rgba[static_cast<size_t>(y) * w * 4]);
+    for (int y = 0; y < h; ++y)
+        png_write_row(png, &rgba[static_cast<size_t>(y) * w * 4]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
 }
 
-void writeJpeg(cairo_surface_t* surface, const std::string& path, int quality) {
+void writeJpeg(cairo_surface_t* surface, const std::string& path, int quality)
+{
     int w = 0, h = 0;
     std::vector<uint8_t> rgba = straightRgba(surface, w, h);
     std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
     for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
         unsigned a = rgba[i * 4 + 3];
-        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = static_cast<uint8_t>(rgba[i * 4 + c] * a / 255);
+        for (int c = 0; c < 3; ++c)
+            rgb[i * 3 + c] = static_cast<uint8_t>(rgba[i * 4 + c] * a / 255);
     }
     FileCloser file{std::fopen(path.c_str(), "wb")};
-    if (!file.f) throw std::runtime_error("cannot write " + path);
+    if (!file.f)
+        throw std::runtime_error("cannot write " + path);
     jpeg_compress_struct cinfo;
     jpeg_error_mgr jerr;
     cinfo.err = jpeg_std_error(&jerr);
@@ -101,13 +112,15 @@ void writeJpeg(cairo_surface_t* surface, const std::string& path, int quality) {
     jpeg_destroy_compress(&cinfo);
 }
 
-void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+void writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
     FileCloser file{std::fopen(path.c_str(), "wb")};
     if (!file.f || std::fwrite(bytes.data(), 1, bytes.size(), file.f) != bytes.size())
         throw std::runtime_error("cannot write " + path);
 }
 
-void writeFile(const std::string& path, const std::string& text) {
+void writeFile(const std::string& path, const std::string& text)
+{
     writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 

@@ -7,11 +7,13 @@
 
 namespace assetgen {
 
-void JobRunner::add(std::string label, std::function<void()> job) {
+void JobRunner::add(std::string label, std::function<void()> job)
+{
     m_jobs.push_back({std::move(label), std::move(job)});
 }
 
-std::vector<std::string> JobRunner::run(int threads) {
+std::vector<std::string> JobRunner::run(int threads)
+{
     std::atomic<size_t> next{0};
     std::mutex errorMutex;
     std::vector<std::string> errors;
@@ -26,9 +28,11 @@ std::vector<std::string> JobRunner::run(int threads) {
         }
     };
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
     worker();
-    for (std::thread& t : pool) t.join();
+    for (std::thread& t : pool)
+        t.join();
     return errors;
 }
 

@@ -138,13 +138,12 @@ const char* const kOtherFiles[] = {
     "anjian2.plist",
 };
 
-
 const char* const kSoundEffects[] = {
-    "attack.mp3", "attack1.mp3", "attackdown.mp3", "break.mp3", "choiced.mp3", "click.mp3",
-    "click1.mp3", "cut.mp3", "cut1.mp3", "dead.mp3", "down.mp3", "feifeirun.mp3", "fire.mp3",
-    "get.mp3", "go.mp3", "hurt1.mp3", "hurt2.mp3", "jian.mp3", "jian3.mp3", "jumpdown.mp3",
-    "kill.mp3", "laugh.mp3", "longattack.mp3", "mdead.mp3", "mhurt.mp3", "playerattack.mp3",
-    "playerblood.mp3", "playerkick.mp3",
+    "attack.mp3", "attack1.mp3",      "attackdown.mp3",  "break.mp3",      "choiced.mp3",    "click.mp3",
+    "click1.mp3", "cut.mp3",          "cut1.mp3",        "dead.mp3",       "down.mp3",       "feifeirun.mp3",
+    "fire.mp3",   "get.mp3",          "go.mp3",          "hurt1.mp3",      "hurt2.mp3",      "jian.mp3",
+    "jian3.mp3",  "jumpdown.mp3",     "kill.mp3",        "laugh.mp3",      "longattack.mp3", "mdead.mp3",
+    "mhurt.mp3",  "playerattack.mp3", "playerblood.mp3", "playerkick.mp3",
 };
 
 const char* const kMusic[] = {
@@ -154,19 +153,22 @@ const char* const kMusic[] = {
 // First-wave music numbers by level: 1, 1, 3, 3, 5, 6, 6.
 const int kFirstWaveMusic[] = {1, 3, 5, 6};
 
-std::string format(const char* pattern, int a) {
+std::string format(const char* pattern, int a)
+{
     char buf[128];
     std::snprintf(buf, sizeof buf, pattern, a);
     return buf;
 }
 
-std::string format(const char* pattern, int a, int b) {
+std::string format(const char* pattern, int a, int b)
+{
     char buf[128];
     std::snprintf(buf, sizeof buf, pattern, a, b);
     return buf;
 }
 
-std::string format(const char* pattern, const std::string& s) {
+std::string format(const char* pattern, const std::string& s)
+{
     char buf[128];
     std::snprintf(buf, sizeof buf, pattern, s.c_str());
     return buf;
@@ -178,17 +180,23 @@ struct Built {
     std::map<std::string, size_t> index;
 };
 
-void add(Built& b, const std::string& name, int w = 0, int h = 0) {
+void add(Built& b, const std::string& name, int w = 0, int h = 0)
+{
     b.index[name] = b.entries.size();
     b.entries.push_back({name, w, h});
 }
 
-Built build() {
+Built build()
+{
     Built b;
-    for (const ManifestEntry& e : kFixedImages) add(b, e.name, e.width, e.height);
-    for (const char* n : kOtherFiles) add(b, n);
-    for (const char* n : kSoundEffects) add(b, n);
-    for (const char* n : kMusic) add(b, n);
+    for (const ManifestEntry& e : kFixedImages)
+        add(b, e.name, e.width, e.height);
+    for (const char* n : kOtherFiles)
+        add(b, n);
+    for (const char* n : kSoundEffects)
+        add(b, n);
+    for (const char* n : kMusic)
+        add(b, n);
 
     auto pattern = [&](const char* p) -> NamePattern& {
         b.patterns.push_back({p, {}});
@@ -196,7 +204,8 @@ Built build() {
     };
     {
         NamePattern& p = pattern("bg%d_1.mp3");
-        for (int n : kFirstWaveMusic) p.expansions.push_back(format(p.pattern.c_str(), n));
+        for (int n : kFirstWaveMusic)
+            p.expansions.push_back(format(p.pattern.c_str(), n));
     }
     {
         NamePattern& p = pattern("bg%d_%d-hd.png");
@@ -212,47 +221,65 @@ Built build() {
     }
     for (const char* lp : {"level%dButton.png", "level%dButtonDown.png", "level%dButtonDisable.png"}) {
         NamePattern& p = pattern(lp);
-        for (int level = 1; level <= 7; ++level) p.expansions.push_back(format(lp, level));
+        for (int level = 1; level <= 7; ++level)
+            p.expansions.push_back(format(lp, level));
     }
     {
         NamePattern& p = pattern("update_role_item%d.png");
-        for (int hero = 1; hero <= 5; ++hero) p.expansions.push_back(format(p.pattern.c_str(), hero));
+        for (int hero = 1; hero <= 5; ++hero)
+            p.expansions.push_back(format(p.pattern.c_str(), hero));
     }
     {
         NamePattern& p = pattern("jindutiaoranshao%d.png");
-        for (int n = 1; n <= 26; ++n) p.expansions.push_back(format(p.pattern.c_str(), n));
+        for (int n = 1; n <= 26; ++n)
+            p.expansions.push_back(format(p.pattern.c_str(), n));
     }
     for (const char* ap : {"%s-hd.png", "%s.dat", "%s1.dat"}) {
         NamePattern& p = pattern(ap);
-        for (const ActorTypeInfo& t : kActorTypes) p.expansions.push_back(format(ap, std::string(t.name)));
+        for (const ActorTypeInfo& t : kActorTypes)
+            p.expansions.push_back(format(ap, std::string(t.name)));
     }
 
     // Sizes of the pattern images.
     for (const NamePattern& p : b.patterns) {
         for (const std::string& name : p.expansions) {
             int w = 0, h = 0;
-            if (p.pattern == "bg%d_%d-hd.png") { w = 960; h = 512; }
-            else if (p.pattern == "item%d_%d-hd.png") { w = 320; h = 512; }
-            else if (p.pattern.rfind("level%d", 0) == 0) { w = 200; h = 180; }
-            else if (p.pattern == "update_role_item%d.png") { w = 200; h = 180; }
-            else if (p.pattern == "jindutiaoranshao%d.png") { w = 36; h = 36; }
+            if (p.pattern == "bg%d_%d-hd.png") {
+                w = 960;
+                h = 512;
+            } else if (p.pattern == "item%d_%d-hd.png") {
+                w = 320;
+                h = 512;
+            } else if (p.pattern.rfind("level%d", 0) == 0) {
+                w = 200;
+                h = 180;
+            } else if (p.pattern == "update_role_item%d.png") {
+                w = 200;
+                h = 180;
+            } else if (p.pattern == "jindutiaoranshao%d.png") {
+                w = 36;
+                h = 36;
+            }
             add(b, name, w, h);
         }
     }
     return b;
 }
 
-const Built& built() {
+const Built& built()
+{
     static const Built b = build();
     return b;
 }
 
 } // namespace
 
-const std::vector<std::string>& animationNames() {
+const std::vector<std::string>& animationNames()
+{
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (const ActorTypeInfo& t : kActorTypes) v.push_back(t.name);
+        for (const ActorTypeInfo& t : kActorTypes)
+            v.push_back(t.name);
         return v;
     }();
     return names;
@@ -262,7 +289,8 @@ const std::vector<ManifestEntry>& manifestEntries() { return built().entries; }
 
 const std::vector<NamePattern>& manifestPatterns() { return built().patterns; }
 
-const ManifestEntry* findManifestEntry(const std::string& name) {
+const ManifestEntry* findManifestEntry(const std::string& name)
+{
     const Built& b = built();
     auto it = b.index.find(name);
     return it == b.index.end() ? nullptr : &b.entries[it->second];
@@ -272,47 +300,59 @@ namespace {
 
 // Whether name is text the printf pattern can produce: %d (%i, %u, with widths and 'l') stands
 // for an optional minus and digits, %s for one or more characters, %% for itself.
-bool producedBy(const char* pattern, const char* name) {
-    if (*pattern == '\0') return *name == '\0';
+bool producedBy(const char* pattern, const char* name)
+{
+    if (*pattern == '\0')
+        return *name == '\0';
     if (*pattern == '%' && pattern[1] != '\0') {
         const char* conv = pattern + 1;
-        while (std::isdigit(static_cast<unsigned char>(*conv)) || *conv == 'l') ++conv;
+        while (std::isdigit(static_cast<unsigned char>(*conv)) || *conv == 'l')
+            ++conv;
         if (*conv == 'd' || *conv == 'i' || *conv == 'u') {
             const char* digits = name + (*name == '-' ? 1 : 0);
             const char* end = digits;
-            while (std::isdigit(static_cast<unsigned char>(*end))) ++end;
+            while (std::isdigit(static_cast<unsigned char>(*end)))
+                ++end;
             // Digits are taken greedily, then given back one by one to what follows.
             for (; end > digits; --end)
-                if (producedBy(conv + 1, end)) return true;
+                if (producedBy(conv + 1, end))
+                    return true;
             return false;
         }
         if (*conv == 's') {
             for (const char* end = name + std::strlen(name); end > name; --end)
-                if (producedBy(conv + 1, end)) return true;
+                if (producedBy(conv + 1, end))
+                    return true;
             return false;
         }
-        if (*conv == '%') return *name == '%' && producedBy(conv + 1, name + 1);
+        if (*conv == '%')
+            return *name == '%' && producedBy(conv + 1, name + 1);
     }
     return *pattern == *name && producedBy(pattern + 1, name + 1);
 }
 
 } // namespace
 
-bool manifestCovers(const std::string& literal) {
-    if (findManifestEntry(literal)) return true;
+bool manifestCovers(const std::string& literal)
+{
+    if (findManifestEntry(literal))
+        return true;
     for (const ManifestEntry& e : built().entries)
-        if (producedBy(literal.c_str(), e.name.c_str())) return true;
+        if (producedBy(literal.c_str(), e.name.c_str()))
+            return true;
     return false;
 }
 
-int lastBandImage(int level) {
+int lastBandImage(int level)
+{
     // Levels 1 to 3 show images 1 to 7 and ask for 8 on tablets; level 5 runs to 11, level 7 to
     // 10; the one-screen arenas (4 and 6) create 1 to 3 at load. Image 0 is asked for everywhere.
     static const int kLast[] = {8, 8, 8, 3, 11, 3, 10};
     return level >= 1 && level <= 7 ? kLast[level - 1] : -1;
 }
 
-int foregroundItemCount(int level) {
+int foregroundItemCount(int level)
+{
     static const int kCount[] = {4, 4, 3, 0, 0, 0, 5};
     return level >= 1 && level <= 7 ? kCount[level - 1] : 0;
 }

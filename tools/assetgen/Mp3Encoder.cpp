@@ -7,9 +7,11 @@
 
 namespace assetgen {
 
-std::vector<uint8_t> Mp3Encoder::encode(const std::vector<float>& samples, int sampleRate, int kbps) {
+std::vector<uint8_t> Mp3Encoder::encode(const std::vector<float>& samples, int sampleRate, int kbps)
+{
     lame_global_flags* lame = lame_init();
-    if (!lame) throw std::runtime_error("lame_init failed");
+    if (!lame)
+        throw std::runtime_error("lame_init failed");
     lame_set_in_samplerate(lame, sampleRate);
     lame_set_out_samplerate(lame, sampleRate);
     lame_set_num_channels(lame, 1);
@@ -17,7 +19,7 @@ std::vector<uint8_t> Mp3Encoder::encode(const std::vector<float>& samples, int s
     lame_set_brate(lame, kbps);
     lame_set_VBR(lame, vbr_off);
     lame_set_quality(lame, 5);
-    lame_set_bWriteVbrTag(lame, 0);  // no Xing header: nothing but frames
+    lame_set_bWriteVbrTag(lame, 0); // no Xing header: nothing but frames
     if (lame_init_params(lame) < 0) {
         lame_close(lame);
         throw std::runtime_error("lame_init_params failed");
@@ -34,7 +36,8 @@ std::vector<uint8_t> Mp3Encoder::encode(const std::vector<float>& samples, int s
     }
     int m = lame_encode_flush(lame, out.data() + n, static_cast<int>(out.size()) - n);
     lame_close(lame);
-    if (m < 0) throw std::runtime_error("lame_encode_flush failed");
+    if (m < 0)
+        throw std::runtime_error("lame_encode_flush failed");
     out.resize(static_cast<size_t>(n + m));
     return out;
 }

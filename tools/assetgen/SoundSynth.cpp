@@ -6,24 +6,31 @@
 namespace assetgen {
 
 SoundSynth::SoundSynth(double seconds, uint32_t seed)
-    : m_buf(static_cast<size_t>(seconds * kRate), 0.0f), m_state(seed ? seed : 1) {}
+    : m_buf(static_cast<size_t>(seconds * kRate), 0.0f), m_state(seed ? seed : 1)
+{}
 
-double SoundSynth::rnd() {
+double SoundSynth::rnd()
+{
     m_state = m_state * 1664525u + 1013904223u;
     return ((m_state >> 8) & 0xFFFFFF) / double(0x800000) - 1.0;
 }
 
-void SoundSynth::add(long i, double v) {
+void SoundSynth::add(long i, double v)
+{
     long n = static_cast<long>(m_buf.size());
-    if (m_loop) i = ((i % n) + n) % n;
-    if (i >= 0 && i < n) m_buf[i] += static_cast<float>(v);
+    if (m_loop)
+        i = ((i % n) + n) % n;
+    if (i >= 0 && i < n)
+        m_buf[i] += static_cast<float>(v);
 }
 
-void SoundSynth::pluck(double t, double freq, double dur, double gain, double brightness) {
+void SoundSynth::pluck(double t, double freq, double dur, double gain, double brightness)
+{
     // Karplus-Strong: a noise burst circulating in a delay line with a gentle low-pass.
     int period = std::max(2, static_cast<int>(kRate / freq));
     std::vector<double> line(period);
-    for (double& v : line) v = rnd();
+    for (double& v : line)
+        v = rnd();
     long start = static_cast<long>(t * kRate), n = static_cast<long>(dur * kRate);
     double damp = 0.496 + brightness * 0.0035;
     size_t p = 0;
@@ -37,7 +44,8 @@ void SoundSynth::pluck(double t, double freq, double dur, double gain, double br
     }
 }
 
-void SoundSynth::flute(double t, double freq, double dur, double gain) {
+void SoundSynth::flute(double t, double freq, double dur, double gain)
+{
     long start = static_cast<long>(t * kRate), n = static_cast<long>(dur * kRate);
     double phase = 0;
     double lp = 0;
@@ -52,7 +60,8 @@ void SoundSynth::flute(double t, double freq, double dur, double gain) {
     }
 }
 
-void SoundSynth::tone(double t, double f0, double f1, double dur, double gain, double attack) {
+void SoundSynth::tone(double t, double f0, double f1, double dur, double gain, double attack)
+{
     long start = static_cast<long>(t * kRate), n = static_cast<long>(dur * kRate);
     double phase = 0;
     for (long i = 0; i < n; ++i) {
@@ -63,7 +72,8 @@ void SoundSynth::tone(double t, double f0, double f1, double dur, double gain, d
     }
 }
 
-void SoundSynth::drum(double t, double f0, double f1, double dur, double gain, double noiseAmount) {
+void SoundSynth::drum(double t, double f0, double f1, double dur, double gain, double noiseAmount)
+{
     long start = static_cast<long>(t * kRate), n = static_cast<long>(dur * kRate);
     double phase = 0, lp = 0;
     for (long i = 0; i < n; ++i) {
@@ -77,7 +87,8 @@ void SoundSynth::drum(double t, double f0, double f1, double dur, double gain, d
     }
 }
 
-void SoundSynth::gong(double t, double freq, double dur, double gain) {
+void SoundSynth::gong(double t, double freq, double dur, double gain)
+{
     // Inharmonic partials that beat against each other, with a slow bloom.
     static const double ratios[] = {1.0, 1.52, 2.07, 2.63, 3.31, 4.1, 5.2};
     static const double amps[] = {1.0, 0.7, 0.55, 0.4, 0.3, 0.2, 0.12};
@@ -94,7 +105,8 @@ void SoundSynth::gong(double t, double freq, double dur, double gain) {
     noise(t, 0.08, gain * 0.4, 0.5, 0.2, 0.001);
 }
 
-void SoundSynth::noise(double t, double dur, double gain, double cutoff0, double cutoff1, double attack) {
+void SoundSynth::noise(double t, double dur, double gain, double cutoff0, double cutoff1, double attack)
+{
     // White noise through a one-pole low-pass whose coefficient sweeps (0..1, 1 = open).
     long start = static_cast<long>(t * kRate), n = static_cast<long>(dur * kRate);
     double lp = 0, lp2 = 0;
@@ -108,7 +120,8 @@ void SoundSynth::noise(double t, double dur, double gain, double cutoff0, double
     }
 }
 
-void SoundSynth::voice(double t, double f0, double f1, double dur, double gain, double formant1, double formant2) {
+void SoundSynth::voice(double t, double f0, double f1, double dur, double gain, double formant1, double formant2)
+{
     // A buzzing pulse through two resonators: crude but reads as a shout or a groan.
     long start = static_cast<long>(t * kRate), n = static_cast<long>(dur * kRate);
     double phase = 0;
@@ -125,26 +138,32 @@ void SoundSynth::voice(double t, double f0, double f1, double dur, double gain, 
         double s = i / double(kRate), k = s / dur;
         double f = f0 + (f1 - f0) * k;
         phase += f / kRate;
-        if (phase >= 1) phase -= 1;
+        if (phase >= 1)
+            phase -= 1;
         double src = (phase < 0.1 ? 1.0 : 0.0) - 0.1 + rnd() * 0.05;
         double o1 = src + a11 * y1a + a12 * y1b;
-        y1b = y1a; y1a = o1;
+        y1b = y1a;
+        y1a = o1;
         double o2 = src + a21 * y2a + a22 * y2b;
-        y2b = y2a; y2a = o2;
+        y2b = y2a;
+        y2a = o2;
         double env = std::min(1.0, s / 0.02) * std::min(1.0, (dur - s) / 0.06);
         add(start + i, (o1 * 0.06 + o2 * 0.04) * env * gain);
     }
 }
 
-void SoundSynth::click(double t, double freq, double gain) {
+void SoundSynth::click(double t, double freq, double gain)
+{
     tone(t, freq, freq * 0.8, 0.03, gain, 0.0005);
     noise(t, 0.01, gain * 0.5, 0.9, 0.5, 0.0005);
 }
 
-void SoundSynth::finish(double peak, bool fadeEdges) {
+void SoundSynth::finish(double peak, bool fadeEdges)
+{
     // Remove any DC offset, then normalise.
     double mean = 0;
-    for (float v : m_buf) mean += v;
+    for (float v : m_buf)
+        mean += v;
     mean /= std::max<size_t>(1, m_buf.size());
     double m = 1e-9;
     for (float& v : m_buf) {
@@ -155,8 +174,10 @@ void SoundSynth::finish(double peak, bool fadeEdges) {
     size_t fade = fadeEdges ? std::min<size_t>(m_buf.size() / 4, 220) : 0;
     for (size_t i = 0; i < m_buf.size(); ++i) {
         double e = 1;
-        if (i < fade) e = i / double(fade);
-        if (fadeEdges && i + 441 > m_buf.size()) e = std::min(e, (m_buf.size() - i) / 441.0);
+        if (i < fade)
+            e = i / double(fade);
+        if (fadeEdges && i + 441 > m_buf.size())
+            e = std::min(e, (m_buf.size() - i) / 441.0);
         m_buf[i] = static_cast<float>(std::tanh(m_buf[i] * g * 1.1) * e);
     }
 }

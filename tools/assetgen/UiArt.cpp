@@ -30,17 +30,22 @@ const char* const kHeroNames[6] = {"", "关羽", "张飞", "赵云", "黄忠", "
 
 enum class Look { Normal, Down, Disabled };
 
-Rgba grey(const Rgba& c) {
+Rgba grey(const Rgba& c)
+{
     double v = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
     return Rgba{v, v, v, c.a};
 }
 
 // A lacquered plate with a gold rim; the pressed look is darker and sits lower.
-void plate(Canvas& c, double x, double y, double w, double h, double r, Rgba base, Look look, Rgba rim = kGold) {
-    if (look == Look::Disabled) base = grey(base);
-    if (look == Look::Disabled) rim = grey(rim);
+void plate(Canvas& c, double x, double y, double w, double h, double r, Rgba base, Look look, Rgba rim = kGold)
+{
+    if (look == Look::Disabled)
+        base = grey(base);
+    if (look == Look::Disabled)
+        rim = grey(rim);
     double shift = look == Look::Down ? 2 : 0;
-    if (look != Look::Down) c.fillRoundRect(x + 1, y + 3, w - 2, h - 3, r, Rgba{0, 0, 0, 0.35});
+    if (look != Look::Down)
+        c.fillRoundRect(x + 1, y + 3, w - 2, h - 3, r, Rgba{0, 0, 0, 0.35});
     c.roundRectPath(x + 1, y + 1 + shift, w - 2, h - 4, r);
     Rgba top = look == Look::Down ? darker(base, 0.25) : lighter(base, 0.18);
     Rgba bottom = look == Look::Down ? darker(base, 0.45) : darker(base, 0.2);
@@ -49,31 +54,36 @@ void plate(Canvas& c, double x, double y, double w, double h, double r, Rgba bas
     c.strokeRoundRect(x + 5, y + 5 + shift, w - 10, h - 12, std::max(1.0, r - 4), Rgba{rim.r, rim.g, rim.b, 0.45}, 1);
 }
 
-void captionButton(OutputDir& out, const std::string& name, int w, int h, const std::string& text,
-                   Rgba base, Look look, double size = 0, Rgba rim = kGold) {
+void captionButton(OutputDir& out, const std::string& name, int w, int h, const std::string& text, Rgba base, Look look,
+                   double size = 0, Rgba rim = kGold)
+{
     Canvas c(w, h);
     plate(c, 0, 0, w, h, h * 0.3, base, look, rim);
-    if (size <= 0) size = h * 0.46;
+    if (size <= 0)
+        size = h * 0.46;
     Rgba fill = look == Look::Disabled ? hex(0xD0D0D0) : kWhite;
     c.text(text, w / 2.0, h / 2.0 - 1 + (look == Look::Down ? 2 : 0), size, fill, TextAnchor::Center, kLacquerDark, 2);
     out.savePng(name, c.surface());
 }
 
-void captionPair(OutputDir& out, const std::string& stem, int w, int h, const std::string& text, Rgba base) {
+void captionPair(OutputDir& out, const std::string& stem, int w, int h, const std::string& text, Rgba base)
+{
     captionButton(out, stem + "-hd.png", w, h, text, base, Look::Normal);
     captionButton(out, stem + "Down-hd.png", w, h, text, base, Look::Down);
 }
 
 // A round button with a symbol.
 template <typename Symbol>
-void roundButton(OutputDir& out, const std::string& name, int size, Rgba base, Look look, Symbol symbol) {
+void roundButton(OutputDir& out, const std::string& name, int size, Rgba base, Look look, Symbol symbol)
+{
     Canvas c(size, size);
     double r = size / 2.0 - 2, shift = look == Look::Down ? 1.5 : 0;
     c.fillCircle(size / 2.0, size / 2.0 + 1.5, r, Rgba{0, 0, 0, 0.35});
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_arc(cr, size / 2.0, size / 2.0 + shift, r - 1, 0, 2 * M_PI);
-    c.fillVertical(0, look == Look::Down ? darker(base, 0.3) : lighter(base, 0.2), size, darker(base, look == Look::Down ? 0.5 : 0.25));
+    c.fillVertical(0, look == Look::Down ? darker(base, 0.3) : lighter(base, 0.2), size,
+                   darker(base, look == Look::Down ? 0.5 : 0.25));
     c.strokeCircle(size / 2.0, size / 2.0 + shift, r - 2, kGold, 2);
     cairo_save(cr);
     cairo_translate(cr, size / 2.0, size / 2.0 + shift);
@@ -82,17 +92,26 @@ void roundButton(OutputDir& out, const std::string& name, int size, Rgba base, L
     out.savePng(name, c.surface());
 }
 
-void speakerSymbol(Canvas& c, double r, bool muted) {
+void speakerSymbol(Canvas& c, double r, bool muted)
+{
     cairo_t* cr = c.cr();
     double s = r / 20;
-    cairo_move_to(cr, -10 * s, -4 * s); cairo_line_to(cr, -5 * s, -4 * s); cairo_line_to(cr, 2 * s, -10 * s);
-    cairo_line_to(cr, 2 * s, 10 * s); cairo_line_to(cr, -5 * s, 4 * s); cairo_line_to(cr, -10 * s, 4 * s); cairo_close_path(cr);
-    c.setColor(kWhite); cairo_fill(cr);
+    cairo_move_to(cr, -10 * s, -4 * s);
+    cairo_line_to(cr, -5 * s, -4 * s);
+    cairo_line_to(cr, 2 * s, -10 * s);
+    cairo_line_to(cr, 2 * s, 10 * s);
+    cairo_line_to(cr, -5 * s, 4 * s);
+    cairo_line_to(cr, -10 * s, 4 * s);
+    cairo_close_path(cr);
+    c.setColor(kWhite);
+    cairo_fill(cr);
     if (!muted) {
         for (int i = 1; i <= 2; ++i) {
             cairo_new_path(cr);
             cairo_arc(cr, 2 * s, 0, (5 + i * 4) * s, -0.8, 0.8);
-            cairo_set_line_width(cr, 2 * s); c.setColor(kWhite); cairo_stroke(cr);
+            cairo_set_line_width(cr, 2 * s);
+            c.setColor(kWhite);
+            cairo_stroke(cr);
         }
     } else {
         c.line(6 * s, -6 * s, 14 * s, 6 * s, hex(0xFF5252), 3 * s);
@@ -100,43 +119,56 @@ void speakerSymbol(Canvas& c, double r, bool muted) {
     }
 }
 
-void noteSymbol(Canvas& c, double r, bool muted) {
+void noteSymbol(Canvas& c, double r, bool muted)
+{
     cairo_t* cr = c.cr();
     double s = r / 20;
     c.fillEllipse(-5 * s, 7 * s, 4.5 * s, 3.5 * s, kWhite);
     c.fillEllipse(7 * s, 4 * s, 4.5 * s, 3.5 * s, kWhite);
     c.line(-1 * s, 7 * s, -1 * s, -10 * s, kWhite, 2.2 * s);
     c.line(11 * s, 4 * s, 11 * s, -13 * s, kWhite, 2.2 * s);
-    cairo_move_to(cr, -1 * s, -10 * s); cairo_line_to(cr, 11 * s, -13 * s); cairo_line_to(cr, 11 * s, -9 * s); cairo_line_to(cr, -1 * s, -6 * s); cairo_close_path(cr);
-    c.setColor(kWhite); cairo_fill(cr);
-    if (muted) c.line(-13 * s, 13 * s, 14 * s, -14 * s, hex(0xFF5252), 3 * s);
+    cairo_move_to(cr, -1 * s, -10 * s);
+    cairo_line_to(cr, 11 * s, -13 * s);
+    cairo_line_to(cr, 11 * s, -9 * s);
+    cairo_line_to(cr, -1 * s, -6 * s);
+    cairo_close_path(cr);
+    c.setColor(kWhite);
+    cairo_fill(cr);
+    if (muted)
+        c.line(-13 * s, 13 * s, 14 * s, -14 * s, hex(0xFF5252), 3 * s);
 }
 
 // Parchment panel with a wooden frame.
-void parchmentPanel(Canvas& c, double x, double y, double w, double h, double frame = 10) {
+void parchmentPanel(Canvas& c, double x, double y, double w, double h, double frame = 10)
+{
     c.fillRoundRect(x, y, w, h, 14, kWood);
     c.roundRectPath(x + frame, y + frame, w - 2 * frame, h - 2 * frame, 8);
     c.fillVertical(y, lighter(kParchment, 0.2), y + h, darker(kParchment, 0.08));
     c.strokeRoundRect(x + 3, y + 3, w - 6, h - 6, 12, kGoldDark, 2);
-    c.strokeRoundRect(x + frame + 3, y + frame + 3, w - 2 * frame - 6, h - 2 * frame - 6, 6, Rgba{0.55, 0.4, 0.2, 0.6}, 1.2);
+    c.strokeRoundRect(x + frame + 3, y + frame + 3, w - 2 * frame - 6, h - 2 * frame - 6, 6, Rgba{0.55, 0.4, 0.2, 0.6},
+                      1.2);
 }
 
 // An opaque dark lacquer panel with a wooden frame and a gold line: white text reads on it.
-void darkPanel(Canvas& c, double x, double y, double w, double h, double frame = 10) {
+void darkPanel(Canvas& c, double x, double y, double w, double h, double frame = 10)
+{
     c.fillRoundRect(x, y, w, h, 14, kWood);
     c.roundRectPath(x + frame, y + frame, w - 2 * frame, h - 2 * frame, 8);
     c.fillVertical(y, hex(0x33231A), y + h, hex(0x1C120C));
     c.strokeRoundRect(x + 3, y + 3, w - 6, h - 6, 12, kGoldDark, 2);
-    c.strokeRoundRect(x + frame + 3, y + frame + 3, w - 2 * frame - 6, h - 2 * frame - 6, 6, Rgba{0.75, 0.58, 0.25, 0.5}, 1.2);
+    c.strokeRoundRect(x + frame + 3, y + frame + 3, w - 2 * frame - 6, h - 2 * frame - 6, 6,
+                      Rgba{0.75, 0.58, 0.25, 0.5}, 1.2);
 }
 
 // Sky, hills and a distant city wall for the menu backgrounds.
-void landscape(Canvas& c, Rgba skyTop, Rgba skyBottom, Rgba hills, double horizon, bool moon = true) {
+void landscape(Canvas& c, Rgba skyTop, Rgba skyBottom, Rgba hills, double horizon, bool moon = true)
+{
     cairo_t* cr = c.cr();
     double w = c.width(), h = c.height();
     cairo_rectangle(cr, 0, 0, w, h);
     c.fillVertical(0, skyTop, horizon, skyBottom);
-    if (moon) c.fillCircle(w * 0.87, horizon * 0.3, h * 0.07, Rgba{1, 0.92, 0.7, 0.85});
+    if (moon)
+        c.fillCircle(w * 0.87, horizon * 0.3, h * 0.07, Rgba{1, 0.92, 0.7, 0.85});
     for (int layer = 0; layer < 3; ++layer) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, h);
@@ -155,36 +187,77 @@ void landscape(Canvas& c, Rgba skyTop, Rgba skyBottom, Rgba hills, double horizo
     c.fillVertical(horizon + h * 0.12, darker(hills, 0.2), h, darker(hills, 0.5));
 }
 
-void ornamentTitle(Canvas& c, const std::string& text, double x, double y, double size) {
+void ornamentTitle(Canvas& c, const std::string& text, double x, double y, double size)
+{
     c.text(text, x + 3, y + 4, size, Rgba{0, 0, 0, 0.5});
     c.text(text, x, y, size, kGold, TextAnchor::Center, kLacquerDark, size * 0.07);
 }
 
-void saveTitle(OutputDir& out, const std::string& name, int w, int h, const std::string& text, Rgba color) {
+void saveTitle(OutputDir& out, const std::string& name, int w, int h, const std::string& text, Rgba color)
+{
     Canvas c(w, h);
     // A ribbon banner behind the characters.
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 8, h * 0.2); cairo_line_to(cr, w - 8, h * 0.2); cairo_line_to(cr, w - 24, h * 0.5);
-    cairo_line_to(cr, w - 8, h * 0.8); cairo_line_to(cr, 8, h * 0.8); cairo_line_to(cr, 24, h * 0.5); cairo_close_path(cr);
+    cairo_move_to(cr, 8, h * 0.2);
+    cairo_line_to(cr, w - 8, h * 0.2);
+    cairo_line_to(cr, w - 24, h * 0.5);
+    cairo_line_to(cr, w - 8, h * 0.8);
+    cairo_line_to(cr, 8, h * 0.8);
+    cairo_line_to(cr, 24, h * 0.5);
+    cairo_close_path(cr);
     c.setColor(Rgba{color.r, color.g, color.b, 0.85});
     cairo_fill_preserve(cr);
-    c.setColor(kGold); cairo_set_line_width(cr, 2); cairo_stroke(cr);
+    c.setColor(kGold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     c.text(text, w / 2.0, h / 2.0, h * 0.52, kGold, TextAnchor::Center, kInk, 2.5);
     out.savePng(name, c.surface());
 }
 
 // A hero picture: the hero standing in its stance with its name.
-void heroPicture(Canvas& c, int hero, double cx, double feetY, double ppp, int mood, bool kneeling = false) {
+void heroPicture(Canvas& c, int hero, double cx, double feetY, double ppp, int mood, bool kneeling = false)
+{
     const CharacterStyle& st = ActorScripts::style(hero);
     Pose p;
-    p.hipF = 16; p.kneeF = 8; p.hipB = -12; p.kneeB = 6; p.lean = 4;
-    if (st.weapon == Weapon::Bow) { p.shF = 28; p.elF = 12; p.weaponAngle = -70; p.shB = -10; p.elB = 25; }
-    else if (st.weapon == Weapon::BroadBlade) { p.shF = 30; p.elF = 58; p.weaponAngle = 62; p.shB = -12; p.elB = 30; }
-    else { p.shF = 48; p.elF = 42; p.weaponAngle = 70; p.grip = 0.3; p.twoHanded = true; }
+    p.hipF = 16;
+    p.kneeF = 8;
+    p.hipB = -12;
+    p.kneeB = 6;
+    p.lean = 4;
+    if (st.weapon == Weapon::Bow) {
+        p.shF = 28;
+        p.elF = 12;
+        p.weaponAngle = -70;
+        p.shB = -10;
+        p.elB = 25;
+    } else if (st.weapon == Weapon::BroadBlade) {
+        p.shF = 30;
+        p.elF = 58;
+        p.weaponAngle = 62;
+        p.shB = -12;
+        p.elB = 30;
+    } else {
+        p.shF = 48;
+        p.elF = 42;
+        p.weaponAngle = 70;
+        p.grip = 0.3;
+        p.twoHanded = true;
+    }
     p.mouth = mood;
     if (kneeling) {
-        p.hipF = 80; p.kneeF = 90; p.hipB = -30; p.kneeB = 120; p.lean = 30; p.eyesClosed = true; p.headTilt = 15;
-        p.twoHanded = false; p.shF = 20; p.elF = 10; p.weaponAngle = 75; p.shB = 10; p.elB = 20;
+        p.hipF = 80;
+        p.kneeF = 90;
+        p.hipB = -30;
+        p.kneeB = 120;
+        p.lean = 30;
+        p.eyesClosed = true;
+        p.headTilt = 15;
+        p.twoHanded = false;
+        p.shF = 20;
+        p.elF = 10;
+        p.weaponAngle = 75;
+        p.shB = 10;
+        p.elB = 20;
     }
     cairo_save(c.cr());
     cairo_translate(c.cr(), cx, feetY);
@@ -194,7 +267,8 @@ void heroPicture(Canvas& c, int hero, double cx, double feetY, double ppp, int m
 
 } // namespace
 
-void UiArt::addJobs(JobRunner& jobs) {
+void UiArt::addJobs(JobRunner& jobs)
+{
     jobs.add("buttons", [this] { buttons(); });
     jobs.add("hero buttons", [this] { heroButtons(); });
     jobs.add("level buttons", [this] { levelButtons(); });
@@ -208,7 +282,8 @@ void UiArt::addJobs(JobRunner& jobs) {
     jobs.add("controls", [this] { controls(); });
 }
 
-void UiArt::buttons() {
+void UiArt::buttons()
+{
     captionPair(m_out, "startButton", 200, 72, "开始游戏", kLacquer);
     captionPair(m_out, "backButton", 160, 64, "返回", hex(0x6D4C2F));
     captionPair(m_out, "quitButton", 160, 64, "返回", hex(0x6D4C2F));
@@ -226,17 +301,25 @@ void UiArt::buttons() {
         });
         roundButton(m_out, "resumeButton" + down + "-hd.png", 64, hex(0x2E7D32), look, [](Canvas& c, double r) {
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, -r * 0.3, -r * 0.45); cairo_line_to(cr, r * 0.5, 0); cairo_line_to(cr, -r * 0.3, r * 0.45);
-            cairo_close_path(cr); c.setColor(kWhite); cairo_fill(cr);
+            cairo_move_to(cr, -r * 0.3, -r * 0.45);
+            cairo_line_to(cr, r * 0.5, 0);
+            cairo_line_to(cr, -r * 0.3, r * 0.45);
+            cairo_close_path(cr);
+            c.setColor(kWhite);
+            cairo_fill(cr);
         });
         roundButton(m_out, "homeCloseButton" + down + "-hd.png", 64, kLacquer, look, [](Canvas& c, double r) {
             c.line(-r * 0.35, -r * 0.35, r * 0.35, r * 0.35, kWhite, r * 0.2);
             c.line(r * 0.35, -r * 0.35, -r * 0.35, r * 0.35, kWhite, r * 0.2);
         });
-        roundButton(m_out, "soundButton" + down + "-hd.png", 56, hex(0x2E7D32), look, [](Canvas& c, double r) { speakerSymbol(c, r, false); });
-        roundButton(m_out, "sound1Button" + down + "-hd.png", 56, hex(0x616161), look, [](Canvas& c, double r) { speakerSymbol(c, r, true); });
-        roundButton(m_out, "musicButton" + down + "-hd.png", 56, hex(0x2E7D32), look, [](Canvas& c, double r) { noteSymbol(c, r, false); });
-        roundButton(m_out, "music1Button" + down + "-hd.png", 56, hex(0x616161), look, [](Canvas& c, double r) { noteSymbol(c, r, true); });
+        roundButton(m_out, "soundButton" + down + "-hd.png", 56, hex(0x2E7D32), look,
+                    [](Canvas& c, double r) { speakerSymbol(c, r, false); });
+        roundButton(m_out, "sound1Button" + down + "-hd.png", 56, hex(0x616161), look,
+                    [](Canvas& c, double r) { speakerSymbol(c, r, true); });
+        roundButton(m_out, "musicButton" + down + "-hd.png", 56, hex(0x2E7D32), look,
+                    [](Canvas& c, double r) { noteSymbol(c, r, false); });
+        roundButton(m_out, "music1Button" + down + "-hd.png", 56, hex(0x616161), look,
+                    [](Canvas& c, double r) { noteSymbol(c, r, true); });
     }
     // The upgrade screen's results and the sub-level selection's messages rise across these two:
     // deep plates with a bronze rim, so the white messages read over them too.
@@ -255,7 +338,9 @@ void UiArt::buttons() {
             c.fillRoundRect(48, 54, 32, 26, 4, hex(0xBDBDBD));
             cairo_new_path(c.cr());
             cairo_arc(c.cr(), 64, 54, 10, M_PI, 2 * M_PI);
-            cairo_set_line_width(c.cr(), 4); c.setColor(hex(0xBDBDBD)); cairo_stroke(c.cr());
+            cairo_set_line_width(c.cr(), 4);
+            c.setColor(hex(0xBDBDBD));
+            cairo_stroke(c.cr());
         } else {
             // Crossed swords.
             double sh = look == Look::Down ? 2 : 0;
@@ -269,10 +354,12 @@ void UiArt::buttons() {
     }
 }
 
-void UiArt::heroButtons() {
+void UiArt::heroButtons()
+{
     for (int hero = 1; hero <= 5; ++hero) {
         for (int i = 0; i < 3; ++i) {
-            if (hero == 1 && i == 2) continue;  // the first hero is never locked
+            if (hero == 1 && i == 2)
+                continue; // the first hero is never locked
             Look look = i == 0 ? Look::Normal : i == 1 ? Look::Down : Look::Disabled;
             // The card (144 × 180) in the middle of a taller picture, on a post that reaches 72
             // pixels below it; the empty 72 above keep the card centred on its button position.
@@ -293,11 +380,16 @@ void UiArt::heroButtons() {
                 c.fillRoundRect(56, 62, 32, 26, 4, hex(0xCFCFCF));
                 cairo_new_path(cr);
                 cairo_arc(cr, 72, 62, 10, M_PI, 2 * M_PI);
-                cairo_set_line_width(cr, 4); c.setColor(hex(0xCFCFCF)); cairo_stroke(cr);
+                cairo_set_line_width(cr, 4);
+                c.setColor(hex(0xCFCFCF));
+                cairo_stroke(cr);
             }
             cairo_restore(cr);
             std::string name = "role" + std::to_string(hero) + "Button" +
-                               (i == 0 ? "" : i == 1 ? "Down" : "Disable") + "-hd.png";
+                               (i == 0   ? ""
+                                : i == 1 ? "Down"
+                                         : "Disable") +
+                               "-hd.png";
             m_out.savePng(name, c.surface());
         }
         // The upgrade screen's hero picture. The screen puts the hero's level 14 points right of
@@ -329,8 +421,11 @@ void UiArt::heroButtons() {
     // shadow that fades out well inside the rectangle, so the rectangle's edges never show. The
     // figure is drawn in dusk (dimmed) as the fallen should be; the revive refusal rises white
     // across it.
-    struct R { double x, y, w, h; };
-    const R rects[6] = {{0, 0, 0, 0}, {0, 0, 101.5, 120.5}, {102.5, 0.5, 118, 112}, {222, 0.5, 129.5, 118.5},
+    struct R {
+        double x, y, w, h;
+    };
+    const R rects[6] = {{0, 0, 0, 0},           {0, 0, 101.5, 120.5},
+                        {102.5, 0.5, 118, 112}, {222, 0.5, 129.5, 118.5},
                         {2, 120.5, 128.5, 121}, {134, 128, 107.5, 105.5}};
     Canvas sheet(704, 484);
     for (int hero = 1; hero <= 5; ++hero) {
@@ -365,7 +460,8 @@ void UiArt::heroButtons() {
     m_out.savePng("deadRole-hd.png", sheet.surface());
 }
 
-void UiArt::levelButtons() {
+void UiArt::levelButtons()
+{
     static const char* const kChapter[] = {"第一章", "第二章", "第三章", "第四章", "第五章", "第六章", "第七章"};
     static const char* const kPlace[] = {"汝南", "长坂坡", "汉中", "擂台", "荆州", "校场", "樊城"};
     static const unsigned kTint[] = {0x2E7D32, 0x8D6E63, 0x33691E, 0x6D4C41, 0x1565C0, 0x5D4037, 0x4A148C};
@@ -381,22 +477,29 @@ void UiArt::levelButtons() {
             c.fillVertical(16, lighter(tint, 0.55), 112, darker(tint, 0.1));
             cairo_t* cr = c.cr();
             cairo_move_to(cr, 16, 112 + sh);
-            for (int x = 16; x <= 184; x += 6) cairo_line_to(cr, x, 80 + sh - 18 * std::sin(x * 0.05 + level) * std::sin(x * 0.021));
+            for (int x = 16; x <= 184; x += 6)
+                cairo_line_to(cr, x, 80 + sh - 18 * std::sin(x * 0.05 + level) * std::sin(x * 0.021));
             cairo_line_to(cr, 184, 112 + sh);
             cairo_close_path(cr);
-            c.setColor(darker(tint, 0.35)); cairo_fill(cr);
+            c.setColor(darker(tint, 0.35));
+            cairo_fill(cr);
             c.strokeRoundRect(16, 16 + sh, 168, 96, 10, look == Look::Disabled ? grey(kGold) : kGold, 2);
             Rgba fill = look == Look::Disabled ? hex(0xC8C8C8) : kGold;
             c.text(kChapter[level - 1], 100, 132 + sh, 24, fill, TextAnchor::Center, kInk, 2);
-            c.text(kPlace[level - 1], 100, 160 + sh, 18, look == Look::Disabled ? hex(0xBBBBBB) : kWhite, TextAnchor::Center, kInk, 1.5);
+            c.text(kPlace[level - 1], 100, 160 + sh, 18, look == Look::Disabled ? hex(0xBBBBBB) : kWhite,
+                   TextAnchor::Center, kInk, 1.5);
             std::string name = "level" + std::to_string(level) + "Button" +
-                               (i == 0 ? "" : i == 1 ? "Down" : "Disable") + ".png";
+                               (i == 0   ? ""
+                                : i == 1 ? "Down"
+                                         : "Disable") +
+                               ".png";
             m_out.savePng(name, c.surface());
         }
     }
 }
 
-void UiArt::panels() {
+void UiArt::panels()
+{
     {
         // The result panel: the reward summary rises white across it, so it is dark all over.
         Canvas c(640, 480);
@@ -417,7 +520,8 @@ void UiArt::panels() {
         parchmentPanel(c, 0, 0, 880, 500, 18);
         ornamentTitle(c, "商城", 440, 64, 48);
         const char* const rows[] = {"元宝可在战斗中复活武将", "铜钱用来训练和升级武将", "行动值随时间恢复"};
-        for (int i = 0; i < 3; ++i) c.text(rows[i], 440, 170 + i * 70, 30, kInk);
+        for (int i = 0; i < 3; ++i)
+            c.text(rows[i], 440, 170 + i * 70, 30, kInk);
         m_out.savePng("homeStoreBg-hd.png", c.surface());
     }
     {
@@ -434,7 +538,8 @@ void UiArt::panels() {
         }
         const char* const rows[] = {"出战", "阵亡", "击杀", "纪录", "纪录", "纪录"};
         const double ys[] = {23, 6, -13, -49, -66, -85};
-        for (int r = 0; r < 6; ++r) c.text(rows[r], 30, 280 - ys[r] * 2, 15, hex(0xE0C89A), TextAnchor::Center, kNone, 0, false);
+        for (int r = 0; r < 6; ++r)
+            c.text(rows[r], 30, 280 - ys[r] * 2, 15, hex(0xE0C89A), TextAnchor::Center, kNone, 0, false);
         c.line(40, 280 + 31 * 2, 880, 280 + 31 * 2, Rgba{0.95, 0.8, 0.4, 0.4}, 2);
         m_out.savePng("rankRect-hd.png", c.surface());
     }
@@ -451,7 +556,10 @@ void UiArt::panels() {
         // the white labels stand on its dark lacquer.
         Canvas c(920, 560);
         darkPanel(c, 0, 0, 920, 560, 16);
-        auto at = [](double a, double b, double& x, double& y) { x = 460 + a * 2; y = 280 - b * 2; };
+        auto at = [](double a, double b, double& x, double& y) {
+            x = 460 + a * 2;
+            y = 280 - b * 2;
+        };
         double x, y;
         const Rgba caption = hex(0xE8D3A0);
         const char* const stats[] = {"攻击", "暴击", "防御", "体力"};
@@ -488,9 +596,17 @@ void UiArt::panels() {
         // row 108, where the stage would cover the phone cards.
         Canvas c(920, 200);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, 40, 108); cairo_line_to(cr, 880, 108); cairo_line_to(cr, 900, 126); cairo_line_to(cr, 20, 126); cairo_close_path(cr);
+        cairo_move_to(cr, 40, 108);
+        cairo_line_to(cr, 880, 108);
+        cairo_line_to(cr, 900, 126);
+        cairo_line_to(cr, 20, 126);
+        cairo_close_path(cr);
         c.fillVertical(108, hex(0xA1887F), 126, hex(0x8D6E63));
-        cairo_move_to(cr, 20, 126); cairo_line_to(cr, 900, 126); cairo_line_to(cr, 916, 196); cairo_line_to(cr, 4, 196); cairo_close_path(cr);
+        cairo_move_to(cr, 20, 126);
+        cairo_line_to(cr, 900, 126);
+        cairo_line_to(cr, 916, 196);
+        cairo_line_to(cr, 4, 196);
+        cairo_close_path(cr);
         c.fillVertical(126, hex(0x5D4037), 196, hex(0x2E1B14));
         c.line(40, 109, 880, 109, kGold, 2);
         c.line(20, 126, 900, 126, Rgba{0, 0, 0, 0.4}, 2);
@@ -516,7 +632,8 @@ void UiArt::panels() {
     }
 }
 
-void UiArt::backgrounds() {
+void UiArt::backgrounds()
+{
     {
         Canvas c(960, 640);
         landscape(c, hex(0x2B1B3F), hex(0xE8855A), hex(0x3B2A3A), 380);
@@ -527,9 +644,14 @@ void UiArt::backgrounds() {
             double x = 140 + i * 170;
             c.line(x, 560, x, 290, hex(0x3E2723), 6);
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, x, 300); cairo_line_to(cr, x + 70, 300); cairo_line_to(cr, x + 70, 430); cairo_line_to(cr, x + 35, 410);
-            cairo_line_to(cr, x, 430); cairo_close_path(cr);
-            c.setColor(hex(kBanner[i])); cairo_fill(cr);
+            cairo_move_to(cr, x, 300);
+            cairo_line_to(cr, x + 70, 300);
+            cairo_line_to(cr, x + 70, 430);
+            cairo_line_to(cr, x + 35, 410);
+            cairo_line_to(cr, x, 430);
+            cairo_close_path(cr);
+            c.setColor(hex(kBanner[i]));
+            cairo_fill(cr);
             c.text(std::string(kHeroNames[i + 1]).substr(0, 3), x + 35, 355, 38, kGold, TextAnchor::Center, kInk, 2);
         }
         ornamentTitle(c, "五虎将", 480, 125, 150);
@@ -541,10 +663,15 @@ void UiArt::backgrounds() {
         c.clear(hex(0x3E2723));
         parchmentPanel(c, 40, 30, 880, 580, 16);
         ornamentTitle(c, "游戏说明", 480, 100, 60);
-        const char* const lines[] = {"左下摇杆：移动", "攻击键：普通攻击，连击后发出重击", "跳跃键：跳跃，空中攻击为飞踢",
-                                     "摇杆向下再向上后攻击：技能一", "摇杆向下时跳跃：技能二",
-                                     "靠近敌人自动抓住，可连打或摔出", "打破木箱可拾取食物和宝物"};
-        for (int i = 0; i < 7; ++i) c.text(lines[i], 480, 180 + i * 52, 30, kInk);
+        const char* const lines[] = {"左下摇杆：移动",
+                                     "攻击键：普通攻击，连击后发出重击",
+                                     "跳跃键：跳跃，空中攻击为飞踢",
+                                     "摇杆向下再向上后攻击：技能一",
+                                     "摇杆向下时跳跃：技能二",
+                                     "靠近敌人自动抓住，可连打或摔出",
+                                     "打破木箱可拾取食物和宝物"};
+        for (int i = 0; i < 7; ++i)
+            c.text(lines[i], 480, 180 + i * 52, 30, kInk);
         m_out.savePng("helpBg-hd.png", c.surface());
     }
     {
@@ -583,7 +710,8 @@ void UiArt::backgrounds() {
         c.fillVertical(0, hex(0x3E1F14), 320, hex(0x1B0D08));
         cairo_rectangle(cr, 0, 230, 480, 90);
         c.fillVertical(230, hex(0x5D4037), 320, hex(0x3E2723));
-        for (int i = 0; i < 12; ++i) c.line(0, 230 + i * 8, 480, 230 + i * 8, Rgba{0, 0, 0, 0.15}, 1);
+        for (int i = 0; i < 12; ++i)
+            c.line(0, 230 + i * 8, 480, 230 + i * 8, Rgba{0, 0, 0, 0.15}, 1);
         for (int i = 0; i < 4; ++i) {
             double x = 40 + i * 133;
             cairo_rectangle(cr, x - 14, 60, 28, 175);
@@ -593,7 +721,8 @@ void UiArt::backgrounds() {
         }
         cairo_rectangle(cr, 0, 0, 480, 60);
         c.fillVertical(0, hex(0x2E1A10), 60, hex(0x4E2A18));
-        for (int i = 0; i < 16; ++i) c.fillRoundRect(i * 31 + 4, 44, 24, 12, 3, hex(0x2E7D32, 0.8));
+        for (int i = 0; i < 16; ++i)
+            c.fillRoundRect(i * 31 + 4, 44, 24, 12, 3, hex(0x2E7D32, 0.8));
         c.fillRoundRect(160, 8, 160, 34, 6, kLacquerDark);
         c.strokeRoundRect(160, 8, 160, 34, 6, kGold, 2);
         c.text("聚义堂", 240, 25, 22, kGold);
@@ -601,13 +730,17 @@ void UiArt::backgrounds() {
     }
 }
 
-void UiArt::hud() {
+void UiArt::hud()
+{
     // Portrait grid: 5 columns of 170 × 69 pixels. Cell of each type, and cell 21 the fallen foe.
-    struct Cell { int type; const char* name; };
+    struct Cell {
+        int type;
+        const char* name;
+    };
     const Cell cells[] = {
-        {11, "飞飞"}, {1, "关羽"}, {5, "魏延"}, {16, "美美"}, {14, "夏侯惇"}, {13, "李典"}, {3, "赵云"},
-        {10, "胖子兵"}, {9, "忍者"}, {8, "长枪兵"}, {2, "张飞"}, {21, "曹仁"}, {19, "严明"}, {4, "黄忠"},
-        {6, "弓箭兵"}, {20, "淳于琼"}, {15, "许褚"}, {7, "叉兵"}, {12, "夏侯杰"}, {18, "美玲"}, {17, "美雅"},
+        {11, "飞飞"},   {1, "关羽"},    {5, "魏延"},   {16, "美美"}, {14, "夏侯惇"}, {13, "李典"}, {3, "赵云"},
+        {10, "胖子兵"}, {9, "忍者"},    {8, "长枪兵"}, {2, "张飞"},  {21, "曹仁"},   {19, "严明"}, {4, "黄忠"},
+        {6, "弓箭兵"},  {20, "淳于琼"}, {15, "许褚"},  {7, "叉兵"},  {12, "夏侯杰"}, {18, "美玲"}, {17, "美雅"},
     };
     // Each cell is a name plate: the portrait in a ring at the left, the name above and the bar's
     // slot below it on the right. The HUD lays the bar 14 to 17 pixels below the cell's middle (a
@@ -653,7 +786,8 @@ void UiArt::hud() {
             cairo_translate(cr, x + 36, y + 44);
             Figure::drawBust(cr, ActorScripts::style(cells[i].type), 2.0, 0);
             cairo_restore(cr);
-            c.text(cells[i].name, x + 121, y + 21, cells[i].name[6] ? 20 : 22, hero ? kGold : kWhite, TextAnchor::Center, kInk, 1.5);
+            c.text(cells[i].name, x + 121, y + 21, cells[i].name[6] ? 20 : 22, hero ? kGold : kWhite,
+                   TextAnchor::Center, kInk, 1.5);
         } else {
             // The fallen enemy: a grave marker.
             c.fillRoundRect(x + 24, y + 14, 26, 38, 10, hex(0x9E9E9E));
@@ -677,18 +811,31 @@ void UiArt::hud() {
         Canvas a(48, 40);
         cairo_t* cr = a.cr();
         cairo_save(cr);
-        if (dir == 0) { cairo_translate(cr, 48, 0); cairo_scale(cr, -1, 1); }
-        cairo_move_to(cr, 4, 12); cairo_line_to(cr, 26, 12); cairo_line_to(cr, 26, 3); cairo_line_to(cr, 45, 20);
-        cairo_line_to(cr, 26, 37); cairo_line_to(cr, 26, 28); cairo_line_to(cr, 4, 28); cairo_close_path(cr);
-        a.setColor(hex(0xFFD54F)); cairo_fill_preserve(cr);
-        a.setColor(kLacquerDark); cairo_set_line_width(cr, 2.5); cairo_stroke(cr);
+        if (dir == 0) {
+            cairo_translate(cr, 48, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        cairo_move_to(cr, 4, 12);
+        cairo_line_to(cr, 26, 12);
+        cairo_line_to(cr, 26, 3);
+        cairo_line_to(cr, 45, 20);
+        cairo_line_to(cr, 26, 37);
+        cairo_line_to(cr, 26, 28);
+        cairo_line_to(cr, 4, 28);
+        cairo_close_path(cr);
+        a.setColor(hex(0xFFD54F));
+        cairo_fill_preserve(cr);
+        a.setColor(kLacquerDark);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
         cairo_restore(cr);
         a.text("进", dir == 0 ? 30 : 18, 20, 14, kLacquerDark, TextAnchor::Center, kNone, 0);
         m_out.savePng(dir == 0 ? "goLeft-hd.png" : "goRight-hd.png", a.surface());
     }
 }
 
-void UiArt::digits() {
+void UiArt::digits()
+{
     // Every digit stands on a dark plate that fills its cell, the glyph a pixel inside it at the
     // sides and three and a half at top and bottom. The display steps its digits a little wider
     // than a cell (18 pixels for 17, 24 for 21; the damage numbers exactly a cell), so the glyph
@@ -719,7 +866,8 @@ void UiArt::digits() {
     strip("number2-hd.png", 17, 24, hex(0xFFD54F), hex(0x5A0E00, 0.92));
 }
 
-void UiArt::effects() {
+void UiArt::effects()
+{
     {
         // Spark: a star burst that opens and fades over three cells.
         Canvas c(300, 100);
@@ -733,7 +881,10 @@ void UiArt::effects() {
                     double ang = i * M_PI / 8 + cell * 0.2;
                     double rad = i % 2 ? rr * 0.35 : rr;
                     double x = cx + std::cos(ang) * rad, y = cy + std::sin(ang) * rad;
-                    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+                    if (i == 0)
+                        cairo_move_to(cr, x, y);
+                    else
+                        cairo_line_to(cr, x, y);
                 }
                 cairo_close_path(cr);
                 c.setColor(layer ? Rgba{1, 1, 0.85, a} : Rgba{1, 0.7, 0.1, a});
@@ -750,7 +901,8 @@ void UiArt::effects() {
             double cx = cell * 270 + 135, cy = 44, spread = 20 + cell * 22, a = 1.0 - cell * 0.16;
             for (int i = 0; i < 9; ++i) {
                 double t = (i - 4) / 4.0;
-                double x = cx + t * spread + std::sin(i * 2.3) * 6, y = cy + std::cos(i * 1.7) * (6 + cell * 3) + cell * 2;
+                double x = cx + t * spread + std::sin(i * 2.3) * 6,
+                       y = cy + std::cos(i * 1.7) * (6 + cell * 3) + cell * 2;
                 double r = (9 - std::fabs(t) * 5) * (1 - cell * 0.12);
                 cairo_new_path(cr);
                 cairo_arc(cr, x, y, std::max(2.0, r), 0, 2 * M_PI);
@@ -783,13 +935,20 @@ void UiArt::effects() {
     }
 }
 
-void UiArt::icons() {
+void UiArt::icons()
+{
     auto ingot = [](Canvas& c, double cx, double cy, double s) {
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, cx - 8 * s, cy - 3 * s); cairo_curve_to(cr, cx - 5 * s, cy + 3 * s, cx + 5 * s, cy + 3 * s, cx + 8 * s, cy - 3 * s);
-        cairo_line_to(cr, cx + 5 * s, cy + 5 * s); cairo_line_to(cr, cx - 5 * s, cy + 5 * s); cairo_close_path(cr);
-        c.setColor(hex(0xFFCA28)); cairo_fill_preserve(cr);
-        c.setColor(hex(0x6D4C00)); cairo_set_line_width(cr, 1); cairo_stroke(cr);
+        cairo_move_to(cr, cx - 8 * s, cy - 3 * s);
+        cairo_curve_to(cr, cx - 5 * s, cy + 3 * s, cx + 5 * s, cy + 3 * s, cx + 8 * s, cy - 3 * s);
+        cairo_line_to(cr, cx + 5 * s, cy + 5 * s);
+        cairo_line_to(cr, cx - 5 * s, cy + 5 * s);
+        cairo_close_path(cr);
+        c.setColor(hex(0xFFCA28));
+        cairo_fill_preserve(cr);
+        c.setColor(hex(0x6D4C00));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
         c.fillEllipse(cx, cy - 1 * s, 3.5 * s, 2.5 * s, hex(0xFFE082));
     };
     auto capsule = [](Canvas& c) {
@@ -803,11 +962,18 @@ void UiArt::icons() {
     };
     auto bolt = [](Canvas& c, double cx, double cy, double s) {
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, cx + 1 * s, cy - 7 * s); cairo_line_to(cr, cx - 5 * s, cy + 1 * s); cairo_line_to(cr, cx - 0.5 * s, cy + 1 * s);
-        cairo_line_to(cr, cx - 2 * s, cy + 7 * s); cairo_line_to(cr, cx + 5 * s, cy - 1.5 * s); cairo_line_to(cr, cx + 0.5 * s, cy - 1.5 * s);
+        cairo_move_to(cr, cx + 1 * s, cy - 7 * s);
+        cairo_line_to(cr, cx - 5 * s, cy + 1 * s);
+        cairo_line_to(cr, cx - 0.5 * s, cy + 1 * s);
+        cairo_line_to(cr, cx - 2 * s, cy + 7 * s);
+        cairo_line_to(cr, cx + 5 * s, cy - 1.5 * s);
+        cairo_line_to(cr, cx + 0.5 * s, cy - 1.5 * s);
         cairo_close_path(cr);
-        c.setColor(hex(0x40C4FF)); cairo_fill_preserve(cr);
-        c.setColor(hex(0x01579B)); cairo_set_line_width(cr, 1); cairo_stroke(cr);
+        c.setColor(hex(0x40C4FF));
+        cairo_fill_preserve(cr);
+        c.setColor(hex(0x01579B));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
     };
     {
         Canvas c(14, 14);
@@ -857,7 +1023,8 @@ void UiArt::icons() {
     }
 }
 
-void UiArt::hubHeader() {
+void UiArt::hubHeader()
+{
     {
         // Header: team level at (120, 14), power (222, 49), action (302, 54/43), ingots (364, 51),
         // coins (429, 51) in header coordinates (origin bottom left); labels sit right of icons.
@@ -877,9 +1044,13 @@ void UiArt::hubHeader() {
         c.text("行动", 230, 72 - 52, 11, hex(0x80D8FF), TextAnchor::Center, kNone, 0);
         auto ingotIcon = [&](double x, double y) {
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, x - 7, y - 2); cairo_curve_to(cr, x - 4, y + 3, x + 4, y + 3, x + 7, y - 2);
-            cairo_line_to(cr, x + 4, y + 4); cairo_line_to(cr, x - 4, y + 4); cairo_close_path(cr);
-            c.setColor(hex(0xFFCA28)); cairo_fill(cr);
+            cairo_move_to(cr, x - 7, y - 2);
+            cairo_curve_to(cr, x - 4, y + 3, x + 4, y + 3, x + 7, y - 2);
+            cairo_line_to(cr, x + 4, y + 4);
+            cairo_line_to(cr, x - 4, y + 4);
+            cairo_close_path(cr);
+            c.setColor(hex(0xFFCA28));
+            cairo_fill(cr);
         };
         // The numbers start at 314 and 379 (left-aligned boxes), so the icons stand just left.
         ingotIcon(304, 72 - 51);
@@ -916,8 +1087,10 @@ void UiArt::hubHeader() {
         }
         m_out.savePng("jindutiaoranshao" + std::to_string(f) + ".png", c.surface());
     }
-    static const char* const kButtons[4][2] = {{"start_chuzhen.png", "出阵"}, {"start_pingluan.png", "平乱"},
-                                               {"start_role.png", "武将"}, {"start_pk.png", "比武"}};
+    static const char* const kButtons[4][2] = {{"start_chuzhen.png", "出阵"},
+                                               {"start_pingluan.png", "平乱"},
+                                               {"start_role.png", "武将"},
+                                               {"start_pk.png", "比武"}};
     static const unsigned kTint[] = {0xB3261E, 0x6D4C41, 0x1565C0, 0x4A148C};
     for (int i = 0; i < 4; ++i) {
         // A hanging scroll in deep lacquer with its name low down: the hub's floating message
@@ -935,26 +1108,31 @@ void UiArt::hubHeader() {
     }
 }
 
-void UiArt::controls() {
+void UiArt::controls()
+{
     // Phone and tablet sheets hold the same frames at sizes that make thumb-sized, separate touch
     // circles at each device's button scales and positions.
-    struct Sheet { const char* plist; const char* png; int button, skill, stick, thumb; };
+    struct Sheet {
+        const char* plist;
+        const char* png;
+        int button, skill, stick, thumb;
+    };
     const Sheet sheets[] = {{"anjian.plist", "anjian.png", 62, 60, 128, 56},
                             {"anjian2.plist", "anjian2.png", 46, 44, 128, 56}};
     for (const Sheet& s : sheets) {
         Canvas c(256, 192);
-        struct Frame { const char* name; int x, y, size; };
+        struct Frame {
+            const char* name;
+            int x, y, size;
+        };
         // The stick on the left, the skill buttons beside it, the attack buttons below.
-        const std::vector<Frame> frames = {{"stickBg", 0, 0, s.stick},
-                                           {"stickBlock", 130, 0, s.thumb},
-                                           {"button1Bg", 130, 64, s.skill},
-                                           {"button1Pressed", 194, 64, s.skill},
-                                           {"buttonBg", 0, 130, s.button},
-                                           {"buttonPressed", 64, 130, s.button}};
-        std::string plist =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-            "<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n    <dict>\n";
+        const std::vector<Frame> frames = {{"stickBg", 0, 0, s.stick},      {"stickBlock", 130, 0, s.thumb},
+                                           {"button1Bg", 130, 64, s.skill}, {"button1Pressed", 194, 64, s.skill},
+                                           {"buttonBg", 0, 130, s.button},  {"buttonPressed", 64, 130, s.button}};
+        std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                            "<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n    <dict>\n";
         for (const Frame& f : frames) {
             double cx = f.x + f.size / 2.0, cy = f.y + f.size / 2.0, r = f.size / 2.0 - 1;
             std::string n = f.name;
@@ -987,8 +1165,8 @@ void UiArt::controls() {
                 Rgba base = skill ? hex(0x1565C0) : kLacquer;
                 cairo_new_path(c.cr());
                 cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
-                c.fillVertical(f.y, pressed ? lighter(base, 0.35) : lighter(base, 0.1),
-                               f.y + f.size, pressed ? base : darker(base, 0.35));
+                c.fillVertical(f.y, pressed ? lighter(base, 0.35) : lighter(base, 0.1), f.y + f.size,
+                               pressed ? base : darker(base, 0.35));
                 c.setColor(Rgba{0, 0, 0, 0});
                 c.strokeCircle(cx, cy, r - 1, pressed ? hex(0xFFF59D) : kGold, 2);
                 // A blade for the attack buttons, a star for the skills.
@@ -997,14 +1175,17 @@ void UiArt::controls() {
                     cairo_new_path(cr);
                     for (int i = 0; i < 10; ++i) {
                         double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.22 : r * 0.5;
-                        if (i == 0) cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
-                        else cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+                        if (i == 0)
+                            cairo_move_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+                        else
+                            cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
                     }
                     cairo_close_path(cr);
                     c.setColor(Rgba{1, 1, 1, pressed ? 1 : 0.85});
                     cairo_fill(cr);
                 } else {
-                    c.line(cx - r * 0.4, cy + r * 0.4, cx + r * 0.45, cy - r * 0.45, Rgba{1, 1, 1, pressed ? 1 : 0.9}, r * 0.16);
+                    c.line(cx - r * 0.4, cy + r * 0.4, cx + r * 0.45, cy - r * 0.45, Rgba{1, 1, 1, pressed ? 1 : 0.9},
+                           r * 0.16);
                     c.line(cx - r * 0.5, cy + r * 0.1, cx - r * 0.1, cy + r * 0.5, kGold, r * 0.12);
                 }
             }
@@ -1022,9 +1203,13 @@ void UiArt::controls() {
         }
         plist += "    </dict>\n    <key>metadata</key>\n    <dict>\n"
                  "        <key>format</key>\n        <integer>2</integer>\n"
-                 "        <key>realTextureFileName</key>\n        <string>" + std::string(s.png) + "</string>\n"
+                 "        <key>realTextureFileName</key>\n        <string>" +
+                 std::string(s.png) +
+                 "</string>\n"
                  "        <key>size</key>\n        <string>{256,192}</string>\n"
-                 "        <key>textureFileName</key>\n        <string>" + std::string(s.png) + "</string>\n"
+                 "        <key>textureFileName</key>\n        <string>" +
+                 std::string(s.png) +
+                 "</string>\n"
                  "    </dict>\n</dict>\n</plist>\n";
         m_out.savePng(s.png, c.surface());
         m_out.saveText(s.plist, plist);

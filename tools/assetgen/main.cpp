@@ -21,30 +21,44 @@
 
 namespace {
 
-void usage() {
-    std::fprintf(stderr, "usage: assetgen --out DIR [--sheets DIR] [--jobs N]\n");
-}
+void usage() { std::fprintf(stderr, "usage: assetgen --out DIR [--sheets DIR] [--jobs N]\n"); }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace assetgen;
     std::string outDir, sheetDir;
     int threads = static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc) sheetDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
-        else { usage(); return 2; }
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            outDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc)
+            sheetDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
+            threads = std::max(1, std::atoi(argv[++i]));
+        else {
+            usage();
+            return 2;
+        }
     }
-    if (outDir.empty()) { usage(); return 2; }
+    if (outDir.empty()) {
+        usage();
+        return 2;
+    }
     auto start = std::chrono::steady_clock::now();
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
-    if (ec) { std::fprintf(stderr, "assetgen: cannot create %s: %s\n", outDir.c_str(), ec.message().c_str()); return 1; }
+    if (ec) {
+        std::fprintf(stderr, "assetgen: cannot create %s: %s\n", outDir.c_str(), ec.message().c_str());
+        return 1;
+    }
     if (!sheetDir.empty()) {
         std::filesystem::create_directories(sheetDir, ec);
-        if (ec) { std::fprintf(stderr, "assetgen: cannot create %s: %s\n", sheetDir.c_str(), ec.message().c_str()); return 1; }
+        if (ec) {
+            std::fprintf(stderr, "assetgen: cannot create %s: %s\n", sheetDir.c_str(), ec.message().c_str());
+            return 1;
+        }
     }
 
     OutputDir out(outDir);
@@ -70,12 +84,17 @@ int main(int argc, char** argv) {
     audio.addJobs(jobs);
 
     std::vector<std::string> errors = jobs.run(threads);
-    for (const std::string& e : errors) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
+    for (const std::string& e : errors)
+        std::fprintf(stderr, "assetgen: %s\n", e.c_str());
     std::vector<std::string> problems = out.checkAgainstManifest();
-    for (const std::string& p : problems) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+    for (const std::string& p : problems)
+        std::fprintf(stderr, "assetgen: %s\n", p.c_str());
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!errors.empty() || !problems.empty()) return 1;
-    for (int type = 1; type <= kActorTypeCount; ++type) std::printf("  %s\n", report[type].c_str());
-    std::printf("assetgen: %zu files in %s (%.1f s, %d threads)\n", manifestEntries().size(), outDir.c_str(), secs, threads);
+    if (!errors.empty() || !problems.empty())
+        return 1;
+    for (int type = 1; type <= kActorTypeCount; ++type)
+        std::printf("  %s\n", report[type].c_str());
+    std::printf("assetgen: %zu files in %s (%.1f s, %d threads)\n", manifestEntries().size(), outDir.c_str(), secs,
+                threads);
     return 0;
 }

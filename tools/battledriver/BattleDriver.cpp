@@ -282,7 +282,8 @@ public:
         }
         m_outcome.kills = m_game->kills;
         m_outcome.score = m_game->hero ? m_game->hero->score : 0;
-        const bool last = m_outcome.level == LevelRecords::kLevelCount && m_outcome.subLevel == LevelRecords::kSubLevelCount;
+        const bool last =
+            m_outcome.level == LevelRecords::kLevelCount && m_outcome.subLevel == LevelRecords::kSubLevelCount;
         if (m_outcome.result == "won" && !last)
             m_game->menuNextCallback(nullptr);
         else
@@ -298,7 +299,11 @@ private:
         for (std::size_t i = 0; i < size; ++i)
             m_outcome.trace = (m_outcome.trace ^ p[i]) * 1099511628211ULL;
     }
-    template <typename T> void mixValue(T value) { mix(&value, sizeof value); }
+    template <typename T>
+    void mixValue(T value)
+    {
+        mix(&value, sizeof value);
+    }
     void mixActors(CCArray* actors, bool withHp)
     {
         const int count = actors ? static_cast<int>(actors->count()) : -1;
@@ -532,7 +537,8 @@ private:
         seedRandom(m_options.seed);
         CCDirector* director = CCDirector::sharedDirector();
         CCScene* leaving = director->getRunningScene();
-        CCScene* scene = SceneManager::getInstance()->getGameScene(level, subLevel, m_options.heroId, m_options.partnerId);
+        CCScene* scene =
+            SceneManager::getInstance()->getGameScene(level, subLevel, m_options.heroId, m_options.partnerId);
         director->replaceScene(scene);
         // The screen being left clears itself, as the hero choice does after asking for the battle.
         if (leaving && leaving != scene && leaving->getChildren()) {
@@ -645,7 +651,8 @@ bool parseNumberList(const std::string& text, int low, int high, std::vector<int
             if (!parseInt(item, low, high, a))
                 return false;
             b = a;
-        } else if (!parseInt(item.substr(0, dash), low, high, a) || !parseInt(item.substr(dash + 1), low, high, b) || b < a) {
+        } else if (!parseInt(item.substr(0, dash), low, high, a) || !parseInt(item.substr(dash + 1), low, high, b) ||
+                   b < a) {
             return false;
         }
         for (int v = a; v <= b; ++v)

@@ -78,7 +78,8 @@ std::size_t heapInUse();
 
 // Runs every battle of the options and prints a table line per battle to stdout. Returns the exit
 // code: 0 when every battle ran (and, with strong, was won) and the heap check held; 1 otherwise.
-int runBattles(const DriverOptions& options, const std::string& executableDir, std::vector<BattleOutcome>* outcomes = nullptr);
+int runBattles(const DriverOptions& options, const std::string& executableDir,
+               std::vector<BattleOutcome>* outcomes = nullptr);
 
 // The driver's self-playing main hero, for a caller that reaches the battle its own way: it plays
 // the given battle on every frame, scheduled after the controls' poll, until stopAutoPilot

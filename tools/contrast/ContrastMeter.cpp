@@ -34,10 +34,7 @@ constexpr int kInkNear = 60;
 
 } // namespace
 
-double relativeLuminance(const Rgb& c)
-{
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
+double relativeLuminance(const Rgb& c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); }
 
 double contrastRatio(const Rgb& a, const Rgb& b)
 {

@@ -34,9 +34,9 @@ double requiredRatio(double textPixels);
 struct Reading {
     enum class State { Measured, Covered, Dimmed };
     State state = State::Covered;
-    int inkPixels = 0;         // pixels of the text in its own colour
-    int surroundPixels = 0;    // pixels next to them that the ratio is taken against
-    double low = 1.0;          // the 10th percentile: nine tenths of the surround contrast at least this
+    int inkPixels = 0;      // pixels of the text in its own colour
+    int surroundPixels = 0; // pixels next to them that the ratio is taken against
+    double low = 1.0;       // the 10th percentile: nine tenths of the surround contrast at least this
     double median = 1.0;
 };
 

@@ -17,10 +17,10 @@
 namespace {
 
 struct TextBox {
-    std::string kind;  // label, message or digits
+    std::string kind; // label, message or digits
     contrast::Box box;
-    double size = 0;   // text height in frame pixels
-    std::string ink;   // "r,g,b", or the digit strip's file
+    double size = 0; // text height in frame pixels
+    std::string ink; // "r,g,b", or the digit strip's file
     std::string text;
     std::string ownBackdrop; // drawn without this text alone, where its box overlaps another's
 };
@@ -84,7 +84,8 @@ public:
         if (it == m_strips.end()) {
             contrast::Image strip;
             if (!contrast::loadPng(m_resources + "/" + field, strip)) {
-                std::fprintf(stderr, "contrast: cannot read the digit strip %s in %s\n", field.c_str(), m_resources.c_str());
+                std::fprintf(stderr, "contrast: cannot read the digit strip %s in %s\n", field.c_str(),
+                             m_resources.c_str());
                 return false;
             }
             it = m_strips.emplace(field, contrast::digitInk(strip)).first;
@@ -126,8 +127,9 @@ public:
                     std::fprintf(stderr, "contrast: cannot read %s in %s\n", node.ownBackdrop.c_str(), dir.c_str());
                     return false;
                 }
-                rows.push_back({name, node, contrast::measure(shot, own.empty() ? backdrop : own, node.box, ink,
-                                                              node.size, pixelsPerPoint)});
+                rows.push_back(
+                    {name, node,
+                     contrast::measure(shot, own.empty() ? backdrop : own, node.box, ink, node.size, pixelsPerPoint)});
             }
         }
         return true;
@@ -140,7 +142,8 @@ private:
 
 bool passes(const Row& r)
 {
-    return r.reading.state == contrast::Reading::State::Measured && r.reading.low >= contrast::requiredRatio(r.node.size);
+    return r.reading.state == contrast::Reading::State::Measured &&
+           r.reading.low >= contrast::requiredRatio(r.node.size);
 }
 
 std::string figure(const Row* r)
@@ -149,10 +152,8 @@ std::string figure(const Row* r)
         return "-";
     char buf[64];
     switch (r->reading.state) {
-    case contrast::Reading::State::Covered:
-        return "covered";
-    case contrast::Reading::State::Dimmed:
-        return "dimmed";
+    case contrast::Reading::State::Covered: return "covered";
+    case contrast::Reading::State::Dimmed: return "dimmed";
     case contrast::Reading::State::Measured:
         std::snprintf(buf, sizeof buf, "%.1f (%.1f)%s", r->reading.low, r->reading.median, passes(*r) ? "" : " ✗");
         return buf;
@@ -179,12 +180,20 @@ int main(int argc, char** argv)
 {
     std::string resources, beforeResources, before, after, outPath;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--resources") && i + 1 < argc) resources = argv[++i];
-        else if (!std::strcmp(argv[i], "--before") && i + 1 < argc) before = argv[++i];
-        else if (!std::strcmp(argv[i], "--before-resources") && i + 1 < argc) beforeResources = argv[++i];
-        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) outPath = argv[++i];
-        else if (argv[i][0] != '-' && after.empty()) after = argv[i];
-        else { usage(); return 2; }
+        if (!std::strcmp(argv[i], "--resources") && i + 1 < argc)
+            resources = argv[++i];
+        else if (!std::strcmp(argv[i], "--before") && i + 1 < argc)
+            before = argv[++i];
+        else if (!std::strcmp(argv[i], "--before-resources") && i + 1 < argc)
+            beforeResources = argv[++i];
+        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            outPath = argv[++i];
+        else if (argv[i][0] != '-' && after.empty())
+            after = argv[i];
+        else {
+            usage();
+            return 2;
+        }
     }
     if (resources.empty() || after.empty()) {
         usage();
@@ -208,7 +217,8 @@ int main(int argc, char** argv)
     const bool paired = !before.empty();
     md << "# Contrast of the text on every picture\n\n"
        << "Each figure is the WCAG contrast ratio of a text's colour against the pixels around its strokes "
-          "(from just past the anti-aliased edge, one design point wide, to an eighth of the text's size): the 10th percentile, with the median in "
+          "(from just past the anti-aliased edge, one design point wide, to an eighth of the text's size): the 10th "
+          "percentile, with the median in "
           "brackets. Target: 4.5, or 3 for text 24 frame pixels and taller (the size column; for digits the "
           "digit cell's height). ✗ marks a figure under its target; \"covered\" a text that something opaque "
           "hides; \"dimmed\" a text that shows only through something translucent (its colour shows nowhere). "
@@ -237,8 +247,10 @@ int main(int argc, char** argv)
     std::vector<std::pair<const Row*, const Row*>> pairs;
     for (const Row& r : afterRows) {
         auto it = earlier.find({r.picture, index[r.picture]++});
-        const Row* b = it != earlier.end() && it->second->node.kind == r.node.kind && it->second->node.text == r.node.text
-                           ? it->second : nullptr;
+        const Row* b =
+            it != earlier.end() && it->second->node.kind == r.node.kind && it->second->node.text == r.node.text
+                ? it->second
+                : nullptr;
         pairs.push_back({b, &r});
         add(byFrame[device(r.picture)], b, r);
         if (byPicture.empty() || byPicture.back().first != r.picture)
@@ -268,7 +280,8 @@ int main(int argc, char** argv)
             md << c.passBefore << "/" << c.total - c.hiddenBefore << " | " << worst(c.worstBefore) << " | ";
         md << c.passAfter << "/" << c.total - c.hiddenAfter << " | " << worst(c.worstAfter) << " |\n";
     }
-    md << "\n## Every text\n\n| picture | kind | text | size px | " << (paired ? "before | after" : "contrast") << " |\n"
+    md << "\n## Every text\n\n| picture | kind | text | size px | " << (paired ? "before | after" : "contrast")
+       << " |\n"
        << "|---|---|---|---|" << (paired ? "---|---|" : "---|") << "\n";
     for (const auto& [b, a] : pairs) {
         char size[16];

@@ -91,10 +91,10 @@ inline constexpr ActorTypeInfo kActorTypes[kActorTypeCount] = {
 
 // The order in which start-up reads the 25 animation files (not the type order).
 inline constexpr const char* kAnimationPreloadOrder[kActorTypeCount] = {
-    "guanyu", "zhangfei", "zhaoyun", "huangzhong", "weiyan", "shejianbin", "chachabin",
-    "changqiangbin", "renzhebin", "pangzibin", "feifei", "lidian", "xiahoudun", "xuzhu",
-    "meimei", "meiya", "meiling", "caoren", "chunyuqiong", "xiahoujie", "yanming", "jian",
-    "zhadan", "chuizi", "mutong",
+    "guanyu",        "zhangfei",  "zhaoyun",   "huangzhong", "weiyan",      "shejianbin", "chachabin",
+    "changqiangbin", "renzhebin", "pangzibin", "feifei",     "lidian",      "xiahoudun",  "xuzhu",
+    "meimei",        "meiya",     "meiling",   "caoren",     "chunyuqiong", "xiahoujie",  "yanming",
+    "jian",          "zhadan",    "chuizi",    "mutong",
 };
 
 // Actions every hero animation provides.
@@ -103,7 +103,7 @@ enum : int {
     Stand = 0,
     Walk = 1,
     Attack = 2,
-    Combo = 3,      // the combo finisher
+    Combo = 3, // the combo finisher
     GrabHold = 4,
     GrabPunch = 5,
     Throw = 6,
@@ -184,30 +184,30 @@ inline constexpr int kArcherCombo = 11;
 inline constexpr int kEnemyIdle = 4;
 inline constexpr int kEnemyWalk = 4;
 inline constexpr int kEnemyHurt = 3;
-inline constexpr int kEnemyKnockDown = 17;          // every enemy but type 9
-inline constexpr int kRenzhebinKnockDown = 25;      // type 9
+inline constexpr int kEnemyKnockDown = 17;     // every enemy but type 9
+inline constexpr int kRenzhebinKnockDown = 25; // type 9
 inline constexpr int kEnemyDeath = 12;
 inline constexpr int kEnemyHeld = 2;
 inline constexpr int kEnemyThrown = 16;
 
 // The attacks (actions 7 on) of each enemy type, indexed by type - kActorFirstEnemy; 0 ends a row.
 inline constexpr int kEnemyAttacks[kActorLastEnemy - kActorFirstEnemy + 1][6] = {
-    {7, 6},                // 6  shejianbin
-    {7, 7, 8},             // 7  chachabin
-    {7, 7, 8},             // 8  changqiangbin
-    {6, 7, 7, 8, 7},       // 9  renzhebin
-    {6, 7, 7, 7, 10},      // 10 pangzibin
-    {8, 7, 8, 7, 8},       // 11 feifei
-    {14, 7},               // 12 xiahoujie
-    {14, 7},               // 13 lidian
-    {7, 7, 8, 14, 8, 7},   // 14 xiahoudun
-    {13, 14, 7, 8},        // 15 xuzhu
-    {7, 7, 7, 7},          // 16 meimei
-    {7, 7, 7, 7},          // 17 meiya
-    {7, 7, 7, 7},          // 18 meiling
-    {7, 11},               // 19 yanming
-    {7, 8},                // 20 chunyuqiong
-    {7, 8, 8, 8},          // 21 caoren
+    {7, 6},              // 6  shejianbin
+    {7, 7, 8},           // 7  chachabin
+    {7, 7, 8},           // 8  changqiangbin
+    {6, 7, 7, 8, 7},     // 9  renzhebin
+    {6, 7, 7, 7, 10},    // 10 pangzibin
+    {8, 7, 8, 7, 8},     // 11 feifei
+    {14, 7},             // 12 xiahoujie
+    {14, 7},             // 13 lidian
+    {7, 7, 8, 14, 8, 7}, // 14 xiahoudun
+    {13, 14, 7, 8},      // 15 xuzhu
+    {7, 7, 7, 7},        // 16 meimei
+    {7, 7, 7, 7},        // 17 meiya
+    {7, 7, 7, 7},        // 18 meiling
+    {7, 11},             // 19 yanming
+    {7, 8},              // 20 chunyuqiong
+    {7, 8, 8, 8},        // 21 caoren
 };
 
 // Projectiles: the arrow's four flights, the bomb's one, the hammer's two throws.
@@ -271,9 +271,9 @@ constexpr int actorActionSteps(int type, int action)
     case kActorBomb: return ActorSteps::kBomb;
     case kActorHammer: return ActorSteps::kHammer[action];
     case kActorBox:
-        return action == BoxAction::Standing ? ActorSteps::kBoxStanding
-             : action == BoxAction::Breaking ? ActorSteps::kBoxBreaking
-                                             : ActorSteps::kBoxItem;
+        return action == BoxAction::Standing   ? ActorSteps::kBoxStanding
+               : action == BoxAction::Breaking ? ActorSteps::kBoxBreaking
+                                               : ActorSteps::kBoxItem;
     default: return 0;
     }
 }

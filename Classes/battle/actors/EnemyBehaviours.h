@@ -23,10 +23,10 @@ struct EnemyOption final {
 
 // Distances are points and speeds points per tick, both before the pad factor.
 struct EnemyApproach final {
-    int every;       // approach turn when thinkTicks mod every = 1 ...
-    int chance;      // ... and S < chance
-    float standOff;  // aims this far beside the hero
-    float walkBand;  // walks when dx^2 exceeds this (times pad^2)
+    int every;      // approach turn when thinkTicks mod every = 1 ...
+    int chance;     // ... and S < chance
+    float standOff; // aims this far beside the hero
+    float walkBand; // walks when dx^2 exceeds this (times pad^2)
     float vx;
     float vy;
 };
@@ -54,6 +54,7 @@ inline constexpr EnemyApproach kSoldier16 = {10, 30, 80, 8000, 1.0f, 0.3f};
 inline constexpr EnemyApproach kGeneral19 = {20, 40, 80, 8000, 1.2f, 0.33f};
 inline constexpr EnemyApproach kGeneral12 = {10, 30, 80, 7500, 1.1f, 0.33f};
 
+// clang-format off
 inline constexpr EnemyBehaviour kRows[kActorLastEnemy - kActorFirstEnemy + 1] = {
     // 6 shejianbin: shoots an arrow when lined up.
     {{20, 40, 50, 4000, 0.9f, 0.27f}, -1, 30000,
@@ -155,6 +156,7 @@ inline constexpr EnemyBehaviour kRows[kActorLastEnemy - kActorFirstEnemy + 1] = 
       {40, EnemyAction::Attack4, kFace, 3, nullptr, kNone},
       {50, EnemyAction::Attack2, kNo, 0, nullptr, kNone}}},
 };
+// clang-format on
 
 } // namespace EnemyBehaviourRows
 

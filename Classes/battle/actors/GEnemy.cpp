@@ -170,8 +170,8 @@ void GEnemy::think()
         const float dx2 = dx * dx;
         const float dy2 = dy * dy;
         if (b.bandHigh > 0.0f && dy2 <= 100.0f * pad2) {
-            const bool inBand = b.bandLow < 0.0f ? dx2 <= b.bandHigh * pad2
-                                                 : (dx2 > b.bandLow * pad2 && dx2 < b.bandHigh * pad2);
+            const bool inBand =
+                b.bandLow < 0.0f ? dx2 <= b.bandHigh * pad2 : (dx2 > b.bandLow * pad2 && dx2 < b.bandHigh * pad2);
             // Only a close attack taken ends the turn: a roll that holds no option goes on to
             // the walk below, so the enemy still closes in.
             if (inBand) {
@@ -336,9 +336,8 @@ bool GEnemy::updateState(float)
     }
 
     const bool upFromFall =
-        action == EnemyAction::KnockDown &&
-        ((step == 11 && type != Actor::Renzhebin && (!boss || isWomanType(type))) ||
-         (step == 24 && type == Actor::Renzhebin) || (step == 16 && boss));
+        action == EnemyAction::KnockDown && ((step == 11 && type != Actor::Renzhebin && (!boss || isWomanType(type))) ||
+                                             (step == 24 && type == Actor::Renzhebin) || (step == 16 && boss));
     if (upFromFall || (action == EnemyAction::Thrown && step == 15)) {
         if (hp <= 0.0001f)
             startOwnAction(EnemyAction::Death);
@@ -369,9 +368,7 @@ void GEnemy::runFrameEvents(EnemyFrameEffect kind)
             moveBy(event.amount * getPadFactor() * back, 0.0f);
             break;
         }
-        case EnemyFrameEffect::StopVelocity:
-            vx = vy = 0.0f;
-            break;
+        case EnemyFrameEffect::StopVelocity: vx = vy = 0.0f; break;
         case EnemyFrameEffect::Shake:
             if (bgLayer)
                 bgLayer->shakeScreen(static_cast<int>(event.amount));
@@ -398,9 +395,8 @@ void GEnemy::checkAttackHits()
         return;
     for (unsigned i = 0; i < players->count(); ++i) {
         GPlayer* hero = static_cast<GPlayer*>(players->objectAtIndex(i));
-        if (!sameLane(this, hero) ||
-            !hitBoxesOverlap(attackBoxes, flipX, hero->bodyBoxes, hero->flipX, x, y, scale, hero->x, hero->y,
-                             hero->scale))
+        if (!sameLane(this, hero) || !hitBoxesOverlap(attackBoxes, flipX, hero->bodyBoxes, hero->flipX, x, y, scale,
+                                                      hero->x, hero->y, hero->scale))
             continue;
         if (hero->action != HeroAction::Hurt)
             playEffect("hurt2.mp3");

@@ -573,12 +573,8 @@ void GPlayer::checkHits()
                 switch (action) {
                 case HeroAction::Attack:
                 case HeroAction::Combo:
-                case HeroAction::GrabPunch:
-                    base = 2 * a2;
-                    break;
-                case HeroAction::JumpKick:
-                    base = a2;
-                    break;
+                case HeroAction::GrabPunch: base = 2 * a2; break;
+                case HeroAction::JumpKick: base = a2; break;
                 case HeroAction::Skill1:
                     base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill1)));
                     break;
@@ -588,8 +584,7 @@ void GPlayer::checkHits()
                 case HeroAction::Skill3:
                     base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill3)));
                     break;
-                default:
-                    break;
+                default: break;
                 }
                 int32_t damage = BattleMath::heroBlow(base);
                 const int critical = heroStat(type, &PlayerInfo::getDouble);
@@ -600,8 +595,8 @@ void GPlayer::checkHits()
                 BattleMath::addScore(score, 5 * static_cast<int64_t>(level));
             }
 
-            if (controlled && (action == HeroAction::Skill1 || action == HeroAction::Skill2 ||
-                               action == HeroAction::Skill3))
+            if (controlled &&
+                (action == HeroAction::Skill1 || action == HeroAction::Skill2 || action == HeroAction::Skill3))
                 pause += isEnemyBoss(e) ? kHitStopBossMicros : kHitStopEnemyMicros;
 
             e->stagger += 5.0f;

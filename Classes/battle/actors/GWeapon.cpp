@@ -115,8 +115,7 @@ bool GWeapon::hitPlayer()
         player->hitMeter += 30.0f;
         player->startHurtFlash();
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -128,10 +128,7 @@ void PPActor::setPosition(float px, float py)
 
 void PPActor::setFlipX(bool facingLeft) { flipX = facingLeft; }
 
-void PPActor::setScale(float s)
-{
-    scale = getScreenType() == 2 ? s * getBackgroundScaleY() : s;
-}
+void PPActor::setScale(float s) { scale = getScreenType() == 2 ? s * getBackgroundScaleY() : s; }
 
 void PPActor::startHurtFlash()
 {

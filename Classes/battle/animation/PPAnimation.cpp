@@ -154,8 +154,8 @@ void PPAnimation::drawFrame(CCArray* pool, CCNode* container, float x, float y, 
             // The atlas is looked up by name once per actor, for its first sprite; the sprites
             // hold the texture, so the later ones share it without building the name again.
             CCSprite* first = static_cast<CCSprite*>(pool->objectAtIndex(0));
-            CCSprite* made = first ? CCSprite::createWithTexture(first->getTexture())
-                                   : CCSprite::create((name + "-hd.png").c_str());
+            CCSprite* made =
+                first ? CCSprite::createWithTexture(first->getTexture()) : CCSprite::create((name + "-hd.png").c_str());
             if (!made)
                 return;
             made->setVisible(false);

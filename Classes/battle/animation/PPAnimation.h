@@ -43,8 +43,8 @@ public:
 
     // Lays out the parts of the frame in pool's sprites (created on demand as children of
     // container), anchored at (x, y). Surplus pool sprites are hidden and kept.
-    void drawFrame(cocos2d::CCArray* pool, cocos2d::CCNode* container, float x, float y, int frame,
-                   bool facingLeft, float scale, int opacity);
+    void drawFrame(cocos2d::CCArray* pool, cocos2d::CCNode* container, float x, float y, int frame, bool facingLeft,
+                   float scale, int opacity);
 
     std::string name;
     int16_t moduleCount = 0;

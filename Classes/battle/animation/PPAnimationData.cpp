@@ -49,8 +49,8 @@ private:
     bool fail(const char* what, std::size_t wanted)
     {
         char text[160];
-        std::snprintf(text, sizeof text, "truncated: %s needs %zu byte(s) at offset %zu but the file has %zu",
-                      what, wanted, m_pos, m_size);
+        std::snprintf(text, sizeof text, "truncated: %s needs %zu byte(s) at offset %zu but the file has %zu", what,
+                      wanted, m_pos, m_size);
         m_error = text;
         return false;
     }
@@ -106,7 +106,8 @@ bool PPAnimationData::parse(const unsigned char* data, std::size_t size, std::st
             std::vector<int16_t> parts, body, attack;
             if (!in.readShort(&count, "a frame's part count") || !in.readRecords(count, 4, &parts, "a frame's parts"))
                 return false;
-            if (!in.readShort(&count, "a frame's body box count") || !in.readRecords(count, 4, &body, "a frame's body boxes"))
+            if (!in.readShort(&count, "a frame's body box count") ||
+                !in.readRecords(count, 4, &body, "a frame's body boxes"))
                 return false;
             if (!in.readShort(&count, "a frame's attack box count") ||
                 !in.readRecords(count, 4, &attack, "a frame's attack boxes"))
@@ -126,7 +127,8 @@ bool PPAnimationData::parse(const unsigned char* data, std::size_t size, std::st
         for (int a = 0; a < actionCountRead; ++a) {
             int16_t length = 0;
             std::vector<int16_t> entries;
-            if (!in.readShort(&length, "an action's length") || !in.readRecords(length, 1, &entries, "an action's frames"))
+            if (!in.readShort(&length, "an action's length") ||
+                !in.readRecords(length, 1, &entries, "an action's frames"))
                 return false;
             actions.push_back(std::move(entries));
         }
@@ -141,8 +143,9 @@ bool PPAnimationData::parse(const unsigned char* data, std::size_t size, std::st
         for (std::size_t p = 0; p + 3 < frameParts[f].size(); p += 4) {
             const int module = frameParts[f][p];
             if (module < 0 || module >= moduleCount()) {
-                problem = describe("frame %d part %d uses module %d", static_cast<int>(f), static_cast<int>(p / 4), module) +
-                          describe(", but the file has %d module(s)", moduleCount(), 0, 0);
+                problem =
+                    describe("frame %d part %d uses module %d", static_cast<int>(f), static_cast<int>(p / 4), module) +
+                    describe(", but the file has %d module(s)", moduleCount(), 0, 0);
                 ok = false;
                 break;
             }
@@ -152,8 +155,9 @@ bool PPAnimationData::parse(const unsigned char* data, std::size_t size, std::st
         for (std::size_t s = 0; s < actions[a].size(); ++s) {
             const int frame = actions[a][s];
             if (frame < 0 || frame >= frameCount()) {
-                problem = describe("action %d step %d plays frame %d", static_cast<int>(a), static_cast<int>(s), frame) +
-                          describe(", but the file has %d frame(s)", frameCount(), 0, 0);
+                problem =
+                    describe("action %d step %d plays frame %d", static_cast<int>(a), static_cast<int>(s), frame) +
+                    describe(", but the file has %d frame(s)", frameCount(), 0, 0);
                 ok = false;
                 break;
             }

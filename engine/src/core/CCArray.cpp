@@ -57,10 +57,7 @@ bool CCArray::initWithCapacity(unsigned int capacity)
     return true;
 }
 
-CCObject* CCArray::objectAtIndex(unsigned int index) const
-{
-    return index < m_items.size() ? m_items[index] : nullptr;
-}
+CCObject* CCArray::objectAtIndex(unsigned int index) const { return index < m_items.size() ? m_items[index] : nullptr; }
 
 CCObject* CCArray::lastObject() const { return m_items.empty() ? nullptr : m_items.back(); }
 

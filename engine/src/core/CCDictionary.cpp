@@ -42,8 +42,7 @@ CCDictionary* plistDict(const tinyxml2::XMLElement* element)
 CCArray* plistArray(const tinyxml2::XMLElement* element)
 {
     CCArray* array = CCArray::create();
-    for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
         CCObject* value = plistValue(child);
         if (!value)
             return nullptr;

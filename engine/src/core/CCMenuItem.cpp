@@ -194,10 +194,7 @@ void CCMenuItemSprite::updateImagesVisibility()
 // ---------------------------------------------------------------------------------------------
 
 namespace {
-CCNode* spriteOrNull(const char* fileName)
-{
-    return (fileName && *fileName) ? CCSprite::create(fileName) : nullptr;
-}
+CCNode* spriteOrNull(const char* fileName) { return (fileName && *fileName) ? CCSprite::create(fileName) : nullptr; }
 } // namespace
 
 CCMenuItemImage* CCMenuItemImage::create(const char* normalImage, const char* selectedImage, const char* disabledImage)

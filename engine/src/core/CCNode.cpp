@@ -523,7 +523,10 @@ void CCNode::stopAction(CCAction* action) { actionManager()->removeAction(action
 
 void CCNode::stopActionByTag(int tag) { actionManager()->removeActionByTag(static_cast<unsigned int>(tag), this); }
 
-CCAction* CCNode::getActionByTag(int tag) { return actionManager()->getActionByTag(static_cast<unsigned int>(tag), this); }
+CCAction* CCNode::getActionByTag(int tag)
+{
+    return actionManager()->getActionByTag(static_cast<unsigned int>(tag), this);
+}
 
 unsigned int CCNode::numberOfRunningActions() { return actionManager()->numberOfRunningActionsInTarget(this); }
 
@@ -532,7 +535,10 @@ unsigned int CCNode::numberOfRunningActions() { return actionManager()->numberOf
 
 void CCNode::scheduleUpdate() { scheduleUpdateWithPriority(0); }
 
-void CCNode::scheduleUpdateWithPriority(int priority) { scheduler()->scheduleUpdateForTarget(this, priority, !m_bRunning); }
+void CCNode::scheduleUpdateWithPriority(int priority)
+{
+    scheduler()->scheduleUpdateForTarget(this, priority, !m_bRunning);
+}
 
 void CCNode::unscheduleUpdate() { scheduler()->unscheduleUpdateForTarget(this); }
 

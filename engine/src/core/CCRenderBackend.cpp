@@ -45,8 +45,8 @@ void quadTriangles(const CCAffineTransform& m, const CCPoint corners[4], const f
 
 } // namespace
 
-void CCRenderBackend::drawQuad(CCTexture2D* texture, const CCPoint corners[4], const float uv[8], const ccColor4B& color,
-                               ccRenderBlend blend)
+void CCRenderBackend::drawQuad(CCTexture2D* texture, const CCPoint corners[4], const float uv[8],
+                               const ccColor4B& color, ccRenderBlend blend)
 {
     ccRenderVertex triangles[6];
     quadTriangles(currentMatrix(), corners, uv, color, triangles);

@@ -208,8 +208,8 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool p
     entry->priority = priority;
     target->retain();
     // After every entry of a lower or equal priority: equal priorities run in scheduling order.
-    auto pos = std::find_if(m_updates.begin(), m_updates.end(),
-                            [priority](UpdateEntry* e) { return e->priority > priority; });
+    auto pos =
+        std::find_if(m_updates.begin(), m_updates.end(), [priority](UpdateEntry* e) { return e->priority > priority; });
     m_updates.insert(pos, entry);
 }
 

@@ -101,18 +101,19 @@ void CCTouchDispatcher::removeDelegate(CCTouchDelegate* delegate)
     if (!delegate)
         return;
     if (m_locked) {
-        auto pending = std::find_if(m_toAdd.begin(), m_toAdd.end(), [delegate](Handler* h) { return h->delegate == delegate; });
+        auto pending =
+            std::find_if(m_toAdd.begin(), m_toAdd.end(), [delegate](Handler* h) { return h->delegate == delegate; });
         if (pending != m_toAdd.end()) {
             Handler* handler = *pending;
             m_toAdd.erase(pending);
             dropHandler(handler);
         }
-        if (findHandler(delegate) &&
-            std::find(m_toRemove.begin(), m_toRemove.end(), delegate) == m_toRemove.end())
+        if (findHandler(delegate) && std::find(m_toRemove.begin(), m_toRemove.end(), delegate) == m_toRemove.end())
             m_toRemove.push_back(delegate);
         return;
     }
-    auto it = std::find_if(m_handlers.begin(), m_handlers.end(), [delegate](Handler* h) { return h->delegate == delegate; });
+    auto it =
+        std::find_if(m_handlers.begin(), m_handlers.end(), [delegate](Handler* h) { return h->delegate == delegate; });
     if (it == m_handlers.end())
         return;
     Handler* handler = *it;
@@ -138,7 +139,8 @@ void CCTouchDispatcher::removeAllDelegates()
 
 void CCTouchDispatcher::setPriority(int priority, CCTouchDelegate* delegate)
 {
-    auto it = std::find_if(m_handlers.begin(), m_handlers.end(), [delegate](Handler* h) { return h->delegate == delegate; });
+    auto it =
+        std::find_if(m_handlers.begin(), m_handlers.end(), [delegate](Handler* h) { return h->delegate == delegate; });
     if (it == m_handlers.end()) {
         for (Handler* pending : m_toAdd) {
             if (pending->delegate == delegate)

@@ -23,16 +23,15 @@ struct LanguagePrefix {
 };
 
 constexpr LanguagePrefix kLanguages[] = {
-    { "zh", kLanguageChinese },    { "en", kLanguageEnglish },    { "fr", kLanguageFrench },
-    { "de", kLanguageGerman },     { "it", kLanguageItalian },    { "es", kLanguageSpanish },
-    { "ru", kLanguageRussian },    { "ko", kLanguageKorean },     { "ja", kLanguageJapanese },
-    { "hu", kLanguageHungarian },  { "pt", kLanguagePortuguese }, { "ar", kLanguageArabic },
+    {"zh", kLanguageChinese},  {"en", kLanguageEnglish},   {"fr", kLanguageFrench},     {"de", kLanguageGerman},
+    {"it", kLanguageItalian},  {"es", kLanguageSpanish},   {"ru", kLanguageRussian},    {"ko", kLanguageKorean},
+    {"ja", kLanguageJapanese}, {"hu", kLanguageHungarian}, {"pt", kLanguagePortuguese}, {"ar", kLanguageArabic},
 };
 
 // The locale variable that decides message language, in POSIX precedence.
 const char* localeName()
 {
-    for (const char* variable : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value && *value)
             return value;
@@ -116,7 +115,7 @@ void CCApplication::setAnimationInterval(double interval)
 ccLanguageType CCApplication::getCurrentLanguage()
 {
     const char* locale = localeName();
-    char prefix[3] = { 0, 0, 0 };
+    char prefix[3] = {0, 0, 0};
     for (int i = 0; i < 2 && locale[i]; ++i)
         prefix[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(locale[i])));
     for (const LanguagePrefix& entry : kLanguages) {

@@ -83,10 +83,7 @@ void CCFileUtils::purgeFileUtils()
     s_sharedFileUtils = nullptr;
 }
 
-CCFileUtils::CCFileUtils()
-    : m_resourceDir(defaultResourceDirectory())
-{
-}
+CCFileUtils::CCFileUtils() : m_resourceDir(defaultResourceDirectory()) {}
 
 std::string CCFileUtils::fullPathForFilename(const char* fileName)
 {
@@ -159,7 +156,8 @@ std::string CCFileUtils::getWritablePath()
         static std::string s_reported;
         if (s_reported != m_writablePath) {
             s_reported = m_writablePath;
-            CCLog("CCFileUtils: cannot create the data directory \"%s\": %s", m_writablePath.c_str(), std::strerror(errno));
+            CCLog("CCFileUtils: cannot create the data directory \"%s\": %s", m_writablePath.c_str(),
+                  std::strerror(errno));
         }
     }
     return m_writablePath;

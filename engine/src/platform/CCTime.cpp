@@ -32,7 +32,7 @@ int CCTime::gettimeofdayCocos2d(cc_timeval* tp, void* /*tzp*/)
         tp->tv_usec = static_cast<long>(micros);
         return 0;
     }
-    timeval now {};
+    timeval now{};
     if (gettimeofday(&now, nullptr) != 0)
         return -1;
     tp->tv_sec = now.tv_sec;
@@ -44,15 +44,15 @@ double CCTime::timersubCocos2d(cc_timeval* start, cc_timeval* end)
 {
     if (!start || !end)
         return 0.0;
-    return static_cast<double>(end->tv_sec - start->tv_sec) * 1000.0
-        + static_cast<double>(end->tv_usec - start->tv_usec) / 1000.0;
+    return static_cast<double>(end->tv_sec - start->tv_sec) * 1000.0 +
+           static_cast<double>(end->tv_usec - start->tv_usec) / 1000.0;
 }
 
 long long CCTime::monotonicMicros()
 {
     if (s_fakeActive)
         return s_fakeMicros;
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * kMicrosPerSecond + now.tv_nsec / 1000;
 }
@@ -65,7 +65,7 @@ void CCTime::sleepMicros(long long micros)
         s_fakeMicros += micros;
         return;
     }
-    timespec remaining {};
+    timespec remaining{};
     remaining.tv_sec = static_cast<time_t>(micros / kMicrosPerSecond);
     remaining.tv_nsec = static_cast<long>((micros % kMicrosPerSecond) * 1000);
     // A signal must not cut the battle's hit-stop short: sleep out whatever is left.

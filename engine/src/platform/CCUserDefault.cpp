@@ -74,13 +74,14 @@ std::string storableText(const std::string& text)
     return nul == std::string::npos ? text : text.substr(0, nul);
 }
 
-template <typename T> bool parseNumber(const std::string& text, T& out)
+template <typename T>
+bool parseNumber(const std::string& text, T& out)
 {
     if (text.empty())
         return false;
     const char* begin = text.data();
     const char* end = begin + text.size();
-    T value {};
+    T value{};
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end)
         return false;
@@ -117,7 +118,8 @@ bool parseInteger(const std::string& text, int& out)
     return true;
 }
 
-template <typename T> std::string formatNumber(T value)
+template <typename T>
+std::string formatNumber(T value)
 {
     char buffer[64];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -170,7 +172,7 @@ bool CCUserDefault::load()
         if (errno == ENOENT || errno == ENOTDIR)
             return true; // a fresh install (or no data directory yet): every key reads as its default
         CCLog("CCUserDefault: cannot read \"%s\": %s; saved values stay untouched and nothing is written this run",
-            path.c_str(), std::strerror(errno));
+              path.c_str(), std::strerror(errno));
         s_writesBlocked = true;
         return false;
     }
@@ -183,11 +185,12 @@ bool CCUserDefault::load()
         const std::string aside = DurableFile::keepAside(path);
         if (!aside.empty()) {
             CCLog("CCUserDefault: \"%s\" is damaged (%s); kept as \"%s\", starting from defaults", path.c_str(),
-                parseResult != tinyxml2::XML_SUCCESS ? document.ErrorStr() : "unexpected root element", aside.c_str());
+                  parseResult != tinyxml2::XML_SUCCESS ? document.ErrorStr() : "unexpected root element",
+                  aside.c_str());
         } else {
             CCLog("CCUserDefault: \"%s\" is damaged and cannot be moved aside (%s); starting from defaults, nothing is "
                   "written this run",
-                path.c_str(), std::strerror(errno));
+                  path.c_str(), std::strerror(errno));
             s_writesBlocked = true;
         }
         return false;
@@ -224,7 +227,7 @@ bool CCUserDefault::writeFile()
     if (!DurableFile::write(path, xml, error)) {
         if (m_writable)
             CCLog("CCUserDefault: cannot save \"%s\" (%s); values are kept in memory only", path.c_str(),
-                error.c_str());
+                  error.c_str());
         return false;
     }
     return true;

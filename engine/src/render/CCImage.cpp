@@ -62,8 +62,8 @@ bool CCImage::initWithString(const char* text, int width, int height, CCTextAlig
 {
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
-    if (!TextRenderer::render(text ? text : "", width, height, hAlign, vAlign, fontName ? fontName : "", fontSize, w,
-                              h, pixels))
+    if (!TextRenderer::render(text ? text : "", width, height, hAlign, vAlign, fontName ? fontName : "", fontSize, w, h,
+                              pixels))
         return false;
     m_width = w;
     m_height = h;

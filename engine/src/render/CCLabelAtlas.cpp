@@ -76,8 +76,8 @@ void CCLabelAtlas::draw()
         const float top = static_cast<float>(cell / m_uItemsPerRow) * h;
         const float x = static_cast<float>(i) * w;
         const CCPoint corners[4] = {CCPoint(x, 0), CCPoint(x + w, 0), CCPoint(x, h), CCPoint(x + w, h)};
-        const float uv[8] = {left / texW,       (top + h) / texH, (left + w) / texW, (top + h) / texH,
-                             left / texW,       top / texH,       (left + w) / texW, top / texH};
+        const float uv[8] = {left / texW, (top + h) / texH, (left + w) / texW, (top + h) / texH,
+                             left / texW, top / texH,       (left + w) / texW, top / texH};
         backend->drawQuad(m_pTexture, corners, uv, color, ccRenderBlend::Alpha);
     }
 }

@@ -124,10 +124,9 @@ void CCLabelTTF::setVerticalAlignment(CCVerticalTextAlignment alignment)
 bool CCLabelTTF::updateTexture()
 {
     CCImage* image = new CCImage();
-    const bool rendered =
-        image->initWithString(m_string.c_str(), static_cast<int>(m_tDimensions.width),
-                              static_cast<int>(m_tDimensions.height), m_hAlignment, m_vAlignment, m_fontName.c_str(),
-                              m_fFontSize);
+    const bool rendered = image->initWithString(m_string.c_str(), static_cast<int>(m_tDimensions.width),
+                                                static_cast<int>(m_tDimensions.height), m_hAlignment, m_vAlignment,
+                                                m_fontName.c_str(), m_fFontSize);
     if (!rendered) {
         image->release();
         CCLog("CCLabelTTF: cannot render \"%s\" in %s", m_string.c_str(), m_fontName.c_str());
@@ -143,8 +142,8 @@ bool CCLabelTTF::updateTexture()
     image->release();
     setTexture(texture);
     texture->release();
-    setTextureRect(CCRect(0, 0, static_cast<float>(texture->getPixelsWide()),
-                          static_cast<float>(texture->getPixelsHigh())));
+    setTextureRect(
+        CCRect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())));
     return true;
 }
 

@@ -131,9 +131,9 @@ void CCProgressTimer::draw()
     const CCRect& rect = m_pSprite->getTextureRect();
     if (rect.size.width <= 0 || rect.size.height <= 0)
         return;
-    const SpriteQuad quad = SpriteQuad::compute(m_pSprite->getTexture(), rect, m_pSprite->isTextureRectRotated(),
-                                                m_pSprite->isFlipX(), m_pSprite->isFlipY(),
-                                                m_pSprite->getOffsetPosition());
+    const SpriteQuad quad =
+        SpriteQuad::compute(m_pSprite->getTexture(), rect, m_pSprite->isTextureRectRotated(), m_pSprite->isFlipX(),
+                            m_pSprite->isFlipY(), m_pSprite->getOffsetPosition());
 
     // The visible part as a polygon in 0..1 of the sprite's quad.
     std::vector<CCPoint> fan; // radial: centre first, then the rim in sweep order

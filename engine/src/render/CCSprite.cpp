@@ -23,7 +23,8 @@ CCPoint offsetInContent(CCPoint relative, bool flipX, bool flipY, const CCSize& 
         relative.x = -relative.x;
     if (flipY)
         relative.y = -relative.y;
-    return CCPoint(relative.x + (content.width - rect.width) / 2.0f, relative.y + (content.height - rect.height) / 2.0f);
+    return CCPoint(relative.x + (content.width - rect.width) / 2.0f,
+                   relative.y + (content.height - rect.height) / 2.0f);
 }
 
 template <typename Init>
@@ -151,18 +152,15 @@ void CCSprite::setTexture(CCTexture2D* texture)
     m_sBlendFunc = ccBlendFunc();
 }
 
-void CCSprite::setTextureRect(const CCRect& rect)
-{
-    setTextureRect(rect, false, rect.size);
-}
+void CCSprite::setTextureRect(const CCRect& rect) { setTextureRect(rect, false, rect.size); }
 
 void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& untrimmedSize)
 {
     m_bRectRotated = rotated;
     setContentSize(untrimmedSize);
     m_obRect = rect;
-    m_obOffsetPosition = offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, m_obContentSize,
-                                         rect.size);
+    m_obOffsetPosition =
+        offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, m_obContentSize, rect.size);
 }
 
 void CCSprite::setDisplayFrame(CCSpriteFrame* frame)
@@ -193,8 +191,8 @@ void CCSprite::prepareToDraw(CCTexture2D* texture)
     if (!backend)
         return;
     // The quad draw() will send, from the same rectangle and flips, on the texture asked for.
-    const CCPoint offset = offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY,
-                                           m_obContentSize, m_obRect.size);
+    const CCPoint offset =
+        offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, m_obContentSize, m_obRect.size);
     const SpriteQuad quad = SpriteQuad::compute(shown, m_obRect, m_bRectRotated, m_bFlipX, m_bFlipY, offset);
     backend->prepareQuad(shown, nodeToWorldTransform(), quad.corners, quad.uv);
 }
@@ -218,13 +216,13 @@ void CCSprite::draw()
     if (!backend)
         return;
     // Flips may have changed since the rectangle was set; the offset follows them.
-    m_obOffsetPosition = offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, m_obContentSize,
-                                         m_obRect.size);
+    m_obOffsetPosition =
+        offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, m_obContentSize, m_obRect.size);
     SpriteQuad quad =
         SpriteQuad::compute(m_pobTexture, m_obRect, m_bRectRotated, m_bFlipX, m_bFlipY, m_obOffsetPosition);
     const ccColor4B color{m_tDisplayedColor.r, m_tDisplayedColor.g, m_tDisplayedColor.b, m_cDisplayedOpacity};
-    const ccRenderBlend blend = (m_sBlendFunc.src == GL_ONE && m_sBlendFunc.dst == GL_ONE) ? ccRenderBlend::Additive
-                                                                                          : ccRenderBlend::Alpha;
+    const ccRenderBlend blend =
+        (m_sBlendFunc.src == GL_ONE && m_sBlendFunc.dst == GL_ONE) ? ccRenderBlend::Additive : ccRenderBlend::Alpha;
     backend->drawQuad(m_pobTexture, quad.corners, quad.uv, color, blend);
 }
 

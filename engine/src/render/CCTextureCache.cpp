@@ -15,7 +15,7 @@ CCTextureCache* s_sharedTextureCache = nullptr;
 bool s_keepDecodedAcrossPurge = false;
 // What the last purged shared cache handed over, for the next one.
 std::unique_ptr<DecodedImageCache> s_handedOver;
-}
+} // namespace
 
 CCTextureCache* CCTextureCache::sharedTextureCache()
 {

@@ -69,7 +69,8 @@ void DecodedImageCache::trim()
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
         if (unused(it->second.image))
             idle.push_back(it);
-    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : idle) {
         if (m_bytes <= m_budget)
             break;

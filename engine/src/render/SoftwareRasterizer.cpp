@@ -9,7 +9,10 @@ namespace cocos2d {
 
 namespace {
 
-inline uint32_t packArgb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+inline uint32_t packArgb(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
+{
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
 
 inline uint32_t premultiply(uint32_t straight)
 {
@@ -147,7 +150,7 @@ void SoftwareRasterizer::resampleRows(const SoftImage& source, float scaleU, flo
     sampleTaps(originS, width, scaleU, source.width, m_columnTaps);
     sampleTaps(originT + rowFrom, rowTo - rowFrom, scaleV, source.height, m_rowTaps);
     const size_t n = 4 * static_cast<size_t>(width); // channels in a row
-    m_across.resize(2 * n);                           // two source rows blended across
+    m_across.resize(2 * n);                          // two source rows blended across
     int cached[2] = {-1, -1};
     auto slotOf = [&cached](int sourceRow) { return cached[0] == sourceRow ? 0 : (cached[1] == sourceRow ? 1 : -1); };
     auto fill = [&](int sourceRow, int slot) {
@@ -359,7 +362,7 @@ void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVe
 }
 
 const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scaleU, float scaleV, bool wanted,
-                                               int drawnPixels)
+                                                int drawnPixels)
 {
     for (SoftTexture::Scaled& copy : texture->scaled) {
         if (copy.scaleU == scaleU && copy.scaleV == scaleV) {
@@ -370,9 +373,8 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
     // A scale asked for ahead of drawing is known to be wanted; one seen in a frame must be seen
     // again in a later frame first.
     std::vector<SoftTexture::Pending>& pending = texture->pending;
-    auto seen = std::find_if(pending.begin(), pending.end(), [&](const SoftTexture::Pending& p) {
-        return p.scaleU == scaleU && p.scaleV == scaleV;
-    });
+    auto seen = std::find_if(pending.begin(), pending.end(),
+                             [&](const SoftTexture::Pending& p) { return p.scaleU == scaleU && p.scaleV == scaleV; });
     if (!wanted) {
         if (seen == pending.end()) {
             if (pending.size() >= SoftTexture::kMaxPending)
@@ -457,7 +459,8 @@ bool SoftwareRasterizer::alignedQuad(const FramePoint p[4], bool& bottomAlongX)
     if (std::fabs(tr.x - (br.x + bx)) > kEps || std::fabs(tr.y - (br.y + by)) > kEps)
         return false;
     bottomAlongX = std::fabs(ay) < kEps && std::fabs(bx) < kEps && std::fabs(ax) > kEps && std::fabs(by) > kEps;
-    const bool bottomAlongY = std::fabs(ax) < kEps && std::fabs(by) < kEps && std::fabs(ay) > kEps && std::fabs(bx) > kEps;
+    const bool bottomAlongY =
+        std::fabs(ax) < kEps && std::fabs(by) < kEps && std::fabs(ay) > kEps && std::fabs(bx) > kEps;
     return bottomAlongX || bottomAlongY;
 }
 
@@ -483,8 +486,10 @@ bool SoftwareRasterizer::texelMapping(const SoftTexture& texture, const FramePoi
         m.dtdx = dv2 / bx;
     }
     constexpr float kFlat = 1e-5f;
-    m.sAlongX = std::fabs(m.dsdy) < kFlat && std::fabs(m.dtdx) < kFlat && std::fabs(m.dsdx) > kFlat && std::fabs(m.dtdy) > kFlat;
-    const bool sAlongY = std::fabs(m.dsdx) < kFlat && std::fabs(m.dtdy) < kFlat && std::fabs(m.dsdy) > kFlat && std::fabs(m.dtdx) > kFlat;
+    m.sAlongX = std::fabs(m.dsdy) < kFlat && std::fabs(m.dtdx) < kFlat && std::fabs(m.dsdx) > kFlat &&
+                std::fabs(m.dtdy) > kFlat;
+    const bool sAlongY = std::fabs(m.dsdx) < kFlat && std::fabs(m.dtdy) < kFlat && std::fabs(m.dsdy) > kFlat &&
+                         std::fabs(m.dtdx) > kFlat;
     if (!m.sAlongX && !sAlongY)
         return false;
     // Frame pixels per texel along the texture's own axes.
@@ -537,7 +542,8 @@ bool SoftwareRasterizer::drawAlignedQuad(SoftTexture* texture, const FramePoint 
     const SoftImage* image = &texture->image;
     int srcW = image->width, srcH = image->height;
     if (scaled) {
-        const double copyW = std::round(W * static_cast<double>(scaleU)), copyH = std::round(H * static_cast<double>(scaleV));
+        const double copyW = std::round(W * static_cast<double>(scaleU)),
+                     copyH = std::round(H * static_cast<double>(scaleV));
         if (copyW < 1 || copyH < 1 || copyW > kMaxCopySide || copyH > kMaxCopySide)
             return false;
         srcW = static_cast<int>(copyW);
@@ -697,8 +703,10 @@ void SoftwareRasterizer::drawTriangle(SoftTexture* texture, const FramePoint& a,
 
     const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
     const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(m_width - 1, static_cast<int>(std::ceil(maxX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(m_height - 1, static_cast<int>(std::ceil(maxY)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX))),
+              x1 = std::min(m_width - 1, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY))),
+              y1 = std::min(m_height - 1, static_cast<int>(std::ceil(maxY)));
     const bool uniform = a.color == b.color && a.color == c.color;
     const bool additive = blend == ccRenderBlend::Additive;
     for (int y = y0; y <= y1; ++y) {
@@ -726,7 +734,8 @@ void SoftwareRasterizer::drawTriangle(SoftTexture* texture, const FramePoint& a,
             if (texture) {
                 const float u = l0 * a.u + l1 * b.u + l2 * c.u, tv = l0 * a.v + l1 * b.v + l2 * c.v;
                 const SoftImage& image = texture->image;
-                src = sampleBilinear(image.pixels.data(), image.width, image.height, u * image.width, tv * image.height);
+                src =
+                    sampleBilinear(image.pixels.data(), image.width, image.height, u * image.width, tv * image.height);
                 if (color != 0xFFFFFFFFu)
                     src = Modulation(color).apply(src);
             } else {

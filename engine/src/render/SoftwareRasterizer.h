@@ -11,14 +11,23 @@ namespace cocos2d {
 // Leaves new elements uninitialised: every pixel of an image or copy is written right after its
 // buffer grows, and zeroing the megabytes of a battle's art first, only to overwrite them, was a
 // good part of a battle's set-up.
-template <typename T> struct UninitialisedAllocator : std::allocator<T> {
-    template <typename U> struct rebind {
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
         using other = UninitialisedAllocator<U>;
     };
     UninitialisedAllocator() = default;
-    template <typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
-    template <typename U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
-    template <typename U, typename... Args> void construct(U* p, Args&&... args)
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&)
+    {}
+    template <typename U>
+    void construct(U* p)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
     {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
@@ -35,8 +44,8 @@ struct SoftImage {
     bool opaque = false; // every pixel fully opaque: drawn without blending
     std::vector<uint32_t, UninitialisedAllocator<uint32_t>> pixels;
     std::vector<int> rowStart, rowEnd;
-    std::vector<Run> runs;     // the non-transparent runs of every row, row after row
-    std::vector<int> rowRuns;  // row y's runs are runs[rowRuns[y]] .. runs[rowRuns[y + 1]]
+    std::vector<Run> runs;    // the non-transparent runs of every row, row after row
+    std::vector<int> rowRuns; // row y's runs are runs[rowRuns[y]] .. runs[rowRuns[y + 1]]
 
     // Fills rowStart, rowEnd, runs, rowRuns and opaque for every row.
     void analyse();

@@ -47,8 +47,8 @@ TEST_F(CCActionTest, MoveToReachesItsPointFromWhereverItStarts)
 
 TEST_F(CCActionTest, SequenceSplitsItsTimeBetweenTwoActions)
 {
-    node->runAction(CCSequence::create(CCMoveBy::create(1.0f, CCPoint(100, 0)), CCMoveBy::create(1.0f, CCPoint(0, 100)),
-                                       nullptr));
+    node->runAction(
+        CCSequence::create(CCMoveBy::create(1.0f, CCPoint(100, 0)), CCMoveBy::create(1.0f, CCPoint(0, 100)), nullptr));
     struct Expect {
         float x, y;
     };
@@ -68,8 +68,7 @@ TEST_F(CCActionTest, SequenceOfInstantActionsRunsThemInOrderOnTheFirstStep)
     RecordingNode* b = RecordingNode::make("b", &order);
     node->runAction(CCSequence::create(CCCallFunc::create(a, callfunc_selector(RecordingNode::called)),
                                        CCCallFunc::create(b, callfunc_selector(RecordingNode::called)),
-                                       CCCallFuncN::create(a, callfuncN_selector(RecordingNode::calledWith)),
-                                       nullptr));
+                                       CCCallFuncN::create(a, callfuncN_selector(RecordingNode::calledWith)), nullptr));
     stepFrames(1);
     EXPECT_EQ((Log{"a.called", "b.called", "a.calledWith:other"}), order);
     stepFrames(2);
@@ -79,9 +78,8 @@ TEST_F(CCActionTest, SequenceOfInstantActionsRunsThemInOrderOnTheFirstStep)
 
 TEST_F(CCActionTest, DelayThenCallbackFiresOnceTheDelayHasPassed)
 {
-    node->runAction(CCSequence::create(CCDelayTime::create(0.5f),
-                                       CCCallFuncN::create(node, callfuncN_selector(RecordingNode::calledWith)),
-                                       nullptr));
+    node->runAction(CCSequence::create(
+        CCDelayTime::create(0.5f), CCCallFuncN::create(node, callfuncN_selector(RecordingNode::calledWith)), nullptr));
     stepFrames(2, 0.25f);
     EXPECT_TRUE(log.empty());
     stepFrames(1, 0.25f);
@@ -159,8 +157,8 @@ protected:
     }
     CCAnimation* animation(bool restore)
     {
-        CCAnimation* a = CCAnimation::createWithSpriteFrames(CCArray::create(frames[0], frames[1], frames[2], nullptr),
-                                                              0.1f);
+        CCAnimation* a =
+            CCAnimation::createWithSpriteFrames(CCArray::create(frames[0], frames[1], frames[2], nullptr), 0.1f);
         a->setRestoreOriginalFrame(restore);
         return a;
     }

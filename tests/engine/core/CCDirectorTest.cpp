@@ -11,7 +11,9 @@ namespace {
 // A scene that logs its life cycle and owns one updating child.
 class RecordingScene final : public CCScene {
 public:
-    RecordingScene(std::string name, Log* log, bool* destroyed) : m_name(std::move(name)), m_log(log), m_destroyed(destroyed) {}
+    RecordingScene(std::string name, Log* log, bool* destroyed)
+        : m_name(std::move(name)), m_log(log), m_destroyed(destroyed)
+    {}
     ~RecordingScene() override
     {
         if (m_destroyed)

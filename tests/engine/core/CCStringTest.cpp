@@ -18,9 +18,9 @@ struct NumericCase {
 TEST(CCStringTest, NumericReadsFollowAtoiAndAtof)
 {
     const NumericCase cases[] = {
-        {"42", 42, 42.0f, true},       {"  -7px", -7, -7.0f, true}, {"3.75", 3, 3.75f, true},
-        {"1e2", 1, 100.0f, true},      {"abc", 0, 0.0f, true},      {"", 0, 0.0f, false},
-        {"0", 0, 0.0f, false},         {"false", 0, 0.0f, false},   {"true", 0, 0.0f, true},
+        {"42", 42, 42.0f, true},  {"  -7px", -7, -7.0f, true}, {"3.75", 3, 3.75f, true},
+        {"1e2", 1, 100.0f, true}, {"abc", 0, 0.0f, true},      {"", 0, 0.0f, false},
+        {"0", 0, 0.0f, false},    {"false", 0, 0.0f, false},   {"true", 0, 0.0f, true},
     };
     for (const NumericCase& c : cases) {
         CCString text(c.text);

@@ -15,8 +15,7 @@ class Handler final : public CCObject, public CCTargetedTouchDelegate {
 public:
     Handler(std::string name, Log* log, std::function<bool(CCTouch*)> claims)
         : m_name(std::move(name)), m_log(log), m_claims(std::move(claims))
-    {
-    }
+    {}
     static Handler* make(const std::string& name, Log* log, bool claims = true)
     {
         Handler* h = new Handler(name, log, [claims](CCTouch*) { return claims; });
@@ -36,7 +35,10 @@ public:
     std::function<void()> onBegan;
 
 private:
-    void add(const char* what, CCTouch* touch) { m_log->push_back(m_name + "." + what + ":" + std::to_string(touch->getID())); }
+    void add(const char* what, CCTouch* touch)
+    {
+        m_log->push_back(m_name + "." + what + ":" + std::to_string(touch->getID()));
+    }
     std::string m_name;
     Log* m_log;
     std::function<bool(CCTouch*)> m_claims;

@@ -16,8 +16,7 @@ class RecordingNode : public cocos2d::CCNode {
 public:
     RecordingNode(std::string name, Log* log, bool* destroyed = nullptr)
         : m_name(std::move(name)), m_log(log), m_destroyed(destroyed)
-    {
-    }
+    {}
     ~RecordingNode() override
     {
         if (m_destroyed)

@@ -19,10 +19,7 @@ namespace {
 // An application whose launch result is chosen by the test.
 class TestApplication final : public CCApplication {
 public:
-    explicit TestApplication(bool launches = true)
-        : m_launches(launches)
-    {
-    }
+    explicit TestApplication(bool launches = true) : m_launches(launches) {}
     bool applicationDidFinishLaunching() override
     {
         ++launchCalls;
@@ -163,28 +160,28 @@ TEST(CCApplicationLanguageTest, LocaleEnvironmentPicksTheLanguage)
     };
     using S = std::string;
     const Case cases[] = {
-        { std::nullopt, std::nullopt, S("zh_CN.UTF-8"), kLanguageChinese },
-        { std::nullopt, std::nullopt, S("zh_TW"), kLanguageChinese },
-        { std::nullopt, std::nullopt, S("en_US.UTF-8"), kLanguageEnglish },
-        { std::nullopt, std::nullopt, S("fr_FR"), kLanguageFrench },
-        { std::nullopt, std::nullopt, S("de_DE"), kLanguageGerman },
-        { std::nullopt, std::nullopt, S("it_IT"), kLanguageItalian },
-        { std::nullopt, std::nullopt, S("es_ES"), kLanguageSpanish },
-        { std::nullopt, std::nullopt, S("ru_RU"), kLanguageRussian },
-        { std::nullopt, std::nullopt, S("ko_KR"), kLanguageKorean },
-        { std::nullopt, std::nullopt, S("ja_JP"), kLanguageJapanese },
-        { std::nullopt, std::nullopt, S("hu_HU"), kLanguageHungarian },
-        { std::nullopt, std::nullopt, S("pt_BR"), kLanguagePortuguese },
-        { std::nullopt, std::nullopt, S("ar_EG"), kLanguageArabic },
-        { std::nullopt, std::nullopt, S("nl_NL"), kLanguageEnglish },
-        { std::nullopt, std::nullopt, S("C"), kLanguageEnglish },
-        { std::nullopt, std::nullopt, S("z"), kLanguageEnglish },
-        { std::nullopt, std::nullopt, std::nullopt, kLanguageEnglish },
+        {std::nullopt, std::nullopt, S("zh_CN.UTF-8"), kLanguageChinese},
+        {std::nullopt, std::nullopt, S("zh_TW"), kLanguageChinese},
+        {std::nullopt, std::nullopt, S("en_US.UTF-8"), kLanguageEnglish},
+        {std::nullopt, std::nullopt, S("fr_FR"), kLanguageFrench},
+        {std::nullopt, std::nullopt, S("de_DE"), kLanguageGerman},
+        {std::nullopt, std::nullopt, S("it_IT"), kLanguageItalian},
+        {std::nullopt, std::nullopt, S("es_ES"), kLanguageSpanish},
+        {std::nullopt, std::nullopt, S("ru_RU"), kLanguageRussian},
+        {std::nullopt, std::nullopt, S("ko_KR"), kLanguageKorean},
+        {std::nullopt, std::nullopt, S("ja_JP"), kLanguageJapanese},
+        {std::nullopt, std::nullopt, S("hu_HU"), kLanguageHungarian},
+        {std::nullopt, std::nullopt, S("pt_BR"), kLanguagePortuguese},
+        {std::nullopt, std::nullopt, S("ar_EG"), kLanguageArabic},
+        {std::nullopt, std::nullopt, S("nl_NL"), kLanguageEnglish},
+        {std::nullopt, std::nullopt, S("C"), kLanguageEnglish},
+        {std::nullopt, std::nullopt, S("z"), kLanguageEnglish},
+        {std::nullopt, std::nullopt, std::nullopt, kLanguageEnglish},
         // Precedence: LC_ALL, then LC_MESSAGES, then LANG; empty values are skipped.
-        { S("zh_CN"), S("fr_FR"), S("de_DE"), kLanguageChinese },
-        { std::nullopt, S("fr_FR"), S("zh_CN"), kLanguageFrench },
-        { S(""), S(""), S("zh_CN"), kLanguageChinese },
-        { S("en_GB"), std::nullopt, S("zh_CN"), kLanguageEnglish },
+        {S("zh_CN"), S("fr_FR"), S("de_DE"), kLanguageChinese},
+        {std::nullopt, S("fr_FR"), S("zh_CN"), kLanguageFrench},
+        {S(""), S(""), S("zh_CN"), kLanguageChinese},
+        {S("en_GB"), std::nullopt, S("zh_CN"), kLanguageEnglish},
     };
     TestApplication app;
     for (const Case& c : cases) {

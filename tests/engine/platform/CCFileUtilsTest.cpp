@@ -44,11 +44,11 @@ TEST_F(CCFileUtilsTest, FullPathJoinsTheResourceDirectoryAndKeepsAbsoluteNames)
         const char* expected;
     };
     const Case cases[] = {
-        { "/res", "click.mp3", "/res/click.mp3" },
-        { "/res/", "click.mp3", "/res/click.mp3" },
-        { "/res", "sub/dir/a.png", "/res/sub/dir/a.png" },
-        { "/res", "/abs/b.png", "/abs/b.png" },
-        { "rel", "c.dat", "rel/c.dat" },
+        {"/res", "click.mp3", "/res/click.mp3"},
+        {"/res/", "click.mp3", "/res/click.mp3"},
+        {"/res", "sub/dir/a.png", "/res/sub/dir/a.png"},
+        {"/res", "/abs/b.png", "/abs/b.png"},
+        {"rel", "c.dat", "rel/c.dat"},
     };
     for (const Case& c : cases) {
         files()->setResourceDirectory(c.resourceDir);
@@ -97,7 +97,7 @@ TEST_F(CCFileUtilsTest, GetFileDataReadsEveryByteOrFailsWithOneLogLine)
     EXPECT_NE(nullptr, empty);
     EXPECT_EQ(0u, size);
 
-    for (const std::string& bad : { m_root + "/missing.dat", m_root }) {
+    for (const std::string& bad : {m_root + "/missing.dat", m_root}) {
         LogCapture log;
         size = 99;
         EXPECT_EQ(nullptr, files()->getFileData(bad.c_str(), "rb", &size)) << bad;
@@ -120,7 +120,7 @@ TEST_F(CCFileUtilsTest, IsFileExistSeesRegularFilesOnlyAndResolvesRelativeNames)
 
 TEST_F(CCFileUtilsTest, WritablePathGetsATrailingSlashAndIsAlwaysCreated)
 {
-    for (const std::string& dir : { m_root + "/opt/a", m_root + "/opt/b/" }) {
+    for (const std::string& dir : {m_root + "/opt/a", m_root + "/opt/b/"}) {
         CCFileUtils::purgeFileUtils();
         files()->setWritablePath(dir);
         const std::string expected = dir.back() == '/' ? dir : dir + "/";

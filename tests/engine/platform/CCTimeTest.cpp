@@ -80,10 +80,10 @@ TEST_F(CCTimeTest, TimersubGivesMilliseconds)
         double millis;
     };
     const Case cases[] = {
-        { { 1, 500000 }, { 3, 250000 }, 1750.0 },
-        { { 10, 0 }, { 10, 1500 }, 1.5 },
-        { { 5, 0 }, { 4, 999000 }, -1.0 },
-        { { 7, 123 }, { 7, 123 }, 0.0 },
+        {{1, 500000}, {3, 250000}, 1750.0},
+        {{10, 0}, {10, 1500}, 1.5},
+        {{5, 0}, {4, 999000}, -1.0},
+        {{7, 123}, {7, 123}, 0.0},
     };
     for (const Case& c : cases) {
         cc_timeval start = c.start, end = c.end;

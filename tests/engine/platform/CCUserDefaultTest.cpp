@@ -70,7 +70,7 @@ TEST_F(CCUserDefaultTest, MissingAndUnreadableValuesGiveTheDefault)
     EXPECT_EQ("dflt", s->getStringForKey("never", "dflt"));
     EXPECT_EQ(0, s->getIntegerForKey("never"));
 
-    for (const char* key : { "word", "suffix", "empty" })
+    for (const char* key : {"word", "suffix", "empty"})
         EXPECT_EQ(42, s->getIntegerForKey(key, 42)) << key;
     EXPECT_EQ(2.5, s->getDoubleForKey("word", 2.5));
     EXPECT_TRUE(s->getBoolForKey("yes", true));
@@ -120,14 +120,14 @@ TEST_F(CCUserDefaultTest, OutOfRangeIntegerSaturatesInsteadOfReadingAsTheDefault
 TEST_F(CCUserDefaultTest, ArbitraryKeysAndValuesRoundTripExactly)
 {
     const std::pair<std::string, std::string> cases[] = {
-        { "level2_3", "true" },
-        { "关羽", "张飞 赵云" },
-        { "a&b<c>\"d'e", "]]> & <tag> \"q\" 'a'" },
-        { " spaced key ", "  leading and trailing  " },
-        { "blank", "   " },
-        { "lines\nand\ttabs", "one\r\ntwo\nthree\r" },
-        { "ctrl\x01", "bell\x07" },
-        { "", "empty key" },
+        {"level2_3", "true"},
+        {"关羽", "张飞 赵云"},
+        {"a&b<c>\"d'e", "]]> & <tag> \"q\" 'a'"},
+        {" spaced key ", "  leading and trailing  "},
+        {"blank", "   "},
+        {"lines\nand\ttabs", "one\r\ntwo\nthree\r"},
+        {"ctrl\x01", "bell\x07"},
+        {"", "empty key"},
     };
     for (const auto& [key, value] : cases)
         store()->setStringForKey(key.c_str(), value);

@@ -29,7 +29,7 @@ protected:
         removeTree(m_dir);
     }
 
-    ScopedEnv m_driver { "SDL_AUDIODRIVER", std::string("dummy") };
+    ScopedEnv m_driver{"SDL_AUDIODRIVER", std::string("dummy")};
     std::string m_dir, m_wav;
     std::unique_ptr<MixerAudio> m_mixer;
 };
@@ -62,7 +62,7 @@ TEST_F(MixerAudioTest, UnloadingAPlayingEffectStopsItSafely)
     ASSERT_TRUE(m_mixer->playEffect(m_wav, true, 7));
     m_mixer->unloadEffect(m_wav);
     EXPECT_EQ(0, Mix_Playing(-1));
-    m_mixer->stopEffect(7); // must not touch the freed chunk
+    m_mixer->stopEffect(7);                            // must not touch the freed chunk
     ASSERT_TRUE(m_mixer->playEffect(m_wav, false, 8)); // loads it again
     EXPECT_EQ(1, Mix_Playing(-1));
 }

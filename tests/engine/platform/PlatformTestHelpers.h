@@ -9,8 +9,7 @@
 // Sets (or unsets, with nullopt) an environment variable for one scope and restores it after.
 class ScopedEnv final {
 public:
-    ScopedEnv(const char* name, std::optional<std::string> value)
-        : m_name(name)
+    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
     {
         if (const char* old = std::getenv(name))
             m_old = old;

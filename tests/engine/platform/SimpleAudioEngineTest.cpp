@@ -59,9 +59,9 @@ TEST_F(SimpleAudioEngineTest, RecordsEveryCallInOrderWithItsArguments)
     audio()->stopBackgroundMusic();
 
     const std::vector<AudioCall>& calls = audio()->recordedCalls();
-    EXPECT_EQ((std::vector<std::string> { "playBackgroundMusic", "playEffect", "setEffectsVolume", "pauseEffect",
-                  "stopBackgroundMusic" }),
-        opsOf(calls));
+    EXPECT_EQ((std::vector<std::string>{"playBackgroundMusic", "playEffect", "setEffectsVolume", "pauseEffect",
+                                        "stopBackgroundMusic"}),
+              opsOf(calls));
     ASSERT_EQ(5u, calls.size());
     EXPECT_EQ("bgm.mp3", calls[0].file);
     EXPECT_TRUE(calls[0].loop);
@@ -87,8 +87,7 @@ TEST_F(SimpleAudioEngineTest, VolumesAreClampedToZeroOne)
     struct Case {
         float given, expected;
     };
-    const Case cases[] = { { 0.6f, 0.6f }, { 0.0f, 0.0f }, { 1.0f, 1.0f }, { -0.5f, 0.0f }, { 1.5f, 1.0f },
-        { std::nanf(""), 0.0f } };
+    const Case cases[] = {{0.6f, 0.6f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {std::nanf(""), 0.0f}};
     for (const Case& c : cases) {
         audio()->setBackgroundMusicVolume(c.given);
         audio()->setEffectsVolume(c.given);

@@ -148,8 +148,8 @@ TEST_F(CCEGLViewTest, FrameOfAnotherShapeKeepsThePictureShapeBetweenBars)
         CCEGLView* view = CCEGLView::sharedOpenGLView();
         view->setFrameSize((float)c.w, (float)c.h);
         const CCRect r = view->getViewportRect();
-        EXPECT_TRUE(r.equals(c.viewport)) << r.origin.x << "," << r.origin.y << " " << r.size.width << "x"
-                                          << r.size.height;
+        EXPECT_TRUE(r.equals(c.viewport))
+            << r.origin.x << "," << r.origin.y << " " << r.size.width << "x" << r.size.height;
         EXPECT_EQ(CCSize((float)c.dw, (float)c.dh), CCDirector::sharedDirector()->getWinSize()) << "the layout stays";
         EXPECT_FLOAT_EQ(c.viewport.size.width / c.dw, view->getScaleX());
         EXPECT_FLOAT_EQ(c.viewport.size.height / c.dh, view->getScaleY());
@@ -161,8 +161,11 @@ TEST_F(CCEGLViewTest, FrameOfAnotherShapeKeepsThePictureShapeBetweenBars)
         // The picture's corners and centre, both ways.
         EXPECT_TRUE(view->viewToDesign(r.getMinX(), r.getMaxY()).fuzzyEquals(CCPoint(0, 0), 0.01f));
         EXPECT_TRUE(view->viewToDesign(r.getMaxX(), r.getMinY()).fuzzyEquals(CCPoint((float)c.dw, (float)c.dh), 0.01f));
-        EXPECT_TRUE(view->designToView(CCPoint(c.dw / 2.0f, c.dh / 2.0f)).fuzzyEquals(CCPoint(r.getMidX(), r.getMidY()), 0.01f));
-        EXPECT_TRUE(CCDirector::sharedDirector()->convertToGL(CCPoint(r.getMinX(), r.getMaxY())).fuzzyEquals(CCPoint(0, 0), 0.01f));
+        EXPECT_TRUE(view->designToView(CCPoint(c.dw / 2.0f, c.dh / 2.0f))
+                        .fuzzyEquals(CCPoint(r.getMidX(), r.getMidY()), 0.01f));
+        EXPECT_TRUE(CCDirector::sharedDirector()
+                        ->convertToGL(CCPoint(r.getMinX(), r.getMaxY()))
+                        .fuzzyEquals(CCPoint(0, 0), 0.01f));
     }
 }
 
@@ -225,8 +228,9 @@ TEST_F(CCEGLViewTest, ResizedFrameDrawsARoundPictureBetweenBlackBars)
 TEST_F(CCEGLViewTest, FrameReadInMemoryIsTheSavedPicture)
 {
     CCSprite* sprite = CCSprite::create(writePng("ramp.png", 40, 30, [](int x, int y) {
-        return ccc4(static_cast<GLubyte>(x * 6), static_cast<GLubyte>(y * 8), 90, static_cast<GLubyte>(255 - x * 3));
-    }).c_str());
+                                            return ccc4(static_cast<GLubyte>(x * 6), static_cast<GLubyte>(y * 8), 90,
+                                                        static_cast<GLubyte>(255 - x * 3));
+                                        }).c_str());
     sprite->setPosition(100, 60);
     sprite->setScale(2.5f);
     scene->addChild(sprite);
@@ -431,10 +435,10 @@ TEST_F(CCEGLViewWindowTest, ClicksInTheBarsDoNothingAndDragsStopAtThePictureEdge
     EXPECT_TRUE(view->pollEvents());
     EXPECT_EQ("", phases());
 
-    pushMouse(SDL_MOUSEBUTTONDOWN, 640, 320);  // the picture's centre
-    pushMouse(SDL_MOUSEMOTION, 1250, 10);      // out over the right bar
-    pushMouse(SDL_MOUSEBUTTONUP, 1300, 700);   // let go beyond the window's corner
-    pushMouse(SDL_MOUSEBUTTONDOWN, 160, 639);  // the picture's bottom-left pixel
+    pushMouse(SDL_MOUSEBUTTONDOWN, 640, 320); // the picture's centre
+    pushMouse(SDL_MOUSEMOTION, 1250, 10);     // out over the right bar
+    pushMouse(SDL_MOUSEBUTTONUP, 1300, 700);  // let go beyond the window's corner
+    pushMouse(SDL_MOUSEBUTTONDOWN, 160, 639); // the picture's bottom-left pixel
     pushMouse(SDL_MOUSEBUTTONUP, 160, 639);
     EXPECT_TRUE(view->pollEvents());
     ASSERT_EQ("bmebe", phases());
@@ -647,7 +651,7 @@ protected:
     SDL_Window* window() const { return static_cast<SDL_Window*>(CCEGLView::sharedOpenGLView()->getWindowHandle()); }
     void pressKey(SDL_Keycode key, Uint16 mod)
     {
-        SDL_Event e {};
+        SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
         e.key.keysym.mod = mod;
@@ -685,7 +689,7 @@ protected:
 TEST_F(CCEGLViewX11Test, AltEnterAndF11ToggleDesktopFullscreenWithTheStartingShape)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
-    SDL_DisplayMode desktop {};
+    SDL_DisplayMode desktop{};
     ASSERT_EQ(0, SDL_GetDesktopDisplayMode(0, &desktop));
     const CCSize windowed = view->getFrameSize();
     EXPECT_EQ(960, windowed.width);

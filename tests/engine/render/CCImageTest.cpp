@@ -11,7 +11,7 @@ namespace {
 struct Ink {
     int count = 0;
     double cx = 0, cy = 0;
-    int rows = 0; // rows that hold any ink
+    int rows = 0;  // rows that hold any ink
     int bands = 0; // runs of inked rows separated by empty ones (text lines)
 };
 
@@ -57,9 +57,8 @@ using CCImageTest = RenderFixture;
 TEST_F(CCImageTest, PngRoundTripKeepsSizeAndStraightAlpha)
 {
     // Half-transparent pixels must come back unpremultiplied, or tints and fades go dark.
-    const std::string path = writePng("rt.png", 7, 3, [](int x, int y) {
-        return rgba(x * 30, y * 100, 200, x == 0 ? 0 : 128);
-    });
+    const std::string path =
+        writePng("rt.png", 7, 3, [](int x, int y) { return rgba(x * 30, y * 100, 200, x == 0 ? 0 : 128); });
     CCImage* image = new CCImage();
     image->autorelease();
     ASSERT_TRUE(image->initWithImageFile(path.c_str()));

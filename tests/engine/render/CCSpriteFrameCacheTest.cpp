@@ -131,8 +131,7 @@ TEST_F(CCSpriteFrameCacheTest, BrokenSheetsLogAndAddNothing)
         {"notxml.plist", "{ this is not a property list"},
         {"noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
         {"format3.plist", std::string(kSheet).replace(std::string(kSheet).find("<integer>2"), 10, "<integer>3")},
-        {"notexture.plist",
-         std::string(kSheet).replace(std::string(kSheet).find("pad.png"), 7, "nothere.png")},
+        {"notexture.plist", std::string(kSheet).replace(std::string(kSheet).find("pad.png"), 7, "nothere.png")},
     };
     for (const Case& c : cases) {
         std::string path = sheetDir + "/" + c.name;

@@ -136,26 +136,36 @@ const ccColor4B R = rgba(255, 0, 0), G = rgba(0, 255, 0), B = rgba(0, 0, 255), Y
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, CCSpriteLookTest,
-    ::testing::Values(
-        LookCase{"plain", [](CCSprite*) {}, R, G, B, Y},
-        LookCase{"flipX", [](CCSprite* s) { s->setFlipX(true); }, G, R, Y, B},
-        LookCase{"flipY", [](CCSprite* s) { s->setFlipY(true); }, B, Y, R, G},
-        LookCase{"flipXY", [](CCSprite* s) { s->setFlipX(true); s->setFlipY(true); }, Y, B, G, R},
-        // Tint multiplies: the hurt flash's (255, 100, 100).
-        LookCase{"tint", [](CCSprite* s) { s->setColor(ccc3(255, 100, 100)); }, R, rgba(0, 100, 0),
-                 rgba(0, 0, 100), rgba(255, 100, 0)},
-        // Half opacity over the grey backdrop.
-        LookCase{"opacity", [](CCSprite* s) { s->setOpacity(128); }, rgba(178, 50, 50), rgba(50, 178, 50),
-                 rgba(50, 50, 178), rgba(178, 178, 50)},
-        // GL_ONE, GL_ONE adds to the backdrop instead of covering it.
-        LookCase{"additive", [](CCSprite* s) { s->setBlendFunc(ccBlendFunc{GL_ONE, GL_ONE}); }, rgba(255, 100, 100),
-                 rgba(100, 255, 100), rgba(100, 100, 255), rgba(255, 255, 100)},
-        // Any other blend pair is ordinary alpha blending.
-        LookCase{"other blend", [](CCSprite* s) { s->setBlendFunc(ccBlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}); },
-                 R, G, B, Y},
-        LookCase{"rotated 90", [](CCSprite* s) { s->setRotation(90); }, B, R, Y, G},
-        LookCase{"invisible", [](CCSprite* s) { s->setVisible(false); }, rgba(100, 100, 100), rgba(100, 100, 100),
-                 rgba(100, 100, 100), rgba(100, 100, 100)}),
+    ::testing::Values(LookCase{"plain", [](CCSprite*) {}, R, G, B, Y},
+                      LookCase{"flipX", [](CCSprite* s) { s->setFlipX(true); }, G, R, Y, B},
+                      LookCase{"flipY", [](CCSprite* s) { s->setFlipY(true); }, B, Y, R, G},
+                      LookCase{"flipXY",
+                               [](CCSprite* s) {
+                                   s->setFlipX(true);
+                                   s->setFlipY(true);
+                               },
+                               Y, B, G, R},
+                      // Tint multiplies: the hurt flash's (255, 100, 100).
+                      LookCase{"tint", [](CCSprite* s) { s->setColor(ccc3(255, 100, 100)); }, R, rgba(0, 100, 0),
+                               rgba(0, 0, 100), rgba(255, 100, 0)},
+                      // Half opacity over the grey backdrop.
+                      LookCase{"opacity", [](CCSprite* s) { s->setOpacity(128); }, rgba(178, 50, 50), rgba(50, 178, 50),
+                               rgba(50, 50, 178), rgba(178, 178, 50)},
+                      // GL_ONE, GL_ONE adds to the backdrop instead of covering it.
+                      LookCase{"additive",
+                               [](CCSprite* s) {
+                                   s->setBlendFunc(ccBlendFunc{GL_ONE, GL_ONE});
+                               },
+                               rgba(255, 100, 100), rgba(100, 255, 100), rgba(100, 100, 255), rgba(255, 255, 100)},
+                      // Any other blend pair is ordinary alpha blending.
+                      LookCase{"other blend",
+                               [](CCSprite* s) {
+                                   s->setBlendFunc(ccBlendFunc{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA});
+                               },
+                               R, G, B, Y},
+                      LookCase{"rotated 90", [](CCSprite* s) { s->setRotation(90); }, B, R, Y, G},
+                      LookCase{"invisible", [](CCSprite* s) { s->setVisible(false); }, rgba(100, 100, 100),
+                               rgba(100, 100, 100), rgba(100, 100, 100), rgba(100, 100, 100)}),
     [](const ::testing::TestParamInfo<LookCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -178,8 +188,8 @@ TEST_F(CCSpriteTest, TextureRectShowsThatPartOfTheImage)
 
 TEST_F(CCSpriteTest, ChangedPixelsAreUploadedAgain)
 {
-    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(
-        writeSolidPng("changing.png", 8, 8, rgba(255, 0, 0)).c_str());
+    CCTexture2D* texture =
+        CCTextureCache::sharedTextureCache()->addImage(writeSolidPng("changing.png", 8, 8, rgba(255, 0, 0)).c_str());
     CCSprite* sprite = CCSprite::createWithTexture(texture);
     sprite->setPosition(240, 160);
     scene->addChild(sprite);

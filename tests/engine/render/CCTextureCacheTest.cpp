@@ -123,17 +123,18 @@ TEST_F(CCTextureCacheTest, ImageLargerThanTheRendererCanDrawIsRefusedFromItsHead
         SCOPED_TRACE(c.name);
         const std::string path = dataDir() + "/" + c.name;
         std::ofstream(path, std::ios::binary) << imageDeclaring(c.png, c.width, c.height);
-        rusage before {};
+        rusage before{};
         getrusage(RUSAGE_SELF, &before);
         const size_t lines = logLines().size();
         EXPECT_EQ(nullptr, cache->addImage(path.c_str()));
-        rusage after {};
+        rusage after{};
         getrusage(RUSAGE_SELF, &after);
         // Decoding would have taken width x height x 4 bytes (1.6 GB for the big ones) first.
         EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);
         ASSERT_EQ(lines + 1, logLines().size());
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
-        EXPECT_NE(std::string::npos, logLines().back().find(size + " is larger than the renderer can draw (at most 8192x8192)"))
+        EXPECT_NE(std::string::npos,
+                  logLines().back().find(size + " is larger than the renderer can draw (at most 8192x8192)"))
             << logLines().back();
     }
     EXPECT_EQ(0u, cache->textureCount());

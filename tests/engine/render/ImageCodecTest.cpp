@@ -34,10 +34,7 @@ void putBigEndian32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 
 // A generated resource of the size the damaged file declares (320x512): signature, IHDR at 8,
 // its first IDAT at 33.
-std::vector<uint8_t> generatedPng()
-{
-    return readBytes(std::string(FT_TEST_RESOURCES_DIR) + "/item7_1-hd.png");
-}
+std::vector<uint8_t> generatedPng() { return readBytes(std::string(FT_TEST_RESOURCES_DIR) + "/item7_1-hd.png"); }
 
 struct Decoded {
     bool ok = false;
@@ -165,7 +162,8 @@ TEST(ImageCodecTest, EveryPngLayoutDecodesToStraightRgba)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::vector<uint8_t> bytes = readBytes(std::string(FT_SOURCE_DIR) + "/tests/fuzz/corpus/image_fuzz/" + c.file);
+        const std::vector<uint8_t> bytes =
+            readBytes(std::string(FT_SOURCE_DIR) + "/tests/fuzz/corpus/image_fuzz/" + c.file);
         ASSERT_FALSE(bytes.empty());
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
@@ -176,5 +174,4 @@ TEST(ImageCodecTest, EveryPngLayoutDecodesToStraightRgba)
         ASSERT_EQ(rgba.size(), static_cast<size_t>(w) * h * 4);
         EXPECT_EQ(std::vector<uint8_t>(rgba.begin(), rgba.begin() + w * 4), c.firstRow);
     }
-
 }

@@ -56,10 +56,8 @@ struct Rgba {
 class ReferenceRenderer final {
 public:
     ReferenceRenderer(int w, int h, float designW, float designH)
-        : m_w(w), m_h(h), m_sx(w / designW), m_sy(h / designH), m_designH(designH),
-          m_pixels(static_cast<size_t>(w) * h)
-    {
-    }
+        : m_w(w), m_h(h), m_sx(w / designW), m_sy(h / designH), m_designH(designH), m_pixels(static_cast<size_t>(w) * h)
+    {}
 
     void draw(const RecordedDraw& draw)
     {
@@ -248,8 +246,8 @@ protected:
                 if (error > worstError) {
                     worstError = error;
                     *worst = "worst at (" + std::to_string(x) + "," + std::to_string(y) + "): off by " +
-                             std::to_string(error) + ", got " + std::to_string(got.r) + "," + std::to_string(got.g) + "," +
-                             std::to_string(got.b) + " want " + std::to_string(want.r * 255) + "," +
+                             std::to_string(error) + ", got " + std::to_string(got.r) + "," + std::to_string(got.g) +
+                             "," + std::to_string(got.b) + " want " + std::to_string(want.r * 255) + "," +
                              std::to_string(want.g * 255) + "," + std::to_string(want.b * 255);
                 }
             }
@@ -269,8 +267,8 @@ TEST_F(SoftwareRenderTest, FrameMatchesTheReferenceForEveryFlipScaleAndBlend)
     // One texel per pixel, at fractions of a pixel, facing both ways.
     addSprite(hero, 20.15f, 30.15f, 1.0f);
     addSprite(hero, 60.15f, 30.15f, 1.0f, true);
-    addSprite(enemy, -5.35f, 100.4f, 1.0f, true);             // off the left edge
-    addSprite(enemy, 470.15f, 310.15f, 1.0f);                  // off the top-right corner
+    addSprite(enemy, -5.35f, 100.4f, 1.0f, true); // off the left edge
+    addSprite(enemy, 470.15f, 310.15f, 1.0f);     // off the top-right corner
     CCSprite* upsideDown = addSprite(enemy, 100.15f, 30.15f, 1.0f, true);
     upsideDown->setFlipY(true);
     CCSprite* quarterTurn = addSprite(hero, 150.15f, 80.15f, 1.0f); // a quarter turn, as the animation files ask
@@ -329,7 +327,8 @@ TEST_F(SoftwareRenderTest, SpritesFacingLeftAreNotDrawnAtHalfResolution)
     int differing = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            differing += colorNear(atPixel(200 + 39 - x, 640 - 240 + y), right[static_cast<size_t>(y) * 40 + x], 2) ? 0 : 1;
+            differing +=
+                colorNear(atPixel(200 + 39 - x, 640 - 240 + y), right[static_cast<size_t>(y) * 40 + x], 2) ? 0 : 1;
     EXPECT_EQ(differing, 0);
 }
 

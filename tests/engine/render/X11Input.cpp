@@ -21,7 +21,7 @@ bool x11Window(SDL_Window* window, Display*& display, Window& xwindow)
 
 XEvent buttonEvent(Display* display, Window xwindow, int type, int x, int y)
 {
-    XEvent event {};
+    XEvent event{};
     XButtonEvent& button = event.xbutton;
     button.type = type;
     button.display = display;
