@@ -139,6 +139,8 @@ public:
     const std::string& getLastOpenedURL() const { return m_lastOpenedURL; }
 
 private:
+    // Draws the running scene so that the backend keeps the frame for reading back.
+    bool renderCapturedFrame();
     CCEGLView();
     // The shape the picture keeps: the starting frame once a design resolution is set, else none
     // (the picture then follows the frame).

@@ -584,26 +584,21 @@ bool CCEGLView::renderFrame()
     return true;
 }
 
-bool CCEGLView::saveFrameToPNG(const char* path)
+bool CCEGLView::renderCapturedFrame()
 {
     if (!m_backend)
         return false;
+    // In a window the frame is read back before it is presented.
     if (SdlRenderBackend* sdl = sdlBackend(m_backend.get()); sdl && m_window)
         sdl->captureNextFrame();
-    if (!renderFrame())
-        return false;
-    return m_backend->saveFrameToPNG(path);
+    return renderFrame();
 }
+
+bool CCEGLView::saveFrameToPNG(const char* path) { return renderCapturedFrame() && m_backend->saveFrameToPNG(path); }
 
 bool CCEGLView::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 {
-    if (!m_backend)
-        return false;
-    if (SdlRenderBackend* sdl = sdlBackend(m_backend.get()); sdl && m_window)
-        sdl->captureNextFrame();
-    if (!renderFrame())
-        return false;
-    return m_backend->readFrame(rgba, width, height);
+    return renderCapturedFrame() && m_backend->readFrame(rgba, width, height);
 }
 
 bool CCEGLView::openURL(const char* url)
