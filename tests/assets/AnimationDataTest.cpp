@@ -8,11 +8,10 @@
 
 #include "ActorCatalog.h"
 #include "AnimationFile.h"
+#include "EngineFixture.h"
 #include "Manifest.h"
 
 namespace {
-
-std::string resource(const std::string& name) { return std::string(FT_TEST_RESOURCES_DIR) + "/" + name; }
 
 // The animation files of every type, phone and tablet, read once for the whole suite.
 class AnimationDataTest : public ::testing::Test {
@@ -23,7 +22,8 @@ protected:
             const std::string& name = assetgen::animationNames()[type - 1];
             std::string error;
             AnimationFile phone, tablet;
-            bool ok = phone.load(resource(name + ".dat"), error) && tablet.load(resource(name + "1.dat"), error);
+            bool ok =
+                phone.load(testResource(name + ".dat"), error) && tablet.load(testResource(name + "1.dat"), error);
             s_errors[type] = ok ? "" : name + ": " + error;
             s_phone[type] = phone;
             s_tablet[type] = tablet;
@@ -109,7 +109,7 @@ TEST_F(AnimationDataTest, EveryFileIsConsistentWithItsAtlasAndItsTabletTwin)
         const AnimationFile& t = tablet(type);
         const std::string& name = assetgen::animationNames()[type - 1];
         int aw = 0, ah = 0;
-        ASSERT_TRUE(pngSize(resource(name + "-hd.png"), aw, ah)) << name;
+        ASSERT_TRUE(pngSize(testResource(name + "-hd.png"), aw, ah)) << name;
         // Every atlas stays one modest texture on a phone: at most 1024 × 1024 pixels.
         EXPECT_LE(aw, 1024) << name;
         EXPECT_LE(ah, 1024) << name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ContrastMeter.h"
+#include "EngineFixture.h"
 #include "Manifest.h"
 
 // What the generated art must do for the game to read: band images that meet without a seam,
@@ -14,12 +15,10 @@
 // hide what lies under them, and a fallen hero drawn without the rectangle he is cut from.
 namespace {
 
-std::string resource(const std::string& name) { return std::string(FT_TEST_RESOURCES_DIR) + "/" + name; }
-
 contrast::Image load(const std::string& name)
 {
     contrast::Image image;
-    EXPECT_TRUE(contrast::loadPng(resource(name), image)) << name;
+    EXPECT_TRUE(contrast::loadPng(testResource(name), image)) << name;
     return image;
 }
 

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "AnimationFile.h"
+#include "EngineFixture.h"
 #include "Manifest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string resource(const std::string& name) { return std::string(FT_TEST_RESOURCES_DIR) + "/" + name; }
 
 std::string readText(const std::string& path)
 {
@@ -54,7 +53,7 @@ TEST(ManifestTest, EveryFileIsGeneratedInItsFormatAndSize)
 {
     ASSERT_GT(assetgen::manifestEntries().size(), 300u);
     for (const assetgen::ManifestEntry& e : assetgen::manifestEntries()) {
-        const std::string path = resource(e.name);
+        const std::string path = testResource(e.name);
         ASSERT_TRUE(fs::is_regular_file(path)) << "missing resource " << e.name;
         ASSERT_GT(fs::file_size(path), 0u) << e.name;
         const std::string ext = fs::path(e.name).extension().string();
@@ -92,25 +91,25 @@ TEST(ManifestTest, ImagesHaveTheCellsAndSizesTheLayoutUses)
     };
     for (const Expect& e : expects) {
         int w = 0, h = 0;
-        bool ok = std::string(e.name).find(".jpg") != std::string::npos ? jpegSize(resource(e.name), w, h)
-                                                                        : pngSize(resource(e.name), w, h);
+        bool ok = std::string(e.name).find(".jpg") != std::string::npos ? jpegSize(testResource(e.name), w, h)
+                                                                        : pngSize(testResource(e.name), w, h);
         ASSERT_TRUE(ok) << e.name;
         EXPECT_EQ(w, e.w) << e.name;
         EXPECT_EQ(h, e.h) << e.name;
     }
     int w = 0, h = 0;
     // Portrait grid: 5 columns of 85 × 34.5 points, and cell 21 (row 4) must exist.
-    ASSERT_TRUE(pngSize(resource("headName-hd.png"), w, h));
+    ASSERT_TRUE(pngSize(testResource("headName-hd.png"), w, h));
     EXPECT_EQ(w, 5 * 170);
     EXPECT_GE(h, 5 * 69);
     // The game-over hero rectangles reach 351.5 × 241.5 points.
-    ASSERT_TRUE(pngSize(resource("deadRole-hd.png"), w, h));
+    ASSERT_TRUE(pngSize(testResource("deadRole-hd.png"), w, h));
     EXPECT_GE(w, 703);
     EXPECT_GE(h, 483);
     // Band tiles: 960 pixels wide, tall enough to cover 320 points at the band's scale of 0.625.
     for (const std::string& name :
          {std::string("bg1_0-hd.png"), std::string("bg5_11-hd.png"), std::string("bg7_10-hd.png")}) {
-        ASSERT_TRUE(pngSize(resource(name), w, h)) << name;
+        ASSERT_TRUE(pngSize(testResource(name), w, h)) << name;
         EXPECT_EQ(w, 960) << name;
         EXPECT_GE(h * 0.625, 320.0) << name;
     }
@@ -124,11 +123,11 @@ TEST(ManifestTest, BandImagesCoverEveryLevelsRequests)
     for (int level = 1; level <= 7; ++level) {
         for (int n = 0; n <= last[level - 1]; ++n) {
             std::string name = "bg" + std::to_string(level) + "_" + std::to_string(n) + "-hd.png";
-            EXPECT_TRUE(fs::is_regular_file(resource(name))) << name;
+            EXPECT_TRUE(fs::is_regular_file(testResource(name))) << name;
         }
     }
-    EXPECT_TRUE(fs::is_regular_file(resource("item7_5-hd.png")));
-    EXPECT_FALSE(fs::exists(resource("item4_1-hd.png"))); // levels 4 to 6 have no foreground items
+    EXPECT_TRUE(fs::is_regular_file(testResource("item7_5-hd.png")));
+    EXPECT_FALSE(fs::exists(testResource("item4_1-hd.png"))); // levels 4 to 6 have no foreground items
 }
 
 TEST(ManifestTest, CoverageMatchesPrintfPatternsAndRejectsUnknownNames)
@@ -189,7 +188,7 @@ struct SheetFrame {
 std::map<std::string, SheetFrame> readSheet(const std::string& plist, std::string& texture)
 {
     std::map<std::string, SheetFrame> frames;
-    const std::string text = readText(resource(plist));
+    const std::string text = readText(testResource(plist));
     const std::regex frame(
         R"(<key>(\w+)</key>\s*<dict>\s*<key>frame</key>\s*<string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)");
     for (std::sregex_iterator it(text.begin(), text.end(), frame), end; it != end; ++it)
@@ -220,7 +219,7 @@ TEST(ManifestTest, ControlSheetsGiveSeparateThumbSizedTouchCircles)
         std::string texture;
         auto frames = readSheet(d.plist, texture);
         int tw = 0, th = 0;
-        ASSERT_TRUE(pngSize(resource(texture), tw, th)) << d.plist << " names texture " << texture;
+        ASSERT_TRUE(pngSize(testResource(texture), tw, th)) << d.plist << " names texture " << texture;
         for (const char* name : {"buttonBg", "buttonPressed", "button1Bg", "button1Pressed", "stickBg", "stickBlock"}) {
             ASSERT_TRUE(frames.count(name)) << d.plist << " lacks " << name;
             const SheetFrame& f = frames[name];

@@ -15,6 +15,9 @@
 #include "PlayerInfo.h"
 #include "SimpleAudioEngine.h"
 
+// A depth inside the first walk area of level 1 on the phone layout (screen y 10 to 160).
+inline constexpr float kLaneY = 80.0f;
+
 // Shows the actor's action at that step, on the step's first tick, with its boxes loaded.
 inline void showStep(PPActor* actor, int action, int step)
 {

@@ -18,8 +18,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr float kLaneY = 80.0f;
-
 class GEnemyTest : public ActorField {
 protected:
     void SetUp() override

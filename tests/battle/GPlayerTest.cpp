@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ActorCatalog.h"
+#include "ActorTestSupport.h"
 #include "Battlefield.h"
 #include "GBox1.h"
 #include "GEffect.h"
@@ -22,50 +23,6 @@
 #include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
-
-namespace {
-
-// Level 1's sub-level 2 has boxes; the level's first walk area spans world x 0..1768 and screen
-// y 10..160 on the phone layout.
-constexpr float kLaneY = 80.0f;
-
-// Sets a hero's effective stat to v (with hero level 0 the stat level s gives 2s / 3).
-void setStat(int32_t* stats, int heroType, int v)
-{
-    PlayerInfo::getInstance()->playerLevel[heroType - 1] = 0;
-    stats[heroType - 1] = (3 * v + 1) / 2;
-}
-
-// Shows the actor's action at that step, on the step's first tick, with its boxes loaded.
-void showStep(PPActor* actor, int action, int step)
-{
-    actor->setAction(action);
-    actor->step = step;
-    actor->tick = 0;
-    actor->frame = actor->animation->getFrame(action, step);
-    actor->loadFrameBoxes(actor->frame);
-}
-
-// The first step of the action whose frame has attack boxes, or -1.
-int firstAttackStep(PPActor* actor, int action)
-{
-    for (int s = 0; !actor->animation->isActionEnd(s, action); ++s) {
-        showStep(actor, action, s);
-        if (actor->attackBoxCount > 0)
-            return s;
-    }
-    return -1;
-}
-
-int countEffect(const char* file)
-{
-    int n = 0;
-    for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
-        n += call.op == "playEffect" && call.file == file;
-    return n;
-}
-
-} // namespace
 
 class GPlayerTest : public Battlefield {
 protected:
@@ -137,7 +94,7 @@ TEST_F(GPlayerTest, HitPointsGrowWithTheSquareOfTheStat)
         float hp;
     } cases[] = {{1, 300.0f}, {5, 2700.0f}, {10, 10200.0f}};
     for (const Case& c : cases) {
-        setStat(PlayerInfo::getInstance()->playerHp, Actor::Zhangfei, c.stat);
+        setHeroStat(PlayerInfo::getInstance()->playerHp, Actor::Zhangfei, c.stat);
         GPlayer* h = makeHero(Actor::Zhangfei, 200.0f, kLaneY);
         EXPECT_EQ(h->maxHp, c.hp) << c.stat;
         EXPECT_EQ(h->hp, c.hp);
@@ -374,7 +331,7 @@ TEST_F(GPlayerTest, SkillsStartOnlyFromStandWalkOrHoldAndNotWhenLockedOrDead)
 
 TEST_F(GPlayerTest, HeroGrabsAnIdleEnemyItWalksIntoAndTheStickAimsTheThrow)
 {
-    setStat(PlayerInfo::getInstance()->playerAttack, Actor::Guanyu, 5);
+    setHeroStat(PlayerInfo::getInstance()->playerAttack, Actor::Guanyu, 5);
     GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     h->checkGrab();
@@ -461,14 +418,14 @@ TEST_F(GPlayerTest, BlowDamageAndCriticalFollowTheStatsAtTheRollBoundaries)
     };
     for (const Case& c : cases) {
         PlayerInfo* info = PlayerInfo::getInstance();
-        setStat(info->playerAttack, c.heroType, c.attack);
-        setStat(info->playerDouble, c.heroType, c.critical);
-        setStat(info->playerSkill1, c.heroType, c.skill);
-        setStat(info->playerSkill2, c.heroType, c.skill);
-        setStat(info->playerSkill3, c.heroType, c.skill);
+        setHeroStat(info->playerAttack, c.heroType, c.attack);
+        setHeroStat(info->playerDouble, c.heroType, c.critical);
+        setHeroStat(info->playerSkill1, c.heroType, c.skill);
+        setHeroStat(info->playerSkill2, c.heroType, c.skill);
+        setHeroStat(info->playerSkill3, c.heroType, c.skill);
         GPlayer* h = makeHero(c.heroType, 200.0f, kLaneY);
         GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
-        const int attackStep = firstAttackStep(h, c.action);
+        const int attackStep = showFirstAttackStep(h, c.action);
         ASSERT_GE(attackStep, 0) << c.what;
         ASSERT_TRUE(placeInReach(h, e)) << c.what;
 
@@ -528,7 +485,7 @@ TEST_F(GPlayerTest, HugeStatsGiveTheLargestBlowInsteadOfWrapping)
         info->playerDouble[0] = c.critical ? 285 : -15;
         GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
         GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
-        const int attackStep = firstAttackStep(h, c.action);
+        const int attackStep = showFirstAttackStep(h, c.action);
         ASSERT_GE(attackStep, 0);
         ASSERT_TRUE(placeInReach(h, e));
         seedRandom(7);
@@ -567,7 +524,7 @@ TEST_F(GPlayerTest, EnemyInReachOfAFiveTickFrameIsDamagedOnceButStunnedOnEveryTi
 {
     GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
-    const int attackStep = firstAttackStep(h, HeroAction::Attack);
+    const int attackStep = showFirstAttackStep(h, HeroAction::Attack);
     ASSERT_GE(attackStep, 0);
     ASSERT_TRUE(placeInReach(h, e));
     const float hpBefore = e->hp;
@@ -598,7 +555,7 @@ TEST_F(GPlayerTest, FrameWithoutAttackBoxesLeavesTheComboAloneAndAMissResetsIt)
     h->comboHits = 7;
     h->checkHits();
     EXPECT_EQ(h->comboHits, 7);
-    ASSERT_GE(firstAttackStep(h, HeroAction::Attack), 0);
+    ASSERT_GE(showFirstAttackStep(h, HeroAction::Attack), 0);
     e->PPActor::setPosition(500.0f, kLaneY);
     h->checkHits();
     EXPECT_EQ(h->comboHits, 0);
@@ -656,7 +613,7 @@ TEST_F(GPlayerTest, GrabPunchDamagesTheHeldEnemyWithoutKnockingItOutOfTheHold)
     GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
     h->checkGrab();
     ASSERT_EQ(e->action, EnemyAction::Held);
-    ASSERT_GE(firstAttackStep(h, HeroAction::GrabPunch), 0);
+    ASSERT_GE(showFirstAttackStep(h, HeroAction::GrabPunch), 0);
     if (!hitBoxesOverlap(h->attackBoxes, h->flipX, e->bodyBoxes, e->flipX, h->x, h->y, h->scale, e->x, e->y,
                          e->scale)) {
         ASSERT_TRUE(placeInReach(h, e));
@@ -677,7 +634,7 @@ TEST_F(GPlayerTest, SkillHitStopSleeps10msPerEnemy20PerBossCappedAt50)
     } cases[] = {{1, 0, true, 10000}, {3, 0, true, 30000}, {4, 1, true, 50000}, {0, 2, true, 40000}, {3, 0, false, 0}};
     for (const Case& c : cases) {
         GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY, c.controlled);
-        ASSERT_GE(firstAttackStep(h, HeroAction::Skill1), 0);
+        ASSERT_GE(showFirstAttackStep(h, HeroAction::Skill1), 0);
         for (int i = 0; i < c.ordinary + c.bosses; ++i) {
             GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY, i < c.bosses);
             ASSERT_TRUE(placeInReach(h, e));
@@ -698,7 +655,7 @@ TEST_F(GPlayerTest, BlowBreaksAnIntactBoxInReach)
     ASSERT_GT(bg->boxes->count(), 0u);
     GBox1* box = static_cast<GBox1*>(bg->boxes->objectAtIndex(0));
     showStep(box, GBox1::kActionIntact, 0);
-    ASSERT_GE(firstAttackStep(h, HeroAction::Attack), 0);
+    ASSERT_GE(showFirstAttackStep(h, HeroAction::Attack), 0);
     bool placed = false;
     for (float off = 0.0f; off < 200.0f && !placed; off += 1.0f) {
         if (hitBoxesOverlap(h->attackBoxes, false, box->bodyBoxes, box->flipX, h->x, h->y, h->scale, h->x + off, h->y,

@@ -3,6 +3,17 @@
 #include <string>
 #include "cocos2d.h"
 
+// Both coordinates of a point within the tolerance.
+inline void expectPointNear(const cocos2d::CCPoint& expected, const cocos2d::CCPoint& actual, const std::string& what,
+                            float tolerance = 1e-3f)
+{
+    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
+    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
+}
+
+// The path of a file among the build's generated resources.
+inline std::string testResource(const std::string& name) { return std::string(FT_TEST_RESOURCES_DIR) + "/" + name; }
+
 // Gives each test a fresh engine: new director, headless view of the given frame size, a new
 // temporary data directory, the build's generated resources, empty caches and a recording audio
 // engine. The fake clock is cleared on both ends.

@@ -7,14 +7,6 @@ using namespace cocos2d;
 using coretest::Log;
 using coretest::RecordingNode;
 
-namespace {
-void expectPoint(const CCPoint& expected, const CCPoint& actual, const std::string& what)
-{
-    EXPECT_NEAR(expected.x, actual.x, 1e-3f) << what;
-    EXPECT_NEAR(expected.y, actual.y, 1e-3f) << what;
-}
-} // namespace
-
 class CCNodeTest : public EngineFixture {
 protected:
     CCScene* runScene()
@@ -251,7 +243,7 @@ TEST_F(CCNodeTest, NodeToParentTransformPlacesAnchorRotatesClockwiseAndScales)
         node->setRotation(c.rotation);
         node->setScale(c.scale);
         node->ignoreAnchorPointForPosition(c.ignoreAnchor);
-        expectPoint(c.expected, CCPointApplyAffineTransform(c.local, node->nodeToParentTransform()), c.what);
+        expectPointNear(c.expected, CCPointApplyAffineTransform(c.local, node->nodeToParentTransform()), c.what);
     }
 }
 
@@ -278,16 +270,16 @@ TEST_F(CCNodeTest, SpaceConversionsWalkTheParentChain)
     parent->addChild(child);
 
     // The child's centre sits at parent (10, 0), world (120, 100).
-    expectPoint(CCPoint(120, 100), child->convertToWorldSpace(CCPoint(5, 5)), "world");
-    expectPoint(CCPoint(5, 5), child->convertToNodeSpace(CCPoint(120, 100)), "node");
-    expectPoint(CCPoint(0, 0), child->convertToNodeSpaceAR(CCPoint(120, 100)), "node AR");
-    expectPoint(CCPoint(120, 100), child->convertToWorldSpaceAR(CCPointZero), "world AR");
+    expectPointNear(CCPoint(120, 100), child->convertToWorldSpace(CCPoint(5, 5)), "world");
+    expectPointNear(CCPoint(5, 5), child->convertToNodeSpace(CCPoint(120, 100)), "node");
+    expectPointNear(CCPoint(0, 0), child->convertToNodeSpaceAR(CCPoint(120, 100)), "node AR");
+    expectPointNear(CCPoint(120, 100), child->convertToWorldSpaceAR(CCPointZero), "world AR");
     // One point right of the centre in the child is two points below it in the world.
-    expectPoint(CCPoint(120, 98), child->convertToWorldSpaceAR(CCPoint(1, 0)), "clockwise");
+    expectPointNear(CCPoint(120, 98), child->convertToWorldSpaceAR(CCPoint(1, 0)), "clockwise");
 
     CCTouch touch;
     touch.setTouchInfo(0, CCPoint(120, 100), CCPoint(240, 440));
-    expectPoint(CCPoint(5, 5), child->convertTouchToNodeSpace(&touch), "touch");
+    expectPointNear(CCPoint(5, 5), child->convertTouchToNodeSpace(&touch), "touch");
 }
 
 TEST_F(CCNodeTest, BoundingBoxIsTheContentRectInParentSpace)
