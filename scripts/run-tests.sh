@@ -24,7 +24,7 @@ phase "packages"
 
 build="$root/build/test"
 # The benchmarks are built here, so that they keep compiling; they are run by hand, in Release.
-# Each test executable's files are compiled sixteen to a unit here, one by one in Release.
+# In both passes each test executable's files are compiled sixteen to a unit.
 cmake -S "$root" -B "$build" -G Ninja "${compilers[@]}" -DCMAKE_BUILD_TYPE=Debug -DFT_SANITIZE=ON \
     -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=ON -DFT_UNITY_TESTS=ON
 cmake --build "$build" -j "$jobs"
@@ -41,7 +41,7 @@ phase "sanitizer tests"
 # or the benchmarks.
 release="$root/build/test-release"
 cmake -S "$root" -B "$release" -G Ninja "${compilers[@]}" -DCMAKE_BUILD_TYPE=Release -DFT_SANITIZE=OFF \
-    -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=OFF -DFT_BUILD_FUZZER=OFF -DFT_PREBUILT_RESOURCES="$build/Resources"
+    -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=OFF -DFT_BUILD_FUZZER=OFF -DFT_UNITY_TESTS=ON -DFT_PREBUILT_RESOURCES="$build/Resources"
 cmake --build "$release" -j "$jobs"
 phase "release build"
 (
