@@ -1,13 +1,10 @@
 #include "StartupChecks.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "CCCommon.h"
 #include "CCImage.h"
@@ -48,33 +45,9 @@ constexpr const char* kProbePrefix = ".write-test-";
 // The files a save writes, in the data directory.
 const char* const kSaveFiles[] = {"UserDefault.xml", "platform-defaults.txt"};
 
-bool processRuns(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
-
 // A start that crashed between creating its write probe and removing it leaves the probe behind;
 // a probe whose process still runs is another copy of the game starting now.
-int removeStaleProbes(const std::string& dir)
-{
-    DIR* listing = ::opendir(dir.c_str());
-    if (!listing)
-        return 0;
-    const std::string prefix = kProbePrefix;
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size())
-            continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (!processRuns(std::stol(digits)))
-            stale.push_back(withSlash(dir) + name);
-    }
-    ::closedir(listing);
-    int removed = 0;
-    for (const std::string& probe : stale)
-        removed += ::unlink(probe.c_str()) == 0 ? 1 : 0;
-    return removed;
-}
+int removeStaleProbes(const std::string& dir) { return DurableFile::removeFilesOfEndedProcesses(dir, kProbePrefix); }
 
 // A save file is absent (a fresh start) or, its links followed, a regular file that can be read,
 // with room beside it for the temporary file every save goes through. Otherwise the game would

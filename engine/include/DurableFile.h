@@ -28,6 +28,8 @@ public:
     // Removes the temporary files of writes that were cut short ("<name>.tmp-<pid>" beside the
     // file path names, written by a process that no longer runs). Returns how many were removed.
     static int removeStaleTemporaries(const std::string& path);
+    // Removes the files of dir named "<prefix><pid>" whose process no longer runs. Returns how many.
+    static int removeFilesOfEndedProcesses(const std::string& dir, const std::string& prefix);
 
     // Moves a damaged file out of the way as "<path>.damaged-<seconds>", never over an earlier
     // one. The new name, or empty (errno set) when it could not be moved.

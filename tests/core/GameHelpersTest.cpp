@@ -6,6 +6,7 @@
 
 #include "AppDelegate.h"
 #include "GameStartFixture.h"
+#include "ScopedEnv.h"
 #include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
@@ -306,17 +307,10 @@ TEST(LanguageTest, ChineseLocaleOnly)
         bool chinese;
     };
     const Case cases[] = {{"zh_CN.UTF-8", true}, {"zh_TW.UTF-8", true}, {"en_US.UTF-8", false}, {"fr_FR", false}};
-    const char* saved = std::getenv("LC_ALL");
-    const std::string savedValue = saved != nullptr ? saved : "";
     AppDelegate app;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
-        setenv("LC_ALL", c.locale, 1);
+        const ScopedEnv locale("LC_ALL", c.locale);
         EXPECT_EQ(isChineseLanguage(), c.chinese);
-    }
-    if (saved != nullptr) {
-        setenv("LC_ALL", savedValue.c_str(), 1);
-    } else {
-        unsetenv("LC_ALL");
     }
 }

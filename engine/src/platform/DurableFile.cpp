@@ -180,8 +180,11 @@ bool DurableFile::write(const std::string& path, const std::string& data, std::s
 int DurableFile::removeStaleTemporaries(const std::string& path)
 {
     const std::string target = resolveLinks(path);
-    const std::string dir = directoryOf(target);
-    const std::string prefix = baseNameOf(target) + kTempMarker;
+    return removeFilesOfEndedProcesses(directoryOf(target), baseNameOf(target) + kTempMarker);
+}
+
+int DurableFile::removeFilesOfEndedProcesses(const std::string& dir, const std::string& prefix)
+{
     DIR* listing = ::opendir(dir.c_str());
     if (!listing)
         return 0;
@@ -193,7 +196,7 @@ int DurableFile::removeStaleTemporaries(const std::string& path)
         const std::string digits = name.substr(prefix.size());
         if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        // A copy of the game that runs now may be in the middle of its write.
+        // A copy of the game that runs now may be in the middle of using its file.
         if (!processRuns(std::stol(digits)))
             stale.push_back(dir + "/" + name);
     }

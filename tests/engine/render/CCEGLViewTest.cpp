@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "RenderTestSupport.h"
+#include "ScopedEnv.h"
 #include "SdlRenderBackend.h"
 #ifdef FT_TEST_X11
 #include "X11Input.h"
@@ -753,24 +755,17 @@ class CCEGLViewX11RendererTest : public CCEGLViewX11Test, public ::testing::With
 protected:
     void SetUp() override
     {
-        const char* old = std::getenv("FIVETIGERS_RENDERER");
-        m_hadOld = old != nullptr;
-        m_old = old ? old : "";
-        setenv("FIVETIGERS_RENDERER", GetParam(), 1);
+        m_renderer.emplace("FIVETIGERS_RENDERER", GetParam());
         CCEGLViewX11Test::SetUp();
     }
     void TearDown() override
     {
         CCEGLViewX11Test::TearDown();
-        if (m_hadOld)
-            setenv("FIVETIGERS_RENDERER", m_old.c_str(), 1);
-        else
-            unsetenv("FIVETIGERS_RENDERER");
+        m_renderer.reset();
     }
 
 private:
-    bool m_hadOld = false;
-    std::string m_old;
+    std::optional<ScopedEnv> m_renderer;
 };
 
 } // namespace

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CCRenderBackend.h"
 #include "RenderTestSupport.h"
+#include "ScopedEnv.h"
 #include "SdlRenderBackend.h"
 
 using namespace cocos2d;
@@ -457,24 +459,17 @@ protected:
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        const char* old = std::getenv("FIVETIGERS_RENDERER");
-        m_hadOld = old != nullptr;
-        m_old = old ? old : "";
-        setenv("FIVETIGERS_RENDERER", GetParam(), 1);
+        m_renderer.emplace("FIVETIGERS_RENDERER", GetParam());
         RenderFixture::SetUp();
     }
     void TearDown() override
     {
         RenderFixture::TearDown();
-        if (m_hadOld)
-            setenv("FIVETIGERS_RENDERER", m_old.c_str(), 1);
-        else
-            unsetenv("FIVETIGERS_RENDERER");
+        m_renderer.reset();
     }
 
 private:
-    bool m_hadOld = false;
-    std::string m_old;
+    std::optional<ScopedEnv> m_renderer;
 };
 
 TEST_P(RendererChoiceTest, WindowDrawsWhicheverRendererIsAskedFor)
