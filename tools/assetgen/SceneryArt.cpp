@@ -341,13 +341,16 @@ void SceneryArt::tile(int level, int image)
     }
     // Ground band with a road texture.
     Rgba ground = hex(t.ground), groundDark = hex(t.groundDark), edge = hex(t.edge);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, top[0]);
-    for (int x = 4; x <= kTileW; x += 4)
-        cairo_line_to(cr, x, top[x]);
-    for (int x = kTileW; x >= 0; x -= 4)
-        cairo_line_to(cr, x, bottom[x]);
-    cairo_close_path(cr);
+    const auto traceGround = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, top[0]);
+        for (int x = 4; x <= kTileW; x += 4)
+            cairo_line_to(cr, x, top[x]);
+        for (int x = kTileW; x >= 0; x -= 4)
+            cairo_line_to(cr, x, bottom[x]);
+        cairo_close_path(cr);
+    };
+    traceGround();
     c.fillVertical(groundStart, lighter(ground, 0.05), kTileH, groundDark);
     // The bank's edge.
     cairo_new_path(cr);
@@ -377,13 +380,7 @@ void SceneryArt::tile(int level, int image)
     if (t.kind == 3 || t.kind == 5) {
         // Flagstones in the arenas, at level-wide heights, clipped to the ground.
         cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, top[0]);
-        for (int x = 4; x <= kTileW; x += 4)
-            cairo_line_to(cr, x, top[x]);
-        for (int x = kTileW; x >= 0; x -= 4)
-            cairo_line_to(cr, x, bottom[x]);
-        cairo_close_path(cr);
+        traceGround();
         cairo_clip(cr);
         for (int row = 0; row < 20; ++row)
             c.line(0, 100 + row * 24, kTileW, 100 + row * 24, Rgba{0, 0, 0, 0.12}, 2);
