@@ -65,6 +65,17 @@ protected:
         CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(&delegate);
         RenderFixture::TearDown();
     }
+    // A blue ground filling the design area and a red 100-point square at its centre: what a
+    // letterboxed picture must keep, square and reaching exactly to its bars.
+    void addBlueGroundWithRedSquare(int designW, int designH)
+    {
+        CCSprite* ground = CCSprite::create(writeSolidPng("ground.png", designW, designH, rgba(0, 0, 255)).c_str());
+        CCSprite* square = CCSprite::create(writeSolidPng("square.png", 100, 100, rgba(255, 0, 0)).c_str());
+        ground->setPosition(designW / 2.0f, designH / 2.0f);
+        square->setPosition(designW / 2.0f, designH / 2.0f);
+        scene->addChild(ground);
+        scene->addChild(square);
+    }
     std::string phases() const
     {
         std::string out;
@@ -177,12 +188,7 @@ TEST_F(CCEGLViewTest, FrameOfAnotherShapeKeepsThePictureShapeBetweenBars)
 TEST_F(CCEGLViewTest, ResizedFrameDrawsARoundPictureBetweenBlackBars)
 {
     useFrame(1136, 640, 568, 320);
-    CCSprite* ground = CCSprite::create(writeSolidPng("ground.png", 568, 320, rgba(0, 0, 255)).c_str());
-    ground->setPosition(284, 160);
-    CCSprite* square = CCSprite::create(writeSolidPng("square.png", 100, 100, rgba(255, 0, 0)).c_str());
-    square->setPosition(284, 160);
-    scene->addChild(ground);
-    scene->addChild(square);
+    addBlueGroundWithRedSquare(568, 320);
     const ccColor4B black = rgba(0, 0, 0), blue = rgba(0, 0, 255), red = rgba(255, 0, 0);
     const struct {
         int w, h;
@@ -779,12 +785,7 @@ TEST_P(CCEGLViewX11RendererTest, ResizedWindowShowsTheWholePictureBetweenBlackBa
     if (std::string(GetParam()) == "accelerated" && !backend->isAccelerated())
         GTEST_SKIP() << "no accelerated renderer opens on this machine (no GL driver)";
     ASSERT_EQ(std::string(GetParam()) == "accelerated", backend->isAccelerated()) << "the renderer asked for";
-    CCSprite* ground = CCSprite::create(writeSolidPng("ground.png", 480, 320, rgba(0, 0, 255)).c_str());
-    ground->setPosition(240, 160);
-    CCSprite* square = CCSprite::create(writeSolidPng("square.png", 100, 100, rgba(255, 0, 0)).c_str());
-    square->setPosition(240, 160);
-    scene->addChild(ground);
-    scene->addChild(square);
+    addBlueGroundWithRedSquare(480, 320);
     const ccColor4B black = rgba(0, 0, 0), blue = rgba(0, 0, 255), red = rgba(255, 0, 0);
     const struct {
         int w, h;
