@@ -2,6 +2,8 @@
 // enemies below it as a player would, and a battle played again plays exactly the same.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "Battlefield.h"
@@ -11,6 +13,7 @@
 #include "GameBgLayer.h"
 #include "GameLayer.h"
 #include "GameStartFixture.h"
+#include "GoldenTable.h"
 #include "PlayerInfo.h"
 
 using namespace cocos2d;
@@ -151,6 +154,51 @@ TEST_F(RepeatTest, TraceTellsBattlesThatPlayedOtherwiseApart)
     EXPECT_NE(outcomes[0].trace, 0u);
     EXPECT_NE(outcomes[0].trace, outcomes[1].trace);
     EXPECT_EQ(outcomes[0].trace, outcomes[2].trace);
+}
+
+// The golden table catches a battle that plays otherwise than its line, and one it does not hold,
+// and names the battle either way; the battle as it played passes.
+TEST_F(RepeatTest, GoldenTableNamesTheBattleThatMoved)
+{
+    DriverOptions options;
+    options.battles = {{1, 1}};
+    options.strong = true;
+    options.resourcesDir = resourcesDir();
+    std::vector<BattleOutcome> played;
+    ASSERT_EQ(runBattles(options, "", &played), 0);
+    ASSERT_EQ(played.size(), 1u);
+    const std::string key = GoldenTable::key(1, 1, 1, 0, 1, true);
+    BattleOutcome moved = played[0];
+    moved.trace ^= 1;
+    BattleOutcome otherBattle = played[0];
+
+    const std::string dir = makeTempDir("golden");
+    const std::string table = dir + "/golden.txt";
+    struct Case {
+        const char* name;
+        std::string line;
+        int rc;
+        const char* message;
+    } cases[] = {
+        {"as played", GoldenTable::line(key, played[0]), 0, ""},
+        {"moved", GoldenTable::line(key, moved), 1, "golden battle 1-1 hero 1 partner 0 seed 1 strong moved"},
+        {"absent", GoldenTable::line(GoldenTable::key(1, 1, 2, 0, 1, true), otherBattle), 1,
+         "golden battle 1-1 hero 1 partner 0 seed 1 strong is not in"},
+        {"malformed", key + ": won twelve", 1, "not a golden battle line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(table) << "# comment\n\n" << c.line << "\n";
+        options.goldenFile = table;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runBattles(options, ""), c.rc);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.message)
+            EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        else
+            EXPECT_EQ(err.find("golden"), std::string::npos) << err;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

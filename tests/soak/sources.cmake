@@ -3,13 +3,24 @@
 # error, and playing the same battle again and again on the reused battle layer must not grow the
 # heap. All 70 sub-levels take under three minutes on one core under the sanitizers, so CI plays
 # them all; one test per level, so that the levels run side by side and a failure names its level.
+# Every battle they play is also in the golden table (golden-traces.txt) and must play exactly as it
+# says, as must the table's battles with a partner and those the starting team loses.
 set(FT_SOAK_ENV "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+set(FT_GOLDEN --golden ${CMAKE_CURRENT_LIST_DIR}/golden-traces.txt)
 set(FT_SOAK_TESTS)
 foreach(level RANGE 1 7)
     add_test(NAME soak.StrongTeamWinsEverySubLevelOfLevel${level}
-        COMMAND battledriver --strong --level ${level} --sub 1-10 --hero 1 --seed 1)
+        COMMAND battledriver --strong --level ${level} --sub 1-10 --hero 1 --seed 1 ${FT_GOLDEN})
     list(APPEND FT_SOAK_TESTS soak.StrongTeamWinsEverySubLevelOfLevel${level})
 endforeach()
+add_test(NAME soak.GoldenBattlesWithAPartner
+    COMMAND battledriver --strong --level 1-7 --sub 5 --hero 4 --partner 5 --seed 11 ${FT_GOLDEN})
+add_test(NAME soak.GoldenBattlesOfTheStartingTeamWithAPartner
+    COMMAND battledriver --level 1-7 --sub 10 --hero 2 --partner 4 --seed 9 ${FT_GOLDEN})
+add_test(NAME soak.GoldenBattlesOfTheStartingTeamAlone
+    COMMAND battledriver --level 2-7 --sub 1 --hero 3 --seed 2 ${FT_GOLDEN})
+list(APPEND FT_SOAK_TESTS soak.GoldenBattlesWithAPartner soak.GoldenBattlesOfTheStartingTeamWithAPartner
+    soak.GoldenBattlesOfTheStartingTeamAlone)
 add_test(NAME soak.RepeatedBattlesKeepTheHeapFlat
     COMMAND battledriver --strong --level 2 --sub 3 --hero 2 --repeat 12 --max-heap-growth 10 --seed 2)
 list(APPEND FT_SOAK_TESTS soak.RepeatedBattlesKeepTheHeapFlat)

@@ -28,6 +28,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
+#include "GoldenTable.h"
 #include "KeyboardControls.h"
 #include "LaunchServices.h"
 #include "LevelRecords.h"
@@ -346,6 +347,14 @@ public:
 
     int run(const std::string& executableDir, std::vector<BattleOutcome>& outcomes)
     {
+        GoldenTable golden;
+        if (!m_options.goldenFile.empty()) {
+            std::string error;
+            if (!golden.load(m_options.goldenFile, error)) {
+                std::fprintf(stderr, "battledriver: %s\n", error.c_str());
+                return 1;
+            }
+        }
         if (!start(executableDir))
             return 1;
         if (m_options.strong)
@@ -355,6 +364,7 @@ public:
         std::fflush(stdout);
         bool allWon = true;
         bool allWaves = true;
+        std::vector<std::string> goldenMoves;
         for (const auto& [level, subLevel] : m_options.battles) {
             for (int r = 0; r < m_options.repeat && !m_closed; ++r) {
                 BattleOutcome outcome = playBattle(level, subLevel, r);
@@ -366,6 +376,14 @@ public:
                 std::fflush(stdout);
                 if (m_options.trace)
                     std::printf("trace %d-%d: %016llx\n", outcome.level, outcome.subLevel, outcome.trace);
+                if (!m_options.goldenFile.empty()) {
+                    const std::string moved =
+                        golden.check(GoldenTable::key(level, subLevel, m_options.heroId, m_options.partnerId,
+                                                      m_options.seed, m_options.strong),
+                                     outcome);
+                    if (!moved.empty())
+                        goldenMoves.push_back(moved);
+                }
                 allWon = allWon && outcome.result == "won";
                 allWaves = allWaves && outcome.wavesReleased == outcome.waves;
                 outcomes.push_back(outcome);
@@ -382,6 +400,10 @@ public:
         int rc = 0;
         if (m_options.strong && !allWon) {
             std::fprintf(stderr, "battledriver: a battle of the strong team did not end in victory\n");
+            rc = 1;
+        }
+        for (const std::string& moved : goldenMoves) {
+            std::fprintf(stderr, "battledriver: %s\n", moved.c_str());
             rc = 1;
         }
         if (m_options.requireAllWaves && !allWaves) {
@@ -719,6 +741,9 @@ bool parseDriverOptions(int argc, const char* const argv[], DriverOptions& optio
             options.seed = static_cast<unsigned>(seed);
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--golden") {
+            if (!value(options.goldenFile))
+                return false;
         } else if (arg == "--repeat") {
             if (!value(v) || !parseInt(v, 1, 100000, options.repeat)) {
                 error = error.empty() ? "--repeat takes a count from 1" : error;
@@ -796,6 +821,8 @@ waves released, kills, bosses felled, score, heap in use after leaving the battl
                       self-playing hero, so the repeats play alike
   --trace             after each battle, print a hash of every actor's type, position, action
                       and hit points on every tick (equal hashes: the battles played alike)
+  --golden FILE       fail when a battle played is not in the golden table FILE or plays otherwise
+                      than its line says (result, ticks, trace); the message gives the line as played
   --tick-cap N        frames a battle may last before it is left undecided (default 36000)
   --screenshots DIR   write PNG screenshots into DIR (with --every, default every 60 frames)
   --every N           screenshot every N frames

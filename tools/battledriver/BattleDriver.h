@@ -41,6 +41,8 @@ struct DriverOptions {
     // Print each battle's trace: one hash of every actor's type, position, action and hit points
     // on every tick, so two builds can be shown to play alike.
     bool trace = false;
+    // A golden table (see GoldenTable.h): every battle played must be in it and play as it says.
+    std::string goldenFile;
     bool help = false;
 };
 
