@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "CCImagePlatform.h"
+
 namespace cocos2d {
 
 namespace {
@@ -223,6 +225,29 @@ bool ImageCodec::savePNG(const char* path, int width, int height, const uint8_t*
         error = IMG_GetError();
     SDL_FreeSurface(surface);
     return ok;
+}
+
+namespace {
+
+class SdlImageCodec final : public CCImageCodec {
+public:
+    bool decode(const void* data, size_t length, int& width, int& height, std::vector<uint8_t>& rgba,
+                std::string& error) override
+    {
+        return ImageCodec::decode(data, length, width, height, rgba, error);
+    }
+    bool savePNG(const char* path, int width, int height, const uint8_t* rgba, std::string& error) override
+    {
+        return ImageCodec::savePNG(path, width, height, rgba, error);
+    }
+};
+
+} // namespace
+
+CCImageCodec& ccPlatformImageCodec()
+{
+    static SdlImageCodec codec;
+    return codec;
 }
 
 } // namespace cocos2d
