@@ -160,6 +160,13 @@ bool ImageCodec::decode(const void* data, size_t length, int& width, int& height
                 std::to_string(limit) + ")";
         return false;
     }
+    const uint64_t pixelBytes = uint64_t(declaredW) * uint64_t(declaredH) * 4;
+    if (pixelBytes > kMaxImagePixelBytes) {
+        error = "image of " + std::to_string(declaredW) + "x" + std::to_string(declaredH) + " would take " +
+                std::to_string(pixelBytes >> 20) + " MiB decoded, more than any image of the game (at most " +
+                std::to_string(kMaxImagePixelBytes >> 20) + " MiB)";
+        return false;
+    }
     if (isPng(static_cast<const uint8_t*>(data), length) &&
         !pngChunksFit(static_cast<const uint8_t*>(data), length, error))
         return false;
