@@ -8,6 +8,7 @@
 #include "CCFileUtils.h"
 #include "KeyboardControls.h"
 #include "LaunchServices.h"
+#include "SimpleAudioEngine.h"
 #include "StartupChecks.h"
 #include "StorePage.h"
 
@@ -52,6 +53,9 @@ std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::str
                          options.frameHeight);
         return nullptr;
     }
+    // A window plays the sounds; a headless run has none to play.
+    if (!options.headless)
+        CocosDenshion::SimpleAudioEngine::sharedEngine()->useBackend(CocosDenshion::createPlatformAudioBackend());
 
     // Constructing it registers it as the shared application.
     auto app = std::make_unique<AppDelegate>();

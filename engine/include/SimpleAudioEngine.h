@@ -1,25 +1,22 @@
 #pragma once
-#include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
+#include "CCAudioBackend.h"
 
 namespace CocosDenshion {
 
-// One call made to the audio engine, as the headless backend records it for tests.
-struct AudioCall {
-    std::string op;   // "playEffect", "playBackgroundMusic", "stopBackgroundMusic", ...
-    std::string file; // the file name as given, when the call has one
-    bool loop = false;
-    float value = 0.0f; // volumes
-};
-
-// Effects and background music (MP3) through the platform mixer. A missing sound file is logged
-// once and plays nothing. Every call is also recorded; the record keeps only the latest calls, so a
-// game that runs for days does not grow it without end.
+// Effects and background music (MP3) through the installed backend (CCAudioBackend); without one
+// nothing is heard. A missing sound file is logged once and plays nothing.
 class SimpleAudioEngine {
 public:
     static SimpleAudioEngine* sharedEngine();
+    // Drops the engine and its backend (closing the device); the next sharedEngine() is a fresh
+    // one without a backend.
     static void end();
+
+    // Replaces the backend (null: play nothing). The new one gets the current volumes.
+    void useBackend(std::unique_ptr<CCAudioBackend> backend);
+    CCAudioBackend* backend() const { return m_backend.get(); }
 
     void preloadBackgroundMusic(const char* path);
     void playBackgroundMusic(const char* path, bool loop = false);
@@ -46,10 +43,7 @@ public:
     void preloadEffect(const char* path);
     void unloadEffect(const char* path);
 
-    // The record holds at most this many calls; beyond it the oldest half is dropped.
-    static constexpr size_t kMaxRecordedCalls = 4096;
-    const std::vector<AudioCall>& recordedCalls() const { return m_calls; }
-    void clearRecordedCalls() { m_calls.clear(); }
+    // The tune last asked for while it plays or is paused; empty once stopped or missing.
     const std::string& currentMusic() const { return m_currentMusic; }
     bool isMusicPaused() const { return m_musicPaused; }
     bool areEffectsPaused() const { return m_effectsPaused; }
@@ -57,9 +51,8 @@ public:
 private:
     SimpleAudioEngine();
     ~SimpleAudioEngine();
-    void record(const char* op, const char* file = nullptr, bool loop = false, float value = 0.0f);
 
-    std::vector<AudioCall> m_calls;
+    std::unique_ptr<CCAudioBackend> m_backend;
     std::string m_currentMusic;
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
@@ -67,7 +60,6 @@ private:
     bool m_musicPaused = false;
     bool m_effectsPaused = false;
     unsigned int m_nextEffectId = 1;
-    void* m_impl = nullptr; // platform mixer state, null when headless or without a device
 };
 
 } // namespace CocosDenshion

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "CCImagePlatform.h"
+
 namespace cocos2d {
 
 namespace {
@@ -158,6 +160,13 @@ bool ImageCodec::decode(const void* data, size_t length, int& width, int& height
                 std::to_string(limit) + ")";
         return false;
     }
+    const uint64_t pixelBytes = uint64_t(declaredW) * uint64_t(declaredH) * 4;
+    if (pixelBytes > kMaxImagePixelBytes) {
+        error = "image of " + std::to_string(declaredW) + "x" + std::to_string(declaredH) + " would take " +
+                std::to_string(pixelBytes >> 20) + " MiB decoded, more than any image of the game (at most " +
+                std::to_string(kMaxImagePixelBytes >> 20) + " MiB)";
+        return false;
+    }
     if (isPng(static_cast<const uint8_t*>(data), length) &&
         !pngChunksFit(static_cast<const uint8_t*>(data), length, error))
         return false;
@@ -223,6 +232,29 @@ bool ImageCodec::savePNG(const char* path, int width, int height, const uint8_t*
         error = IMG_GetError();
     SDL_FreeSurface(surface);
     return ok;
+}
+
+namespace {
+
+class SdlImageCodec final : public CCImageCodec {
+public:
+    bool decode(const void* data, size_t length, int& width, int& height, std::vector<uint8_t>& rgba,
+                std::string& error) override
+    {
+        return ImageCodec::decode(data, length, width, height, rgba, error);
+    }
+    bool savePNG(const char* path, int width, int height, const uint8_t* rgba, std::string& error) override
+    {
+        return ImageCodec::savePNG(path, width, height, rgba, error);
+    }
+};
+
+} // namespace
+
+CCImageCodec& ccPlatformImageCodec()
+{
+    static SdlImageCodec codec;
+    return codec;
 }
 
 } // namespace cocos2d

@@ -226,4 +226,136 @@ void MixerAudio::stopAllEffects()
 
 void MixerAudio::setEffectsVolume(float volume) { Mix_Volume(-1, mixerVolume(volume)); }
 
+MixerAudio* MixerAudioBackend::device()
+{
+    if (m_mixer || m_deviceFailed)
+        return m_mixer.get();
+    m_mixer = MixerAudio::open();
+    if (!m_mixer) {
+        m_deviceFailed = true; // trying again every call would only repeat the failure
+        return nullptr;
+    }
+    m_mixer->setMusicVolume(m_musicVolume);
+    m_mixer->setEffectsVolume(m_effectsVolume);
+    return m_mixer.get();
+}
+
+void MixerAudioBackend::preloadBackgroundMusic(const char*, const std::string& fullPath)
+{
+    if (!fullPath.empty())
+        if (MixerAudio* mixer = device())
+            mixer->preloadMusic(fullPath);
+}
+
+bool MixerAudioBackend::playBackgroundMusic(const char*, const std::string& fullPath, bool loop)
+{
+    if (fullPath.empty()) {
+        if (m_mixer)
+            m_mixer->stopMusic(false);
+        return false;
+    }
+    MixerAudio* mixer = device();
+    // Without a device the tune counts as playing, unheard, as it does for the game's other sounds.
+    return mixer ? mixer->playMusic(fullPath, loop) : true;
+}
+
+void MixerAudioBackend::stopBackgroundMusic(bool releaseData)
+{
+    if (m_mixer)
+        m_mixer->stopMusic(releaseData);
+}
+
+void MixerAudioBackend::pauseBackgroundMusic()
+{
+    if (m_mixer)
+        m_mixer->pauseMusic();
+}
+
+void MixerAudioBackend::resumeBackgroundMusic()
+{
+    if (m_mixer)
+        m_mixer->resumeMusic();
+}
+
+void MixerAudioBackend::rewindBackgroundMusic()
+{
+    if (m_mixer)
+        m_mixer->rewindMusic();
+}
+
+bool MixerAudioBackend::hasMusicEnded() const { return m_mixer && Mix_PlayingMusic() == 0; }
+
+void MixerAudioBackend::setBackgroundMusicVolume(float volume)
+{
+    m_musicVolume = volume;
+    if (m_mixer)
+        m_mixer->setMusicVolume(volume);
+}
+
+void MixerAudioBackend::setEffectsVolume(float volume)
+{
+    m_effectsVolume = volume;
+    if (m_mixer)
+        m_mixer->setEffectsVolume(volume);
+}
+
+bool MixerAudioBackend::playEffect(const char*, const std::string& fullPath, bool loop, unsigned int soundId)
+{
+    if (fullPath.empty())
+        return false;
+    MixerAudio* mixer = device();
+    return mixer ? mixer->playEffect(fullPath, loop, soundId) : true;
+}
+
+void MixerAudioBackend::pauseEffect(unsigned int soundId)
+{
+    if (m_mixer)
+        m_mixer->pauseEffect(soundId);
+}
+
+void MixerAudioBackend::pauseAllEffects()
+{
+    if (m_mixer)
+        m_mixer->pauseAllEffects();
+}
+
+void MixerAudioBackend::resumeEffect(unsigned int soundId)
+{
+    if (m_mixer)
+        m_mixer->resumeEffect(soundId);
+}
+
+void MixerAudioBackend::resumeAllEffects()
+{
+    if (m_mixer)
+        m_mixer->resumeAllEffects();
+}
+
+void MixerAudioBackend::stopEffect(unsigned int soundId)
+{
+    if (m_mixer)
+        m_mixer->stopEffect(soundId);
+}
+
+void MixerAudioBackend::stopAllEffects()
+{
+    if (m_mixer)
+        m_mixer->stopAllEffects();
+}
+
+void MixerAudioBackend::preloadEffect(const char*, const std::string& fullPath)
+{
+    if (!fullPath.empty())
+        if (MixerAudio* mixer = device())
+            mixer->preloadEffect(fullPath);
+}
+
+void MixerAudioBackend::unloadEffect(const char*, const std::string& fullPath)
+{
+    if (m_mixer && !fullPath.empty())
+        m_mixer->unloadEffect(fullPath);
+}
+
+std::unique_ptr<CCAudioBackend> createPlatformAudioBackend() { return std::make_unique<MixerAudioBackend>(); }
+
 } // namespace CocosDenshion

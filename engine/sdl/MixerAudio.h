@@ -3,13 +3,14 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "CCAudioBackend.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace CocosDenshion {
 
-// The SDL_mixer device behind SimpleAudioEngine: effect chunks cached per path, one music stream,
+// The SDL_mixer device behind the platform's audio backend: effect chunks cached per path, one music stream,
 // and the mapping from the engine's effect ids to the mixer channels that play them.
 class MixerAudio final {
 public:
@@ -59,6 +60,40 @@ private:
     std::vector<unsigned long long> m_channelStarted;
     unsigned long long m_effectsStarted = 0;
     std::unordered_map<unsigned int, int> m_effectChannel;
+};
+
+// SimpleAudioEngine's backend on the SDL_mixer device: the device opens at the first sound that
+// has a file to play (volumes set before are kept and applied then), and one that failed to open
+// is not tried again.
+class MixerAudioBackend final : public CCAudioBackend {
+public:
+    void preloadBackgroundMusic(const char* name, const std::string& fullPath) override;
+    bool playBackgroundMusic(const char* name, const std::string& fullPath, bool loop) override;
+    void stopBackgroundMusic(bool releaseData) override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void rewindBackgroundMusic() override;
+    bool hasMusicEnded() const override;
+    void setBackgroundMusicVolume(float volume) override;
+    void setEffectsVolume(float volume) override;
+    bool playEffect(const char* name, const std::string& fullPath, bool loop, unsigned int soundId) override;
+    void pauseEffect(unsigned int soundId) override;
+    void pauseAllEffects() override;
+    void resumeEffect(unsigned int soundId) override;
+    void resumeAllEffects() override;
+    void stopEffect(unsigned int soundId) override;
+    void stopAllEffects() override;
+    void preloadEffect(const char* name, const std::string& fullPath) override;
+    void unloadEffect(const char* name, const std::string& fullPath) override;
+
+private:
+    // The open device, opening it now if it never was; null without one.
+    MixerAudio* device();
+
+    std::unique_ptr<MixerAudio> m_mixer;
+    bool m_deviceFailed = false;
+    float m_musicVolume = 1.0f;
+    float m_effectsVolume = 1.0f;
 };
 
 } // namespace CocosDenshion

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "CCCommon.h"
+#include "CCImagePlatform.h"
 #include "FontResolver.h"
 
 namespace cocos2d {
@@ -210,5 +211,25 @@ bool TextRenderer::render(const std::string& text, int boxWidth, int boxHeight, 
 }
 
 void TextRenderer::closeFonts() { fontCache().closeAll(); }
+
+namespace {
+
+class SdlTextRenderer final : public CCTextRenderer {
+public:
+    bool render(const std::string& text, int boxWidth, int boxHeight, CCTextAlignment hAlign,
+                CCVerticalTextAlignment vAlign, const std::string& fontName, float fontSize, int& width, int& height,
+                std::vector<uint8_t>& rgba) override
+    {
+        return TextRenderer::render(text, boxWidth, boxHeight, hAlign, vAlign, fontName, fontSize, width, height, rgba);
+    }
+};
+
+} // namespace
+
+CCTextRenderer& ccPlatformTextRenderer()
+{
+    static SdlTextRenderer renderer;
+    return renderer;
+}
 
 } // namespace cocos2d

@@ -13,7 +13,7 @@
 #include "GameLayer.h"
 #include "PPAnimation.h"
 #include "PlayerInfo.h"
-#include "SimpleAudioEngine.h"
+#include "RecordingAudio.h"
 
 // A depth inside the first walk area of level 1 on the phone layout (screen y 10 to 160).
 inline constexpr float kLaneY = 80.0f;
@@ -104,7 +104,7 @@ inline void setHeroStat(int32_t* stats, int heroType, int v)
 inline int countEffect(const char* file)
 {
     int n = 0;
-    for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
+    for (const auto& call : recordedAudio().calls())
         n += call.op == "playEffect" && call.file == file;
     return n;
 }

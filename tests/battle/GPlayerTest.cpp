@@ -20,7 +20,7 @@
 #include "GameLayer.h"
 #include "PPAnimation.h"
 #include "PlayerInfo.h"
-#include "SimpleAudioEngine.h"
+#include "RecordingAudio.h"
 
 using namespace cocos2d;
 
@@ -746,7 +746,7 @@ TEST_F(GPlayerTest, LandingPlaysTheSoundOnlyAfterTheJumpsLastOrFirstStep)
         int wantLandings;
     } cases[] = {{0, 1}, {3, 0}, {5, 0}, {6, 1}};
     for (const Case& c : cases) {
-        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
+        recordedAudio().clear();
         GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
         h->jump();
         for (int guard = 0; h->step < c.cutAtStep && guard < 100; ++guard)

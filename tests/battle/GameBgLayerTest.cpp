@@ -12,7 +12,7 @@
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "PPAnimation.h"
-#include "SimpleAudioEngine.h"
+#include "RecordingAudio.h"
 
 using namespace cocos2d;
 
@@ -159,14 +159,14 @@ TEST_F(GameBgLayerTest, ShakeScreenPlaysTheThudAndRestarts)
 {
     usePhone();
     makeLayer(1);
-    auto* audio = CocosDenshion::SimpleAudioEngine::sharedEngine();
-    audio->clearRecordedCalls();
+    RecordingAudioBackend& audio = recordedAudio();
+    audio.clear();
     bg->shakeScreen(6);
     bg->updateScenery();
     bg->shakeScreen(10);
     EXPECT_EQ(bg->shakeTicks, 10);
     int thuds = 0;
-    for (const auto& call : audio->recordedCalls())
+    for (const auto& call : audio.calls())
         thuds += call.op == "playEffect" && call.file == "attackdown.mp3" ? 1 : 0;
     EXPECT_EQ(thuds, 2);
 }

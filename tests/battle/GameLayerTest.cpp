@@ -214,7 +214,7 @@ protected:
     int count(const std::string& op, const std::string& file) const
     {
         int n = 0;
-        for (const auto& call : SimpleAudioEngine::sharedEngine()->recordedCalls())
+        for (const auto& call : recordedAudio().calls())
             n += (call.op == op && call.file == file) ? 1 : 0;
         return n;
     }
@@ -546,7 +546,7 @@ TEST_F(GameLayerTest, TwoBossesInOneWaveWinOnlyWhenTheSecondFalls)
     stepFrames(1);
     EXPECT_EQ(game->victoryTicks, 100);
     EXPECT_TRUE(game->hero->inputLocked);
-    EXPECT_EQ(SimpleAudioEngine::sharedEngine()->recordedCalls().back().op, "stopBackgroundMusic");
+    EXPECT_EQ(recordedAudio().calls().back().op, "stopBackgroundMusic");
 }
 
 // Sets a battle up with only the last wave's bosses left and fells them; returns at the tick the

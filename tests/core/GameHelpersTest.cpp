@@ -275,12 +275,12 @@ TEST_F(AudioHelpersTest, EffectsPlayOnceAndMusicLoopsUnlessAskedOnce)
     SimpleAudioEngine* audio = SimpleAudioEngine::sharedEngine();
     // Muting is the effect volume, not a reason to skip the call.
     audio->setEffectsVolume(0.0f);
-    audio->clearRecordedCalls();
+    recordedAudio().clear();
     playEffect("click.mp3");
     playMusic("bg.mp3");
     playMusicOnce("win.mp3");
 
-    const auto& calls = audio->recordedCalls();
+    const auto& calls = recordedAudio().calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].op, "playEffect");
     EXPECT_EQ(calls[0].file, "click.mp3");

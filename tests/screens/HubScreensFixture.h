@@ -12,7 +12,7 @@
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "ScreenTestKit.h"
-#include "SimpleAudioEngine.h"
+#include "RecordingAudio.h"
 
 // Kept apart from the other screen suites' helpers, which share this test executable.
 namespace hubscreens {
@@ -73,7 +73,7 @@ protected:
     static std::vector<std::string> effects()
     {
         std::vector<std::string> played;
-        for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
+        for (const auto& call : recordedAudio().calls())
             if (call.op == "playEffect")
                 played.push_back(call.file);
         return played;

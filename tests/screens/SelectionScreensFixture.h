@@ -10,7 +10,7 @@
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "ScreenTestKit.h"
-#include "SimpleAudioEngine.h"
+#include "RecordingAudio.h"
 #include "SpriteNumber.h"
 
 using screentests::Device;
@@ -66,7 +66,7 @@ protected:
     static int effectsPlayed(const std::string& file)
     {
         int n = 0;
-        for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
+        for (const auto& call : recordedAudio().calls())
             n += (call.op == "playEffect" && call.file == file) ? 1 : 0;
         return n;
     }

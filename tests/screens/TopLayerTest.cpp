@@ -44,7 +44,7 @@ TEST_F(TopLayerTest, FirstRunShowsBothChannelsOnAtTheirVolumes)
     EXPECT_FLOAT_EQ(effectsVolume(), 1.0f);
     EXPECT_FLOAT_EQ(musicVolume(), 0.6f);
     bool musicStarted = false;
-    for (const auto& call : SimpleAudioEngine::sharedEngine()->recordedCalls())
+    for (const auto& call : recordedAudio().calls())
         musicStarted = musicStarted || (call.op == "playBackgroundMusic" && call.file == "top.mp3" && call.loop);
     EXPECT_TRUE(musicStarted);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "RecordingAudio.h"
 #include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
@@ -44,6 +45,8 @@ void EngineFixture::SetUp()
     CCFileUtils::sharedFileUtils()->setResourceDirectory(resourcesDir());
     CCFileUtils::sharedFileUtils()->setWritablePath(m_dataDir);
     useFrame(frameW, frameH, designW, designH);
+    // A test's sounds are recorded, never played: no device is opened.
+    installRecordingAudio();
 }
 
 void EngineFixture::useFrame(int fw, int fh, int dw, int dh)

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <string>
+#include "RecordingAudio.h"
 #include "cocos2d.h"
 
 // Both coordinates of a point within the tolerance.
@@ -15,8 +16,8 @@ inline void expectPointNear(const cocos2d::CCPoint& expected, const cocos2d::CCP
 inline std::string testResource(const std::string& name) { return std::string(FT_TEST_RESOURCES_DIR) + "/" + name; }
 
 // Gives each test a fresh engine: new director, headless view of the given frame size, a new
-// temporary data directory, the build's generated resources, empty caches and a recording audio
-// engine. The fake clock is cleared on both ends.
+// temporary data directory, the build's generated resources, empty caches and an audio engine
+// with the recording backend (recordedAudio()). The fake clock is cleared on both ends.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -474,6 +474,9 @@ private:
                          m_options.frameHeight);
             return false;
         }
+        // A window plays the sounds; a headless run has none to play.
+        if (m_options.windowed)
+            CocosDenshion::SimpleAudioEngine::sharedEngine()->useBackend(CocosDenshion::createPlatformAudioBackend());
         m_app = new AppDelegate();
         CCApplication::sharedApplication()->run();
         runLaunchServices();
@@ -610,10 +613,8 @@ private:
         } else {
             watch.outcome().result = watch.outcome().result.empty() ? "timeout" : watch.outcome().result;
         }
-        // The audio engine keeps a record of every call it was asked for, without bound; that is
-        // not the battle's memory, so it is emptied before the heap is read. Decoded images kept
-        // for later screens are a cache within its own budget, so they do not count either.
-        CocosDenshion::SimpleAudioEngine::sharedEngine()->clearRecordedCalls();
+        // Decoded images kept for later screens are a cache within its own budget, not the
+        // battle's memory, so they do not count.
         const std::size_t kept = CCTextureCache::sharedTextureCache()->unusedDecodedImageBytes();
         const std::size_t heap = heapInUse();
         watch.outcome().heapAfter = heap > kept ? heap - kept : 0;

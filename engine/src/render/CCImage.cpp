@@ -4,8 +4,7 @@
 #include <fstream>
 
 #include "CCCommon.h"
-#include "ImageCodec.h"
-#include "TextRenderer.h"
+#include "CCImagePlatform.h"
 
 namespace cocos2d {
 
@@ -39,7 +38,7 @@ bool CCImage::initWithImageData(const void* data, long length)
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
     m_decodeError.clear();
-    if (!ImageCodec::decode(data, static_cast<size_t>(length), w, h, pixels, m_decodeError))
+    if (!ccPlatformImageCodec().decode(data, static_cast<size_t>(length), w, h, pixels, m_decodeError))
         return false;
     m_width = w;
     m_height = h;
@@ -62,8 +61,8 @@ bool CCImage::initWithString(const char* text, int width, int height, CCTextAlig
 {
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
-    if (!TextRenderer::render(text ? text : "", width, height, hAlign, vAlign, fontName ? fontName : "", fontSize, w, h,
-                              pixels))
+    if (!ccPlatformTextRenderer().render(text ? text : "", width, height, hAlign, vAlign, fontName ? fontName : "",
+                                         fontSize, w, h, pixels))
         return false;
     m_width = w;
     m_height = h;
@@ -75,7 +74,7 @@ bool CCImage::saveToFile(const char* path) const
 {
     std::string error;
     if (static_cast<size_t>(m_width) * m_height * 4 != m_data.size() ||
-        !ImageCodec::savePNG(path, m_width, m_height, m_data.data(), error)) {
+        !ccPlatformImageCodec().savePNG(path, m_width, m_height, m_data.data(), error)) {
         CCLog("CCImage: cannot save %s: %s", path ? path : "(null)", error.empty() ? "bad pixel data" : error.c_str());
         return false;
     }

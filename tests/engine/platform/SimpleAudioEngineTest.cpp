@@ -4,22 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "EngineFixture.h"
 #include "PlatformTestHelpers.h"
+#include "RecordingAudio.h"
 #include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
-using CocosDenshion::AudioCall;
 using CocosDenshion::SimpleAudioEngine;
 
 namespace {
 
-// A headless engine whose resource directory holds two sounds: "hit.mp3" and "bgm.mp3".
+// A headless engine whose resource directory holds two sounds, "hit.mp3" and "bgm.mp3", with the
+// recording backend the fixture installs.
 class SimpleAudioEngineTest : public EngineFixture {
 protected:
     void SetUp() override
@@ -50,7 +51,7 @@ std::vector<std::string> opsOf(const std::vector<AudioCall>& calls)
 
 } // namespace
 
-TEST_F(SimpleAudioEngineTest, RecordsEveryCallInOrderWithItsArguments)
+TEST_F(SimpleAudioEngineTest, EveryCallReachesTheBackendInOrderWithItsArguments)
 {
     audio()->playBackgroundMusic("bgm.mp3", true);
     const unsigned int id = audio()->playEffect("hit.mp3");
@@ -58,7 +59,7 @@ TEST_F(SimpleAudioEngineTest, RecordsEveryCallInOrderWithItsArguments)
     audio()->pauseEffect(id);
     audio()->stopBackgroundMusic();
 
-    const std::vector<AudioCall>& calls = audio()->recordedCalls();
+    const std::vector<AudioCall>& calls = recordedAudio().calls();
     EXPECT_EQ((std::vector<std::string>{"playBackgroundMusic", "playEffect", "setEffectsVolume", "pauseEffect",
                                         "stopBackgroundMusic"}),
               opsOf(calls));
@@ -69,8 +70,8 @@ TEST_F(SimpleAudioEngineTest, RecordsEveryCallInOrderWithItsArguments)
     EXPECT_FALSE(calls[1].loop);
     EXPECT_EQ(static_cast<float>(id), calls[3].value);
 
-    audio()->clearRecordedCalls();
-    EXPECT_TRUE(audio()->recordedCalls().empty());
+    recordedAudio().clear();
+    EXPECT_TRUE(recordedAudio().calls().empty());
 }
 
 TEST_F(SimpleAudioEngineTest, EffectIdsAreDistinctAndNonZero)
@@ -93,7 +94,7 @@ TEST_F(SimpleAudioEngineTest, VolumesAreClampedToZeroOne)
         audio()->setEffectsVolume(c.given);
         EXPECT_EQ(c.expected, audio()->getBackgroundMusicVolume()) << c.given;
         EXPECT_EQ(c.expected, audio()->getEffectsVolume()) << c.given;
-        EXPECT_EQ(c.expected, audio()->recordedCalls().back().value) << c.given;
+        EXPECT_EQ(c.expected, recordedAudio().calls().back().value) << c.given;
     }
 }
 
@@ -149,8 +150,8 @@ TEST_F(SimpleAudioEngineTest, MissingSoundIsLoggedOncePerNameAndPlaysNothing)
     EXPECT_EQ(1, log.countContaining("nomusic.mp3"));
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
     EXPECT_EQ("", audio()->currentMusic());
-    // The calls are still recorded for the tests that read them back.
-    EXPECT_EQ(5u, audio()->recordedCalls().size());
+    // The calls still reach the backend, so the tests that read them back see them.
+    EXPECT_EQ(5u, recordedAudio().calls().size());
 }
 
 TEST_F(SimpleAudioEngineTest, MissingTuneStopsTheOneBefore)
@@ -160,7 +161,7 @@ TEST_F(SimpleAudioEngineTest, MissingTuneStopsTheOneBefore)
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
 }
 
-TEST_F(SimpleAudioEngineTest, EndGivesAFreshEngine)
+TEST_F(SimpleAudioEngineTest, EndGivesAFreshEngineWithoutABackend)
 {
     audio()->setEffectsVolume(0.0f);
     audio()->setBackgroundMusicVolume(0.25f);
@@ -172,18 +173,32 @@ TEST_F(SimpleAudioEngineTest, EndGivesAFreshEngine)
     SimpleAudioEngine::end();
 
     SimpleAudioEngine* fresh = audio();
+    EXPECT_EQ(nullptr, fresh->backend()) << "a fresh engine plays nothing until a backend is installed";
     EXPECT_EQ(1.0f, fresh->getEffectsVolume());
     EXPECT_EQ(1.0f, fresh->getBackgroundMusicVolume());
-    EXPECT_TRUE(fresh->recordedCalls().empty());
     EXPECT_FALSE(fresh->isBackgroundMusicPlaying());
+    EXPECT_NE(0u, fresh->playEffect("hit.mp3"));
     LogCapture log;
     fresh->playEffect("nosuch.mp3");
     EXPECT_EQ(1, log.countContaining("nosuch.mp3")); // a fresh engine reports again
 }
 
-TEST_F(SimpleAudioEngineTest, MixerOpensOnFirstSoundOfAWindowedViewAndNeverWhenHeadless)
+TEST_F(SimpleAudioEngineTest, ANewBackendGetsTheVolumesSetBeforeIt)
 {
-    ScopedEnv video("SDL_VIDEODRIVER", std::string("dummy"));
+    audio()->setEffectsVolume(0.0f);
+    audio()->setBackgroundMusicVolume(0.25f);
+    auto backend = std::make_unique<RecordingAudioBackend>();
+    const RecordingAudioBackend& recorder = *backend;
+    audio()->useBackend(std::move(backend));
+    ASSERT_EQ(2u, recorder.calls().size());
+    EXPECT_EQ("setBackgroundMusicVolume", recorder.calls()[0].op);
+    EXPECT_EQ(0.25f, recorder.calls()[0].value);
+    EXPECT_EQ("setEffectsVolume", recorder.calls()[1].op);
+    EXPECT_EQ(0.0f, recorder.calls()[1].value);
+}
+
+TEST_F(SimpleAudioEngineTest, PlatformBackendOpensTheDeviceAtTheFirstSoundAndTheTestBackendNever)
+{
     ScopedEnv sound("SDL_AUDIODRIVER", std::string("dummy"));
     ASSERT_TRUE(writeTextFile(m_sounds + "/silence.wav", silentWav()));
     auto deviceOpen = [] { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; };
@@ -192,10 +207,15 @@ TEST_F(SimpleAudioEngineTest, MixerOpensOnFirstSoundOfAWindowedViewAndNeverWhenH
     audio()->playBackgroundMusic("silence.wav", true);
     EXPECT_FALSE(deviceOpen());
 
-    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->initWindowed("audio", 480, 320));
+    audio()->useBackend(CocosDenshion::createPlatformAudioBackend());
     audio()->setEffectsVolume(0.5f);
     audio()->setBackgroundMusicVolume(0.6f);
     EXPECT_FALSE(deviceOpen()) << "a volume alone needs no device";
+    {
+        LogCapture log;
+        EXPECT_EQ(0u, audio()->playEffect("nosuch.wav"));
+    }
+    EXPECT_FALSE(deviceOpen()) << "nor does a missing sound";
 
     const unsigned int id = audio()->playEffect("silence.wav", true);
     ASSERT_TRUE(deviceOpen());
@@ -208,6 +228,8 @@ TEST_F(SimpleAudioEngineTest, MixerOpensOnFirstSoundOfAWindowedViewAndNeverWhenH
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
     audio()->pauseBackgroundMusic();
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    audio()->resumeBackgroundMusic();
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
     audio()->stopEffect(id);
     EXPECT_EQ(0, Mix_Playing(-1));
 
@@ -215,30 +237,38 @@ TEST_F(SimpleAudioEngineTest, MixerOpensOnFirstSoundOfAWindowedViewAndNeverWhenH
     EXPECT_FALSE(deviceOpen());
 }
 
-TEST_F(SimpleAudioEngineTest, CallRecordStaysBoundedOverALongWindowedRun)
+TEST_F(SimpleAudioEngineTest, TuneThatEndsOnItsOwnIsNoLongerPlaying)
 {
-    // A windowed game plays an effect many times a second for hours; the record must not grow
-    // with it. Hit sounds and a music switch now and then, far past the bound.
-    ScopedEnv video("SDL_VIDEODRIVER", std::string("dummy"));
     ScopedEnv sound("SDL_AUDIODRIVER", std::string("dummy"));
     ASSERT_TRUE(writeTextFile(m_sounds + "/silence.wav", silentWav()));
-    ASSERT_TRUE(CCEGLView::sharedOpenGLView()->initWindowed("audio", 480, 320));
+    audio()->useBackend(CocosDenshion::createPlatformAudioBackend());
+    audio()->playBackgroundMusic("silence.wav", false);
+    ASSERT_TRUE(audio()->isBackgroundMusicPlaying());
+    Mix_HaltMusic(); // what the mixer does when a tune played once reaches its end
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    SimpleAudioEngine::end();
+}
+
+TEST_F(SimpleAudioEngineTest, RecordingBackendKeepsOnlyTheLatestCallsOverALongRun)
+{
+    // A soak test plays an effect many times a second for a long time; the record must not grow
+    // with it. Hit sounds and a music switch now and then, far past the bound.
     constexpr int kCalls = 50000;
     size_t largest = 0;
     for (int i = 0; i < kCalls; ++i) {
         if (i % 1000 == 0)
-            audio()->playBackgroundMusic("silence.wav", true);
+            audio()->playBackgroundMusic("bgm.mp3", true);
         else
-            audio()->playEffect("silence.wav");
-        largest = std::max(largest, audio()->recordedCalls().size());
+            audio()->playEffect("hit.mp3");
+        largest = std::max(largest, recordedAudio().calls().size());
     }
-    EXPECT_LE(largest, SimpleAudioEngine::kMaxRecordedCalls);
-    EXPECT_LE(audio()->recordedCalls().capacity(), 2 * SimpleAudioEngine::kMaxRecordedCalls);
+    const std::vector<AudioCall>& calls = recordedAudio().calls();
+    EXPECT_LE(largest, RecordingAudioBackend::kMaxCalls);
+    EXPECT_LE(calls.capacity(), 2 * RecordingAudioBackend::kMaxCalls);
     // The latest calls are the ones kept, in order.
-    ASSERT_FALSE(audio()->recordedCalls().empty());
-    EXPECT_EQ(audio()->recordedCalls().back().op, "playEffect");
-    EXPECT_EQ(audio()->recordedCalls()[audio()->recordedCalls().size() - 2].op, "playEffect");
-    audio()->playBackgroundMusic("silence.wav", true);
-    EXPECT_EQ(audio()->recordedCalls().back().op, "playBackgroundMusic");
-    SimpleAudioEngine::end();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.back().op, "playEffect");
+    EXPECT_EQ(calls[calls.size() - 2].op, "playEffect");
+    audio()->playBackgroundMusic("bgm.mp3", true);
+    EXPECT_EQ(recordedAudio().calls().back().op, "playBackgroundMusic");
 }

@@ -74,6 +74,33 @@ TEST(ImageCodecTest, PngCutShortBehindAHugeIdatIsRefusedBeforeDecoding)
     EXPECT_EQ(seed.error, d.error);
 }
 
+// A 957-byte PNG that declares 8192 x 8192 (within the renderer's side limit) over a zlib stream
+// cut short: decoding took 270 MB and seconds before the decoder found the stream's end. Its size
+// alone refuses it now, and so does any size past the pixel budget, while the largest art the game
+// ships (4096 x 512) still loads (EveryGeneratedImageStillLoads).
+TEST(ImageCodecTest, ImageOverThePixelBudgetIsRefusedFromItsHeader)
+{
+    const Decoded seed = decode(readBytes(std::string(FT_SOURCE_DIR) + "/tests/fuzz/corpus/image_fuzz/"
+                                                                       "ihdr-8192-square-zlib-cut-short.png"));
+    EXPECT_FALSE(seed.ok);
+    EXPECT_EQ(seed.error, "image of 8192x8192 would take 256 MiB decoded, more than any image of the game (at most "
+                          "64 MiB)");
+
+    const struct {
+        uint32_t width, height;
+        bool refused;
+    } cases[] = {{4097, 4096, true}, {8192, 2049, true}, {8192, 8192, true}, {320, 512, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::vector<uint8_t> bytes = generatedPng(); // 320 x 512, IHDR's width at 16, height at 20
+        putBigEndian32(bytes, 16, c.width);
+        putBigEndian32(bytes, 20, c.height);
+        const Decoded d = decode(bytes);
+        EXPECT_EQ(d.error.find("more than any image of the game") != std::string::npos, c.refused) << d.error;
+        EXPECT_EQ(d.ok, !c.refused) << d.error;
+    }
+}
+
 TEST(ImageCodecTest, StructurallyImpossiblePngsAreRefusedWithTheirReason)
 {
     const std::vector<uint8_t> intact = generatedPng();
