@@ -25,9 +25,9 @@ constexpr int kPausePanelTags[] = {GameLayer::kTagResumeButton, GameLayer::kTagP
                                    GameLayer::kTagContinueButton};
 
 // What a paid revival takes away: the game-over panel and the rate button on it.
-constexpr int kGameOverTags[] = {GameLayer::kTagDeadBg,      GameLayer::kTagDeadRole,   GameLayer::kTagReviveMenu,
-                                 GameLayer::kTagSkipMenu,    GameLayer::kTagDeadTitle,  GameLayer::kTagRateMenu,
-                                 GameLayer::kTagDiamondIcon, GameLayer::kTagRevivePrice};
+constexpr int kGameOverTags[] = {GameLayer::kTagDeadBg,      GameLayer::kTagDeadRole,    GameLayer::kTagReviveMenu,
+                                 GameLayer::kTagSkipMenu,    GameLayer::kTagDeadTitle,   GameLayer::kTagRateMenu,
+                                 GameLayer::kTagDiamondIcon, GameLayer::kTagRevivePrice, GameLayer::kTagBalanceIcon};
 
 CCSprite* addSprite(CCNode* parent, const char* image, const CCPoint& position, int z, int tag)
 {
@@ -219,6 +219,26 @@ void BattlePanels::showGameOver(int heroId, int price)
     diamondNumber = new SpriteNumber();
     SpriteNumber::show(diamondNumber, PlayerInfo::getInstance()->diamond, m_layer, static_cast<int>(W - 80 * k),
                        static_cast<int>(H - 20 * k));
+    // The balance is a bare number without the ingot icon that the revive price has beside it.
+    addSprite(m_layer, "diamondIcon.png", CCPointZero, z, GameLayer::kTagBalanceIcon)->setScale(2.0f);
+    placeBalanceIcon();
+}
+
+void BattlePanels::placeBalanceIcon()
+{
+    CCNode* icon = m_layer->getChildByTag(GameLayer::kTagBalanceIcon);
+    if (!icon || !diamondNumber || !diamondNumber->digits)
+        return;
+    // The balance is centred on its point and grows both ways, so the icon follows its first digit.
+    for (int j = SpriteNumber::kMaxDigits - 1; j >= 0; --j) {
+        auto* digit = static_cast<CCNode*>(diamondNumber->digits->objectAtIndex(j));
+        if (digit && digit->isVisible()) {
+            const CCRect box = digit->boundingBox();
+            const float gap = 3.0f * getPadFactor();
+            icon->setPosition(ccp(box.getMinX() - gap - icon->boundingBox().size.width / 2, box.getMidY()));
+            return;
+        }
+    }
 }
 
 void BattlePanels::addRateButton()
@@ -239,8 +259,10 @@ void BattlePanels::addRateButton()
 
 void BattlePanels::refreshIngots()
 {
-    if (diamondNumber)
+    if (diamondNumber) {
         SpriteNumber::setNumber(diamondNumber, PlayerInfo::getInstance()->diamond);
+        placeBalanceIcon();
+    }
 }
 
 void BattlePanels::closeGameOver()

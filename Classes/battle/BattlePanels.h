@@ -44,6 +44,7 @@ public:
     SpriteNumber* diamondNumber = nullptr;
 
 private:
+    void placeBalanceIcon();
     void removeTagged(int tag);
 
     GameLayer* m_layer;

@@ -112,6 +112,7 @@ public:
         kTagRateMenu = 1040,
         kTagDiamondIcon = 2001,
         kTagRevivePrice = 2002,
+        kTagBalanceIcon = 2003,
     };
     enum ZOrder {
         kZBg = -1000,

@@ -231,3 +231,60 @@ TEST(ArtReadabilityTest, FallenHeroPictureShowsNoRectangle)
         EXPECT_GT(figure, 2000) << "hero " << hero;
     }
 }
+
+// The HUD cuts each portrait from the sheet by its cell and draws it at other than the sheet's size
+// on most screens, so the sprite samples a pixel or two past its cell: every cell keeps a clear
+// margin, or a neighbour's plate shows as specks at its edge. And each name plate is closed at the
+// right: across the name's rows the rightmost thing drawn is the plate's rim, not its dark fill
+// running out at the cell's edge.
+TEST(ArtReadabilityTest, PortraitCellsKeepAClearMarginAndCloseTheirPlate)
+{
+    const contrast::Image sheet = load("headName-hd.png");
+    ASSERT_FALSE(sheet.empty());
+    const int cellW = 170, cellH = 69, margin = 2;
+    for (int cell = 0; cell < 22; ++cell) {
+        const int x0 = (cell % 5) * cellW, y0 = (cell / 5) * cellH;
+        int marked = 0;
+        for (int y = 0; y < cellH; ++y)
+            for (int x = 0; x < cellW; ++x)
+                if (x < margin || y < margin || x >= cellW - margin || y >= cellH - margin)
+                    marked += pixel(sheet, x0 + x, y0 + y)[3] > 0 ? 1 : 0;
+        EXPECT_EQ(marked, 0) << "cell " << cell << ": pixels drawn in the margin";
+        for (int y = 10; y <= 30; y += 5) {
+            int x = cellW - 1;
+            while (x > cellW / 2 && pixel(sheet, x0 + x, y0 + y)[3] < 128)
+                --x;
+            const uint8_t* p = pixel(sheet, x0 + x, y0 + y);
+            EXPECT_GT(contrast::relativeLuminance({p[0], p[1], p[2]}), 0.2)
+                << "cell " << cell << " row " << y << ": the plate ends at column " << x << " without its rim";
+        }
+    }
+}
+
+// The upgrade screen writes the hero's power on the picture's bottom strip, beside the strip's
+// caption: the caption stands clear above the panel's bottom rim, not cut by it.
+TEST(ArtReadabilityTest, PowerCaptionSitsInsideTheUpgradePicture)
+{
+    for (int hero = 1; hero <= 5; ++hero) {
+        const std::string name = "update_role_item" + std::to_string(hero) + ".png";
+        const contrast::Image picture = load(name);
+        ASSERT_FALSE(picture.empty()) << name;
+        int rim = picture.height - 1;
+        while (rim > 0 && pixel(picture, picture.width / 2, rim)[3] < 255)
+            --rim;
+        // The caption's light strokes, their soft edges too, left of the middle in the bottom
+        // quarter (the rim's dark gold is darker than they are).
+        int caption = 0, lowest = 0;
+        for (int y = picture.height * 3 / 4; y < picture.height; ++y)
+            for (int x = 0; x < picture.width * 2 / 5; ++x) {
+                const uint8_t* p = pixel(picture, x, y);
+                if (p[3] == 255 && contrast::relativeLuminance({p[0], p[1], p[2]}) > 0.25) {
+                    ++caption;
+                    lowest = y;
+                }
+            }
+        EXPECT_GT(caption, 20) << name;
+        // The rim is three pixels deep; the caption keeps as much again clear of it.
+        EXPECT_LE(lowest, rim - 6) << name << ": the caption reaches row " << lowest << ", the rim ends at " << rim;
+    }
+}

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "BattleDriver.h"
@@ -73,6 +74,33 @@ protected:
         EXPECT_LE(std::max(a.y, b.y), d.designH + 0.5f) << "item of tag " << tag;
     }
 
+    // The ingot balance at the top right carries the ingot icon just left of its first digit, at the
+    // digits' height, whatever its number of digits.
+    void expectIngotIconBesideBalance(GameLayer* game)
+    {
+        auto* icon = dynamic_cast<CCSprite*>(game->getChildByTag(GameLayer::kTagBalanceIcon));
+        auto* priceIcon = dynamic_cast<CCSprite*>(game->getChildByTag(GameLayer::kTagDiamondIcon));
+        ASSERT_TRUE(icon && priceIcon && game->diamondNumber && game->diamondNumber->digits);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->getTexture(), priceIcon->getTexture());
+        EXPECT_FLOAT_EQ(icon->getScale(), priceIcon->getScale());
+        CCRect first;
+        bool any = false;
+        for (CCObject* o : *game->diamondNumber->digits) {
+            auto* digit = static_cast<CCNode*>(o);
+            if (digit->isVisible() && (!any || digit->boundingBox().getMinX() < first.getMinX())) {
+                first = digit->boundingBox();
+                any = true;
+            }
+        }
+        ASSERT_TRUE(any);
+        const CCRect box = icon->boundingBox();
+        const float gap = first.getMinX() - box.getMaxX();
+        EXPECT_GE(gap, 0.0f) << GetParam().name;
+        EXPECT_LE(gap, 4.0f * getPadFactor()) << GetParam().name;
+        EXPECT_NEAR(box.getMidY(), first.getMidY(), 1.0f) << GetParam().name;
+    }
+
     CCObject* pilot = nullptr;
 };
 
@@ -125,26 +153,29 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     picture("battle_game_over" + suffix);
     for (int tag :
          {GameLayer::kTagDeadBg, GameLayer::kTagDeadTitle, GameLayer::kTagDeadRole, GameLayer::kTagDiamondIcon,
-          GameLayer::kTagRevivePrice, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu})
+          GameLayer::kTagRevivePrice, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu, GameLayer::kTagBalanceIcon})
         expectOnScreen(game, tag);
+    expectIngotIconBesideBalance(game);
     player()->diamond = 0;
     game->menuReviveCallback(nullptr);
     stepFrames(30);
+    expectIngotIconBesideBalance(game);
     picture("battle_revive_refused" + suffix);
     pictures::expectMessageReadsAlongItsRise(game, "battle_revive_refused on " + std::string(GetParam().name));
     game->menuMainCallback(nullptr);
     stepFrames(2);
 }
 
-// Each HUD row's bar runs in the slot that its portrait plate leaves open below the name and to the
-// right: the bar's band lies within the slot's rows on every layout, and the slot is dark and holds
-// nothing of the name in every portrait cell.
-TEST_P(BattleScreenshotsTest, HudBarsRunInTheirSlotBelowTheName)
+// Each HUD row's bar runs from the middle of its portrait's cell on past the cell's right edge, so
+// no plate can hold it: it runs below the name plate, whose rim closes the plate above it, and
+// crosses nothing of any portrait cell on any layout.
+TEST_P(BattleScreenshotsTest, HudBarsRunBelowTheirClosedNamePlate)
 {
     useDevice(GetParam());
     GameLayer* game = startBattle();
-    // The slot of a 170 x 69 pixel cell: rows 40 to 61, from column 74 to the open right edge.
-    const float slotTop = 40, slotBottom = 61, slotLeft = 74, cellW = 170, cellH = 69;
+    const float cellW = 170, cellH = 69;
+    contrast::Image sheet;
+    ASSERT_TRUE(contrast::loadPng(std::string(FT_TEST_RESOURCES_DIR) + "/headName-hd.png", sheet));
     struct Row {
         int head, bar;
     };
@@ -156,25 +187,22 @@ TEST_P(BattleScreenshotsTest, HudBarsRunInTheirSlotBelowTheName)
         CCNode* head = game->getChildByTag(row.head);
         CCNode* bar = game->getChildByTag(row.bar);
         ASSERT_TRUE(head && bar) << row.head;
+        // The bar's band in the cell's pixels, a pixel wider all round for the sprites' filtering.
         const CCRect h = head->boundingBox(), b = bar->boundingBox();
-        const float top = (h.getMaxY() - b.getMaxY()) / h.size.height * cellH;
-        const float bottom = (h.getMaxY() - b.getMinY()) / h.size.height * cellH;
-        const float left = (b.getMinX() - h.getMinX()) / h.size.width * cellW;
-        EXPECT_GE(top, slotTop - 0.5f) << "row " << row.head << " on " << GetParam().name;
-        EXPECT_LE(bottom, slotBottom + 0.5f) << "row " << row.head << " on " << GetParam().name;
-        EXPECT_GE(left, slotLeft) << "row " << row.head << " on " << GetParam().name;
-    }
-    contrast::Image sheet;
-    ASSERT_TRUE(contrast::loadPng(std::string(FT_TEST_RESOURCES_DIR) + "/headName-hd.png", sheet));
-    for (int cell = 0; cell < 22; ++cell) {
-        int light = 0;
-        for (int y = static_cast<int>(slotTop) + 1; y < static_cast<int>(slotBottom); ++y)
-            for (int x = static_cast<int>(slotLeft) + 2; x < static_cast<int>(cellW); ++x) {
-                const int px = (cell % 5) * 170 + x, py = (cell / 5) * 69 + y;
-                const uint8_t* p = &sheet.rgba[(static_cast<size_t>(py) * sheet.width + px) * 4];
-                light += p[3] > 128 && contrast::relativeLuminance({p[0], p[1], p[2]}) > 0.1 ? 1 : 0;
-            }
-        EXPECT_EQ(light, 0) << "cell " << cell;
+        const int top = static_cast<int>(std::floor((h.getMaxY() - b.getMaxY()) / h.size.height * cellH)) - 1;
+        const int bottom = static_cast<int>(std::ceil((h.getMaxY() - b.getMinY()) / h.size.height * cellH)) + 1;
+        const int left = static_cast<int>(std::floor((b.getMinX() - h.getMinX()) / h.size.width * cellW)) - 1;
+        ASSERT_GT(bottom, top);
+        for (int cell = 0; cell < 22; ++cell) {
+            int under = 0;
+            for (int y = std::max(top, 0); y < std::min(bottom, static_cast<int>(cellH)); ++y)
+                for (int x = std::max(left, 0); x < static_cast<int>(cellW); ++x) {
+                    const int px = (cell % 5) * 170 + x, py = (cell / 5) * 69 + y;
+                    under += sheet.rgba[(static_cast<size_t>(py) * sheet.width + px) * 4 + 3] > 0 ? 1 : 0;
+                }
+            EXPECT_EQ(under, 0) << "row " << row.head << ", cell " << cell << " on " << GetParam().name
+                                << ": the bar crosses the plate";
+        }
     }
 }
 

@@ -93,6 +93,65 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     picture(screen, "upgrade_store_rated");
 }
 
+// The upgrade screen writes the hero's power 42 points below the middle of the hero's picture: its
+// digits, as drawn on the screen, lie inside the picture's panel, above its bottom rim and within
+// its sides, on every screen.
+TEST_P(HubScreensPicturesTest, UpgradePowerSitsInsideTheHerosPicture)
+{
+    useDevice(GetParam());
+    player()->level = 12;
+    UpdateLayer* screen = show<UpdateLayer>(SceneManager::getInstance()->getUpdateScene(1));
+    stepFrames(1);
+    CCLabelTTF* power = screen->getPowerLabel();
+    ASSERT_NE(power, nullptr);
+    power->setString("88888");
+    CCSprite* portrait = nullptr;
+    CCTexture2D* art = CCTextureCache::sharedTextureCache()->addImage("update_role_item1.png");
+    for (CCObject* child : *screen->getChildren())
+        if (auto* sprite = dynamic_cast<CCSprite*>(child); sprite && sprite->getTexture() == art)
+            portrait = sprite;
+    ASSERT_NE(portrait, nullptr);
+
+    // The panel's rim, from the picture: the outermost opaque rows and columns through its middle.
+    contrast::Image picture;
+    ASSERT_TRUE(contrast::loadPng(std::string(FT_TEST_RESOURCES_DIR) + "/update_role_item1.png", picture));
+    auto alpha = [&](int x, int y) { return picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4 + 3]; };
+    int bottom = picture.height - 1, left = 0, right = picture.width - 1;
+    while (bottom > 0 && alpha(picture.width / 2, bottom) < 255)
+        --bottom;
+    while (left < right && alpha(left, picture.height / 2) < 255)
+        ++left;
+    while (right > left && alpha(right, picture.height / 2) < 255)
+        --right;
+
+    // The digits' ink: what the frame shows with the power and not without it.
+    contrast::Image shot, without;
+    pictures::TextNode text;
+    text.nodes = {power};
+    ASSERT_TRUE(pictures::renderTo(shot));
+    ASSERT_TRUE(pictures::renderWithout({text}, "", &without));
+    float unused = 0;
+    const contrast::Box box = pictures::frameBox(portrait, unused);
+    int ink = 0, outside = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * shot.width + x) * 4;
+            int d = 0;
+            for (int c = 0; c < 3; ++c)
+                d = std::max(d, std::abs(shot.rgba[i + c] - without.rgba[i + c]));
+            if (d < 64)
+                continue;
+            ++ink;
+            // In the picture's pixels; the rim is three pixels deep.
+            const double px = (x + 0.5 - box.x) * picture.width / box.w,
+                         py = (y + 0.5 - box.y) * picture.height / box.h;
+            outside += py > bottom - 3 || px < left + 3 || px > right - 3 ? 1 : 0;
+        }
+    EXPECT_GT(ink, 20) << GetParam().name;
+    EXPECT_EQ(outside, 0) << GetParam().name << ": " << outside << " of " << ink
+                          << " pixels of the power lie on or past the rim";
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, HubScreensPicturesTest, ::testing::Values(pictures::kSmallPhone, kWidePhone, kTablet),
                          [](const testing::TestParamInfo<Device>& info) {
                              return std::to_string(info.param.frameW) + "x" + std::to_string(info.param.frameH);

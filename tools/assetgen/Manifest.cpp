@@ -255,7 +255,7 @@ Built build()
                 h = 180;
             } else if (p.pattern == "update_role_item%d.png") {
                 w = 200;
-                h = 180;
+                h = 200;
             } else if (p.pattern == "jindutiaoranshao%d.png") {
                 w = 36;
                 h = 36;

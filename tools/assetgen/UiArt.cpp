@@ -393,18 +393,21 @@ void UiArt::heroButtons()
             m_out.savePng(name, c.surface());
         }
         // The upgrade screen's hero picture. The screen puts the hero's level 14 points right of
-        // its middle (a badge at (128, 90) here) and the power 3 points above its bottom edge (a
-        // strip along the bottom), both in white; the hero stands to the left of the badge.
-        Canvas pic(200, 180);
-        pic.roundRectPath(4, 4, 192, 172, 16);
-        pic.fillVertical(0, hex(0x40362C), 180, hex(0x1E1812));
-        heroPicture(pic, hero, 62, 146, 1.8, 1);
-        pic.fillRoundRect(4, 150, 192, 30, 8, hex(0x120C08));
-        pic.text("战力", 32, 170, 16, hex(0xE8D3A0));
-        pic.strokeRoundRect(4, 4, 192, 172, 16, kGoldDark, 3);
-        pic.fillCircle(132, 90, 29, hex(0x120C08));
-        pic.strokeCircle(132, 90, 29, kGoldDark, 2);
-        pic.text("等级", 132, 50, 16, hex(0xE8D3A0), TextAnchor::Center, kInk, 1.5);
+        // its middle (a badge at (132, 100) here) and the power 42 points below its middle, both in
+        // white; the hero stands to the left of the badge. The power and its caption sit on a dark
+        // strip along the bottom, inside the rim: the rim's outer edge lies 98 pixels below the
+        // middle, below the power's digits on every screen and above the exp bar that the screen
+        // lays 53 points below the middle.
+        Canvas pic(200, 200);
+        pic.roundRectPath(4, 3, 192, 194, 16);
+        pic.fillVertical(0, hex(0x40362C), 200, hex(0x1E1812));
+        heroPicture(pic, hero, 62, 156, 1.8, 1);
+        pic.fillRoundRect(4, 164, 192, 33, 14, hex(0x120C08));
+        pic.text("战力", 32, 184, 16, hex(0xE8D3A0));
+        pic.strokeRoundRect(4, 3, 192, 194, 16, kGoldDark, 2.5);
+        pic.fillCircle(132, 100, 29, hex(0x120C08));
+        pic.strokeCircle(132, 100, 29, kGoldDark, 2);
+        pic.text("等级", 132, 60, 16, hex(0xE8D3A0), TextAnchor::Center, kInk, 1.5);
         m_out.savePng("update_role_item" + std::to_string(hero) + ".png", pic.surface());
     }
     for (int i = 1; i <= 2; ++i) {
@@ -742,42 +745,25 @@ void UiArt::hud()
         {10, "胖子兵"}, {9, "忍者"},    {8, "长枪兵"}, {2, "张飞"},  {21, "曹仁"},   {19, "严明"}, {4, "黄忠"},
         {6, "弓箭兵"},  {20, "淳于琼"}, {15, "许褚"},  {7, "叉兵"},  {12, "夏侯杰"}, {18, "美玲"}, {17, "美雅"},
     };
-    // Each cell is a name plate: the portrait in a ring at the left, the name above and the bar's
-    // slot below it on the right. The HUD lays the bar 14 to 17 pixels below the cell's middle (a
-    // 15-pixel band) starting at the cell's middle, and runs it on past the right edge; so the
-    // slot is open to the right and the bar leaves the plate through it.
+    // Each cell is a name plate closed all round, with the portrait's medallion over its left end.
+    // The HUD lays the bar 14 to 17 pixels below the cell's middle, from the cell's middle on past
+    // its right edge: it cannot fit inside a cell, so the plate ends above it (its bottom rim at row
+    // 38, the bar from row 41) and leaves the bar's rows bare right of the medallion, and the bar
+    // runs beneath the plate instead of out through a gap in its rim. Every cell keeps a clear
+    // margin of three pixels: a sprite cut from the sheet samples a pixel or two past its own
+    // cell when it is drawn at other than the sheet's size, and must find nothing there.
     Canvas c(850, 345);
     for (int i = 0; i < 22; ++i) {
         double x = (i % 5) * 170, y = (i / 5) * 69;
         bool hero = i < 21 && cells[i].type <= 5;
         Rgba rim = hero ? kGold : hex(0x90A4AE);
-        cairo_t* cr = c.cr();
-        // The plate: rounded at the left, square and open at the right edge.
-        cairo_new_path(cr);
-        cairo_move_to(cr, x + 170, y + 2);
-        cairo_line_to(cr, x + 14, y + 2);
-        cairo_arc_negative(cr, x + 14, y + 14, 12, -M_PI / 2, -M_PI);
-        cairo_line_to(cr, x + 2, y + 55);
-        cairo_arc_negative(cr, x + 14, y + 55, 12, M_PI, M_PI / 2);
-        cairo_line_to(cr, x + 170, y + 67);
-        cairo_close_path(cr);
-        c.setColor(Rgba{0.07, 0.045, 0.03, 0.94});
-        cairo_fill(cr);
-        // The rim along the top, round the left and along the bottom; the bar's slot between two rails.
-        cairo_new_path(cr);
-        cairo_move_to(cr, x + 170, y + 3);
-        cairo_line_to(cr, x + 14, y + 3);
-        cairo_arc_negative(cr, x + 14, y + 14, 11, -M_PI / 2, -M_PI);
-        cairo_line_to(cr, x + 3, y + 55);
-        cairo_arc_negative(cr, x + 14, y + 55, 11, M_PI, M_PI / 2);
-        cairo_line_to(cr, x + 170, y + 66);
-        c.setColor(rim);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        c.fillRoundRect(x + 74, y + 40, 96, 21, 3, Rgba{0, 0, 0, 0.85});
-        c.line(x + 74, y + 39.5, x + 170, y + 39.5, Rgba{rim.r, rim.g, rim.b, 0.7}, 1);
+        const Rgba plateFill{0.07, 0.045, 0.03, 0.94};
+        c.fillRoundRect(x + 3, y + 3, 164, 35, 8, plateFill);
+        c.strokeRoundRect(x + 4, y + 4, 162, 33, 7, rim, 2);
+        c.fillCircle(x + 36, y + 34, 30, plateFill);
         c.fillCircle(x + 36, y + 34, 27, hero ? hex(0x5D4037) : hex(0x37474F));
-        c.strokeCircle(x + 36, y + 34, 27, rim, 2);
+        c.strokeCircle(x + 36, y + 34, 28, rim, 2);
+        cairo_t* cr = c.cr();
         if (i < 21) {
             cairo_save(cr);
             cairo_new_path(cr);
@@ -786,13 +772,13 @@ void UiArt::hud()
             cairo_translate(cr, x + 36, y + 44);
             Figure::drawBust(cr, ActorScripts::style(cells[i].type), 2.0, 0);
             cairo_restore(cr);
-            c.text(cells[i].name, x + 121, y + 21, cells[i].name[6] ? 20 : 22, hero ? kGold : kWhite,
+            c.text(cells[i].name, x + 117, y + 20, cells[i].name[6] ? 20 : 22, hero ? kGold : kWhite,
                    TextAnchor::Center, kInk, 1.5);
         } else {
             // The fallen enemy: a grave marker.
             c.fillRoundRect(x + 24, y + 14, 26, 38, 10, hex(0x9E9E9E));
             c.text("亡", x + 37, y + 34, 18, hex(0x212121), TextAnchor::Center, kNone, 0, false);
-            c.text("已击败", x + 121, y + 21, 20, hex(0xB0BEC5), TextAnchor::Center, kInk, 1.5);
+            c.text("已击败", x + 117, y + 20, 20, hex(0xB0BEC5), TextAnchor::Center, kInk, 1.5);
         }
     }
     m_out.savePng("headName-hd.png", c.surface());
