@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "NotAFile.h"
 
 namespace {
 
@@ -144,6 +145,40 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
         // One line: the reason, not a line per file the game then fails to open.
         EXPECT_LE(lineCount(r.err), 2) << r.err;
         EXPECT_EQ(r.err.find("cannot open \""), std::string::npos) << r.err;
+    }
+}
+
+// A directory in the start button's place ended in std::bad_alloc (its "size" taken for a file's),
+// a named pipe hung the start; both now end it at once like an undecodable button.
+TEST_F(ShellFailureTest, StartButtonThatIsNotAFileExitsOneWithoutWaitingOnIt)
+{
+    for (NotAFile kind : {NotAFile::Directory, NotAFile::NamedPipe}) {
+        SCOPED_TRACE(notAFileName(kind));
+        const std::string resources = scratch + "/resources-" + std::to_string(static_cast<int>(kind));
+        std::filesystem::create_directory(resources);
+        ASSERT_TRUE(makeNotAFile(kind, resources + "/startButton-hd.png"));
+        std::filesystem::copy_file(std::string(FT_TEST_RESOURCES_DIR) + "/startButtonDown-hd.png",
+                                   resources + "/startButtonDown-hd.png");
+        const ChildRun r = run({"--headless", "--resources", resources, "--data-dir", dataArg()}, {});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("fivetigers: the title screen's startButton-hd.png in " + resources + " cannot be loaded"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_LE(lineCount(r.err), 2) << r.err;
+    }
+}
+
+// The online parameters are no save: whatever stands in their place costs a log line, not the start.
+TEST_F(ShellFailureTest, OnlineParametersThatAreNotAFileDoNotStopTheStart)
+{
+    for (NotAFile kind : kEveryNotAFile) {
+        SCOPED_TRACE(notAFileName(kind));
+        const std::string data = scratch + "/params-" + std::to_string(static_cast<int>(kind));
+        std::filesystem::create_directories(data);
+        ASSERT_TRUE(makeNotAFile(kind, data + "/online-params.txt"));
+        const ChildRun r = run(
+            {"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
     }
 }
 
