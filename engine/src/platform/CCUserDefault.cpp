@@ -22,7 +22,7 @@ constexpr const char* kFileName = "UserDefault.xml";
 constexpr const char* kRootName = "userDefaultRoot";
 constexpr const char* kEntryName = "entry";
 constexpr const char* kKeyAttribute = "key";
-// A whole road of play saves a few KiB; a larger file is no save of this game, and reading it
+// The whole road won leaves about 8 KiB; a larger file is no save of this game, and reading it
 // whole would cost the start seconds and memory.
 constexpr size_t kMaxFileBytes = 1024 * 1024;
 
