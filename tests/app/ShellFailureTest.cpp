@@ -168,18 +168,16 @@ TEST_F(ShellFailureTest, StartButtonThatIsNotAFileExitsOneWithoutWaitingOnIt)
     }
 }
 
-// The online parameters are no save: whatever stands in their place costs a log line, not the start.
-TEST_F(ShellFailureTest, OnlineParametersThatAreNotAFileDoNotStopTheStart)
+// The online parameters are no save: a named pipe in their place, which hung the start, now costs
+// a log line, not the start (the unit tests cover the other things that are not files).
+TEST_F(ShellFailureTest, OnlineParametersThatAreANamedPipeDoNotStopTheStart)
 {
-    for (NotAFile kind : kEveryNotAFile) {
-        SCOPED_TRACE(notAFileName(kind));
-        const std::string data = scratch + "/params-" + std::to_string(static_cast<int>(kind));
-        std::filesystem::create_directories(data);
-        ASSERT_TRUE(makeNotAFile(kind, data + "/online-params.txt"));
-        const ChildRun r = run(
-            {"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-    }
+    const std::string data = dataArg();
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(makeNotAFile(NotAFile::NamedPipe, data + "/online-params.txt"));
+    const ChildRun r =
+        run({"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemReason)
