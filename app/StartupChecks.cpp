@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "CCCommon.h"
+#include "CCFileUtils.h"
 #include "CCImage.h"
 #include "DurableFile.h"
 
@@ -62,20 +63,14 @@ bool checkSaveFile(const std::string& path, std::string& error)
         return false;
     }
     // Not blocking: a named pipe in the file's place would otherwise hang the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::string reason;
+    const int fd = DurableFile::openRegularFile(path, reason);
     if (fd < 0 && errno != ENOENT) {
-        error = "cannot read the save file " + path + ": " + std::strerror(errno);
+        error = "cannot read the save file " + path + ": " + reason;
         return false;
     }
-    if (fd >= 0) {
-        const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (fd >= 0)
         ::close(fd);
-        if (!regular) {
-            error = "cannot read the save file " + path + ": " +
-                    (S_ISDIR(info.st_mode) ? std::string(std::strerror(EISDIR)) : "not a regular file");
-            return false;
-        }
-    }
     // Exactly where a save puts its temporary file (beside the file a link names), under the same
     // name, which a later start clears away should this process die before removing it.
     const std::string probe = DurableFile::temporaryPathFor(path);
@@ -153,8 +148,15 @@ bool checkResourceDirectory(const std::string& dir, std::string& error)
             error = "no game resources in " + dir + " (" + *name + " is missing); " + howToBuild;
             return false;
         }
+        // Read through the engine's file reader, which refuses a directory or a named pipe in the
+        // file's place instead of waiting on it or taking its size for a file's.
+        unsigned long size = 0;
+        unsigned char* bytes = CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size);
         CCImage* image = new CCImage();
-        const bool decoded = image->initWithImageFile(path.c_str());
+        const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
+        delete[] bytes;
+        if (bytes && !decoded)
+            CCLog("CCImage: cannot decode image file %s: %s", path.c_str(), image->getDecodeError().c_str());
         image->release();
         if (!decoded) {
             error = "the title screen's " + std::string(*name) + " in " + dir +

@@ -10,8 +10,16 @@ class DurableFile final {
 public:
     enum class ReadResult { Ok, Missing, TooLarge, Failed };
 
-    // Reads the whole file at path (links followed) if it holds at most maxBytes. On Failed,
-    // error holds the system's reason; on TooLarge, the size found.
+    // Opens path for reading only if, its links followed, it is a regular file, and never waits
+    // on the way: a named pipe or a device in a file's place would otherwise hang the reader
+    // forever. The descriptor (the caller closes it), with the file's size in size if given; or -1
+    // with errno kept (ENOENT when there is no file) and the reason in error, "not a regular file"
+    // for a pipe, a socket or a device.
+    static int openRegularFile(const std::string& path, std::string& error, size_t* size = nullptr);
+
+    // Reads the whole file at path (links followed, opened as openRegularFile does) if it holds at
+    // most maxBytes. On Failed, error holds the system's reason and errno is kept; on TooLarge,
+    // the size found.
     static ReadResult read(const std::string& path, size_t maxBytes, std::string& data, std::string& error);
 
     // Replaces the file at path with data: a temporary file beside the file the path finally names

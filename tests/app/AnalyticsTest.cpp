@@ -1,6 +1,7 @@
 #include "Analytics.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "NotAFile.h"
 
 using namespace cocos2d;
 
@@ -127,4 +129,28 @@ TEST_F(AnalyticsTest, AppKeySettingDefaultsToTheBuiltInKey)
     setenv("FIVETIGERS_ANALYTICS_KEY", "fffffffffffffffffffffffff", 1);
     EXPECT_EQ(Analytics::configuredAppKey(), builtIn);
     unsetenv("FIVETIGERS_ANALYTICS_KEY");
+}
+
+// A named pipe in the file's place used to hang the start, and every later one, for good.
+TEST_F(AnalyticsTest, FileThatIsNotAFileIsRefusedWithoutWaitingAndParametersKept)
+{
+    Analytics::startWithAppKey("0123456789abcdef01234567");
+    const std::string path = Analytics::onlineParamsPath();
+    for (NotAFile kind : kEveryNotAFile) {
+        SCOPED_TRACE(notAFileName(kind));
+        writeParams("rate2=1\n");
+        Analytics::updateOnlineConfig();
+        std::filesystem::remove(path);
+        ASSERT_TRUE(makeNotAFile(kind, path));
+
+        std::vector<std::string> lines;
+        CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+        EXPECT_TRUE(returnsWithoutWaiting(path, [] { Analytics::updateOnlineConfig(); }));
+        CCLogSetSink(nullptr);
+        EXPECT_EQ(Analytics::getConfigParams("rate2"), "1");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("cannot be read (" + std::string(notAFileReason(kind)) + ")"), std::string::npos)
+            << lines[0];
+        std::filesystem::remove(path);
+    }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "NotAFile.h"
 
 namespace {
 
@@ -145,6 +146,38 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
         EXPECT_LE(lineCount(r.err), 2) << r.err;
         EXPECT_EQ(r.err.find("cannot open \""), std::string::npos) << r.err;
     }
+}
+
+// A directory in the start button's place ended in std::bad_alloc (its "size" taken for a file's),
+// a named pipe hung the start; both now end it at once like an undecodable button.
+TEST_F(ShellFailureTest, StartButtonThatIsNotAFileExitsOneWithoutWaitingOnIt)
+{
+    for (NotAFile kind : {NotAFile::Directory, NotAFile::NamedPipe}) {
+        SCOPED_TRACE(notAFileName(kind));
+        const std::string resources = scratch + "/resources-" + std::to_string(static_cast<int>(kind));
+        std::filesystem::create_directory(resources);
+        ASSERT_TRUE(makeNotAFile(kind, resources + "/startButton-hd.png"));
+        std::filesystem::copy_file(std::string(FT_TEST_RESOURCES_DIR) + "/startButtonDown-hd.png",
+                                   resources + "/startButtonDown-hd.png");
+        const ChildRun r = run({"--headless", "--resources", resources, "--data-dir", dataArg()}, {});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("fivetigers: the title screen's startButton-hd.png in " + resources + " cannot be loaded"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_LE(lineCount(r.err), 2) << r.err;
+    }
+}
+
+// The online parameters are no save: a named pipe in their place, which hung the start, now costs
+// a log line, not the start (the unit tests cover the other things that are not files).
+TEST_F(ShellFailureTest, OnlineParametersThatAreANamedPipeDoNotStopTheStart)
+{
+    const std::string data = dataArg();
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(makeNotAFile(NotAFile::NamedPipe, data + "/online-params.txt"));
+    const ChildRun r =
+        run({"--headless", "--frames", "1", "--data-dir", data, "--resources", std::string(FT_TEST_RESOURCES_DIR)}, {});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemReason)

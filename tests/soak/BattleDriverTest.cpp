@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "Battlefield.h"
@@ -14,6 +15,7 @@
 #include "GameLayer.h"
 #include "GameStartFixture.h"
 #include "GoldenTable.h"
+#include "NotAFile.h"
 #include "PlayerInfo.h"
 
 using namespace cocos2d;
@@ -202,3 +204,26 @@ TEST_F(RepeatTest, GoldenTableNamesTheBattleThatMoved)
 }
 
 } // namespace
+
+// The driver checks a data directory it is given as the game does: a named pipe where a save
+// should be used to hang it for good.
+TEST_F(RepeatTest, SaveThatIsNotAFileEndsTheRunBeforeAnyBattle)
+{
+    const std::string data = makeTempDir("ft-driver-data-");
+    const std::string save = data + "/UserDefault.xml";
+    ASSERT_TRUE(makeNotAFile(NotAFile::NamedPipe, save));
+    DriverOptions options;
+    options.battles = {{1, 1}};
+    options.resourcesDir = resourcesDir();
+    options.dataDir = data;
+    std::vector<BattleOutcome> outcomes;
+    int exitCode = 0;
+    testing::internal::CaptureStderr();
+    const bool returned = returnsWithoutWaiting(save, [&] { exitCode = runBattles(options, "", &outcomes); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    removeTree(data);
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(err, "battledriver: cannot read the save file " + save + ": not a regular file\n");
+}

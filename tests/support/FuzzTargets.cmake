@@ -37,9 +37,12 @@ function(ft_add_fuzz_target name entry)
     set(_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name} ${F_SEEDS})
     # The readers log every file they refuse; stderr is closed so the run is not all logging. An
     # input that takes 10 s (a reader stalled) fails the run like a crash.
+    # The run goes through a script that also fails it when it leaves scratch files behind.
+    set(_args -max_total_time=3 -timeout=10 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2
+              ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus ${_seeds})
     add_test(NAME fuzz.${name}
-        COMMAND ${name} -max_total_time=3 -timeout=10 -seed=1 -rss_limit_mb=2048 -close_fd_mask=2
-                ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus ${_seeds})
+        COMMAND ${CMAKE_COMMAND} -DTARGET=$<TARGET_FILE:${name}> "-DARGS=${_args}"
+                -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/fuzz_scratch/${name} -P ${CMAKE_SOURCE_DIR}/tests/fuzz/RunFuzzTarget.cmake)
     set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 120 COST 4
         FIXTURES_REQUIRED "fuzz_resource_seeds;${F_FIXTURES}" ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

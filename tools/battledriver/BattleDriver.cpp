@@ -36,6 +36,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "PlayerInfo.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
+#include "StartupChecks.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -446,8 +447,13 @@ private:
             m_tempDataDir = pattern;
             files->setWritablePath(pattern);
         } else {
-            std::error_code ec;
-            std::filesystem::create_directories(m_options.dataDir, ec);
+            // The game's own start check: saves that cannot be read (a named pipe, a directory, a
+            // link loop in a save's place) end the run here rather than hang it or lose its saves.
+            std::string error;
+            if (!prepareDataDirectory(m_options.dataDir, error)) {
+                std::fprintf(stderr, "battledriver: %s\n", error.c_str());
+                return false;
+            }
             files->setWritablePath(m_options.dataDir);
         }
         if (!m_options.screenshotDir.empty()) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
+#include "CCFileUtils.h"
 #include "CCImage.h"
 
 namespace contrast {
@@ -138,8 +140,13 @@ Rgb digitInk(const Image& strip)
 
 bool loadPng(const std::string& path, Image& out)
 {
+    // The engine's file reader refuses a directory or a named pipe in a picture's place instead
+    // of waiting on it.
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> bytes(
+        cocos2d::CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
     cocos2d::CCImage image;
-    if (!image.initWithImageFile(path.c_str()))
+    if (!bytes || !image.initWithImageData(bytes.get(), static_cast<long>(size)))
         return false;
     out.width = image.getWidth();
     out.height = image.getHeight();

@@ -3,6 +3,7 @@
 // table, the contrast of every label, floating message and digit display against what surrounds
 // it; with --before, side by side with an earlier set of the same pictures.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ContrastMeter.h"
+#include "DurableFile.h"
 
 namespace {
 
@@ -38,11 +40,24 @@ void usage()
                          "  the resources hold the digit strips (the earlier set's own, if given)\n");
 }
 
-// The boxes of a picture and its frame pixels per design point (from its "# design W H" line).
-std::vector<TextBox> readBoxes(const std::string& path, int frameWidth, double& pixelsPerPoint)
+// The boxes of a picture and its frame pixels per design point (from its "# design W H" line);
+// false when the list cannot be read.
+bool readBoxes(const std::string& path, int frameWidth, double& pixelsPerPoint, std::vector<TextBox>& boxes)
 {
-    std::vector<TextBox> boxes;
-    std::ifstream in(path);
+    // A list names a few dozen boxes; anything near this size is not one.
+    constexpr size_t kMaxListBytes = 16 * 1024 * 1024;
+    std::string text, error;
+    switch (cocos2d::DurableFile::read(path, kMaxListBytes, text, error)) {
+    case cocos2d::DurableFile::ReadResult::Ok: break;
+    case cocos2d::DurableFile::ReadResult::Missing: error = std::strerror(ENOENT); [[fallthrough]];
+    case cocos2d::DurableFile::ReadResult::Failed:
+        std::fprintf(stderr, "contrast: cannot read the text boxes %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    case cocos2d::DurableFile::ReadResult::TooLarge:
+        std::fprintf(stderr, "contrast: the text boxes %s are too large (%s)\n", path.c_str(), error.c_str());
+        return false;
+    }
+    std::istringstream in(text);
     std::string line;
     pixelsPerPoint = 1;
     while (std::getline(in, line)) {
@@ -66,7 +81,7 @@ std::vector<TextBox> readBoxes(const std::string& path, int frameWidth, double& 
             b.ownBackdrop = f[8];
         boxes.push_back(b);
     }
-    return boxes;
+    return true;
 }
 
 class Meter {
@@ -118,7 +133,10 @@ public:
                 return false;
             }
             double pixelsPerPoint = 1;
-            for (const TextBox& node : readBoxes(dir + "/" + name + ".text.tsv", shot.width, pixelsPerPoint)) {
+            std::vector<TextBox> boxes;
+            if (!readBoxes(dir + "/" + name + ".text.tsv", shot.width, pixelsPerPoint, boxes))
+                return false;
+            for (const TextBox& node : boxes) {
                 contrast::Rgb ink;
                 if (!inkOf(node.ink, ink))
                     return false;

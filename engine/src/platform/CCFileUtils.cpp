@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CCCommon.h"
+#include "DurableFile.h"
 
 namespace cocos2d {
 
@@ -103,24 +104,33 @@ unsigned char* CCFileUtils::getFileData(const char* fullPath, const char* /*mode
         CCLog("CCFileUtils: cannot read a file without a name");
         return nullptr;
     }
-    // Always read-only: a caller's "w" mode must never truncate a resource.
-    FILE* file = std::fopen(fullPath, "rb");
-    if (!file) {
-        CCLog("CCFileUtils: cannot open \"%s\": %s", fullPath, std::strerror(errno));
+    // Always read-only: a caller's "w" mode must never truncate a resource. Only a regular file is
+    // read: a directory or a named pipe in a resource's place is refused without waiting on it.
+    std::string error;
+    size_t expected = 0;
+    const int fd = DurableFile::openRegularFile(fullPath, error, &expected);
+    if (fd < 0) {
+        CCLog("CCFileUtils: cannot open \"%s\": %s", fullPath, error.c_str());
         return nullptr;
     }
     std::vector<unsigned char> contents;
+    contents.reserve(expected);
     unsigned char chunk[65536];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int readErrno = errno;
+            ::close(fd);
+            CCLog("CCFileUtils: cannot read \"%s\": %s", fullPath, std::strerror(readErrno));
+            return nullptr;
+        }
+        if (got == 0)
+            break;
         contents.insert(contents.end(), chunk, chunk + got);
-    const bool failed = std::ferror(file) != 0;
-    const int readErrno = errno;
-    std::fclose(file);
-    if (failed) {
-        CCLog("CCFileUtils: cannot read \"%s\": %s", fullPath, std::strerror(readErrno));
-        return nullptr;
     }
+    ::close(fd);
     // An empty file is still a successful read: hand back a valid (unused) buffer.
     unsigned char* buffer = new unsigned char[contents.empty() ? 1 : contents.size()];
     if (!contents.empty())

@@ -22,6 +22,9 @@ constexpr const char* kFileName = "UserDefault.xml";
 constexpr const char* kRootName = "userDefaultRoot";
 constexpr const char* kEntryName = "entry";
 constexpr const char* kKeyAttribute = "key";
+// The whole road won leaves about 8 KiB; a larger file is no save of this game, and reading it
+// whole would cost the start seconds and memory.
+constexpr size_t kMaxFileBytes = 1024 * 1024;
 
 CCUserDefault* s_sharedUserDefault = nullptr;
 // The file could not be read or put aside; writing would destroy what is in it.
@@ -167,26 +170,34 @@ bool CCUserDefault::load()
     // Writes cut short by a crash leave their temporary file; nothing will ever rename it now.
     DurableFile::removeStaleTemporaries(path);
 
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return true; // a fresh install (or no data directory yet): every key reads as its default
+    std::string text;
+    std::string error;
+    const DurableFile::ReadResult read = DurableFile::read(path, kMaxFileBytes, text, error);
+    if (read == DurableFile::ReadResult::Missing || (read == DurableFile::ReadResult::Failed && errno == ENOTDIR))
+        return true; // a fresh install (or no data directory yet): every key reads as its default
+    if (read == DurableFile::ReadResult::Failed) {
         CCLog("CCUserDefault: cannot read \"%s\": %s; saved values stay untouched and nothing is written this run",
-              path.c_str(), std::strerror(errno));
+              path.c_str(), error.c_str());
         s_writesBlocked = true;
         return false;
     }
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    const tinyxml2::XMLError parseResult = document.LoadFile(file);
-    std::fclose(file);
+    tinyxml2::XMLError parseResult = tinyxml2::XML_SUCCESS;
+    if (read == DurableFile::ReadResult::Ok)
+        parseResult = document.Parse(text.data(), text.size());
 
     const tinyxml2::XMLElement* root = document.RootElement();
-    if (parseResult != tinyxml2::XML_SUCCESS || !root || std::strcmp(root->Name(), kRootName) != 0) {
+    if (read == DurableFile::ReadResult::TooLarge || parseResult != tinyxml2::XML_SUCCESS || !root ||
+        std::strcmp(root->Name(), kRootName) != 0) {
+        std::string problem;
+        if (read == DurableFile::ReadResult::TooLarge)
+            problem = "too large: " + error + ", at most " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
+        else
+            problem = parseResult != tinyxml2::XML_SUCCESS ? document.ErrorStr() : "unexpected root element";
         const std::string aside = DurableFile::keepAside(path);
         if (!aside.empty()) {
             CCLog("CCUserDefault: \"%s\" is damaged (%s); kept as \"%s\", starting from defaults", path.c_str(),
-                  parseResult != tinyxml2::XML_SUCCESS ? document.ErrorStr() : "unexpected root element",
-                  aside.c_str());
+                  problem.c_str(), aside.c_str());
         } else {
             CCLog("CCUserDefault: \"%s\" is damaged and cannot be moved aside (%s); starting from defaults, nothing is "
                   "written this run",

@@ -68,31 +68,49 @@ bool processRuns(long pid)
 
 } // namespace
 
+int DurableFile::openRegularFile(const std::string& path, std::string& error, size_t* size)
+{
+    // O_NONBLOCK: opening a pipe no one writes to would wait for a writer; O_NOCTTY: a terminal in
+    // a file's place must not become ours.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int openErrno = errno;
+        error = std::strerror(openErrno);
+        errno = openErrno;
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int statErrno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        ::close(fd);
+        errno = statErrno;
+        return -1;
+    }
+    // Reads of a regular file never wait anyway; blocking again keeps later reads plain.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (size)
+        *size = static_cast<size_t>(info.st_size);
+    return fd;
+}
+
 DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxBytes, std::string& data,
                                           std::string& error)
 {
     data.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return ReadResult::Missing;
-        error = std::strerror(errno);
-        return ReadResult::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        error = std::to_string(static_cast<long long>(info.st_size)) + " bytes";
+    size_t expected = 0;
+    const int fd = openRegularFile(path, error, &expected);
+    if (fd < 0)
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    if (expected > maxBytes) {
+        error = std::to_string(expected) + " bytes";
         ::close(fd);
         return ReadResult::TooLarge;
     }
     // Sized by the file, plus one byte to notice a file that grew since the stat; never more
     // than one byte past the limit.
-    const size_t expected = static_cast<size_t>(info.st_size);
     std::vector<char> buffer(std::min(expected, maxBytes) + 1);
     size_t got = 0;
     while (got < buffer.size()) {
@@ -100,8 +118,10 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = std::strerror(errno);
+            const int readErrno = errno;
+            error = std::strerror(readErrno);
             ::close(fd);
+            errno = readErrno;
             return ReadResult::Failed;
         }
         if (n == 0)

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <tinyxml2.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include "CCTime.h"
 #include "CCUserDefault.h"
 #include "EngineFixture.h"
+#include "NotAFile.h"
 #include "PlatformTestHelpers.h"
 
 using namespace cocos2d;
@@ -355,4 +358,75 @@ TEST_F(CCUserDefaultTest, TemporaryFilesOfKilledWritesAreRemovedAtLoad)
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(ours)) << "a running process may be writing it";
     EXPECT_TRUE(fs::exists(unrelated));
+}
+
+// A store far larger than any save play writes used to be read and parsed whole: 2 GiB took
+// seconds and gigabytes at every start. It is now kept aside as damaged without being read.
+TEST_F(CCUserDefaultTest, OversizedStoreIsKeptAsideUnreadAndDefaultsUsed)
+{
+    const std::string valid = "<?xml version=\"1.0\"?>\n<userDefaultRoot><entry key=\"money\">5</entry>"
+                              "</userDefaultRoot>\n";
+    struct Case {
+        const char* what;
+        long long size;
+    };
+    // Padded with NUL bytes, where the parser stops: without the limit both would load.
+    const Case cases[] = {{"1 MiB and a byte", (1LL << 20) + 1}, {"2 GiB, sparse", 1LL << 31}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeTree(dataDir());
+        CCFileUtils::sharedFileUtils()->getWritablePath();
+        ASSERT_TRUE(writeTextFile(filePath(), valid));
+        ASSERT_EQ(::truncate(filePath().c_str(), c.size), 0);
+        CCTime::setFakeTime(1700000000);
+
+        LogCapture log;
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        CCUserDefault* s = reloaded();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        // The peak resident size (in KiB) did not grow by anything like the file's size.
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024);
+        EXPECT_EQ(s->getIntegerForKey("money", 2000), 2000);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("is damaged (too large: " + std::to_string(c.size) + " bytes, at most 1 MiB)"),
+                  std::string::npos)
+            << log.lines[0];
+        EXPECT_EQ(fs::file_size(filePath() + ".damaged-1700000000"), static_cast<uintmax_t>(c.size));
+
+        // Play goes on into a new store.
+        s->setIntegerForKey("money", 2100);
+        EXPECT_EQ(reloaded()->getIntegerForKey("money"), 2100);
+    }
+}
+
+// A directory, a named pipe or a link loop where the store should be: refused at once (a pipe
+// used to hang the start for good), one log line, and nothing written over it this run.
+TEST_F(CCUserDefaultTest, StoreThatIsNotAFileIsRefusedWithoutWaitingAndLeftAlone)
+{
+    for (NotAFile kind : kEveryNotAFile) {
+        SCOPED_TRACE(notAFileName(kind));
+        removeTree(dataDir());
+        CCFileUtils::sharedFileUtils()->getWritablePath();
+        ASSERT_TRUE(makeNotAFile(kind, filePath()));
+        CCUserDefault::purgeSharedUserDefault();
+
+        LogCapture log;
+        CCUserDefault* s = nullptr;
+        EXPECT_TRUE(returnsWithoutWaiting(filePath(), [&] { s = store(); }));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getIntegerForKey("money", 2000), 2000);
+        s->setIntegerForKey("money", 2100);
+        EXPECT_EQ(s->getIntegerForKey("money", 2000), 2100); // kept in memory
+        ASSERT_EQ(log.countContaining("cannot read \"" + filePath() + "\": " + notAFileReason(kind)), 1)
+            << ::testing::PrintToString(log.lines);
+
+        struct stat info {};
+        ASSERT_EQ(::lstat(filePath().c_str(), &info), 0);
+        EXPECT_EQ(S_ISDIR(info.st_mode), kind == NotAFile::Directory);
+        EXPECT_EQ(S_ISFIFO(info.st_mode), kind == NotAFile::NamedPipe);
+        EXPECT_EQ(S_ISLNK(info.st_mode), kind == NotAFile::LinkLoop);
+        CCUserDefault::purgeSharedUserDefault();
+    }
 }
