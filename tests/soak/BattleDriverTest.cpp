@@ -203,8 +203,6 @@ TEST_F(RepeatTest, GoldenTableNamesTheBattleThatMoved)
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
-
 // The driver checks a data directory it is given as the game does: a named pipe where a save
 // should be used to hang it for good.
 TEST_F(RepeatTest, SaveThatIsNotAFileEndsTheRunBeforeAnyBattle)
@@ -227,3 +225,5 @@ TEST_F(RepeatTest, SaveThatIsNotAFileEndsTheRunBeforeAnyBattle)
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(err, "battledriver: cannot read the save file " + save + ": not a regular file\n");
 }
+
+} // namespace
