@@ -1,30 +1,25 @@
 #include "CCImage.h"
 
 #include <cstring>
-#include <fstream>
+#include <memory>
 
 #include "CCCommon.h"
+#include "CCFileUtils.h"
 #include "CCImagePlatform.h"
 
 namespace cocos2d {
 
 bool CCImage::initWithImageFile(const char* path)
 {
-    // Read in one go: the file's size is known, and byte by byte a big atlas takes longer to read
-    // than to decode.
-    std::ifstream in(path ? path : "", std::ios::binary | std::ios::ate);
-    std::vector<char> bytes;
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
-        if (!in.seekg(0) || !in.read(bytes.data(), size))
-            bytes.clear();
-    }
-    if (bytes.empty()) {
+    // Through the file utilities: only a regular file is read, so a directory or a named pipe in an
+    // image's place is refused at once instead of exhausting memory or waiting forever.
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> bytes(CCFileUtils::sharedFileUtils()->getFileData(path, "rb", &size));
+    if (!bytes || size == 0) {
         CCLog("CCImage: cannot read image file %s", path ? path : "(null)");
         return false;
     }
-    if (!initWithImageData(bytes.data(), static_cast<long>(bytes.size()))) {
+    if (!initWithImageData(bytes.get(), static_cast<long>(size))) {
         CCLog("CCImage: cannot decode image file %s: %s", path, m_decodeError.c_str());
         return false;
     }

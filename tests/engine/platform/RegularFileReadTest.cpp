@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CCFileUtils.h"
+#include "CCImage.h"
 #include "DurableFile.h"
 #include "EngineFixture.h"
 #include "NotAFile.h"
@@ -59,6 +60,13 @@ TEST_F(RegularFileReadTest, WhatIsNotAFileIsRefusedAtOnceWithItsReason)
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(notAFileReason(kind)), std::string::npos) << log.lines[0];
+
+        // An image read by path goes through the same reader (a directory there used to end in
+        // bad_alloc).
+        bool loaded = true;
+        CCImage image;
+        EXPECT_TRUE(returnsWithoutWaiting(path, [&] { loaded = image.initWithImageFile(path.c_str()); }));
+        EXPECT_FALSE(loaded);
     }
 }
 
