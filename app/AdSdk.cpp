@@ -38,6 +38,9 @@ private:
 void DesktopAdSdk::record(const std::string& request)
 {
     CCLog("Ads (none on this platform): %s", maskAppKeys(request).c_str());
+    ++m_requestCount;
+    if (m_requests.size() >= kKeptRequests)
+        m_requests.pop_front();
     m_requests.push_back(request);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -121,15 +123,23 @@ public:
 };
 
 // The desktop's SDK: there is no ad network, so nothing is ever shown and no callback arrives;
-// every request is logged and kept in requests() for whoever wants to see what was asked.
+// every request is logged and counted, and the latest ones are kept in requests() for whoever
+// wants to see what was asked. A session shows a full-screen ad after every battle, so keeping
+// them all would grow the heap for as long as the game runs.
 class DesktopAdSdk final : public AdSdk {
 public:
+    // The most recent requests kept; older ones are only in the log.
+    static constexpr std::size_t kKeptRequests = 64;
+
     std::unique_ptr<AdBannerView> createBanner(const std::string& appKey, int adType, AdDelegate* delegate) override;
     AdFullScreenAd* fullScreenAd(const std::string& appKey) override;
     void addStatusObserver(AdStatusObserver* observer) override;
     void removeStatusObserver(AdStatusObserver* observer) override;
 
-    const std::vector<std::string>& requests() const { return m_requests; }
+    // The latest requests, oldest first (at most kKeptRequests).
+    const std::deque<std::string>& requests() const { return m_requests; }
+    // Every request made since the SDK was made.
+    std::size_t requestCount() const { return m_requestCount; }
 
 private:
     class FullScreenAd;
@@ -137,5 +147,6 @@ private:
 
     std::map<std::string, std::unique_ptr<AdFullScreenAd>> m_ads;
     std::vector<AdStatusObserver*> m_observers;
-    std::vector<std::string> m_requests;
+    std::deque<std::string> m_requests;
+    std::size_t m_requestCount = 0;
 };

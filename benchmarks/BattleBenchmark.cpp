@@ -7,8 +7,9 @@
 // Whole battles (1-1, 4-10, 7-10) from set-up to result panel, as the first battle of a session
 // (cold) and right after the same one (warm): per frame the tick and the render in CPU time of the
 // thread (the hit-stop and slow-motion waits are sleeps, so they do not count), the frames over
-// 16.7 ms beside the median, the set-up itself and the images decoded at set-up and in the
-// battle's frames. FT_HITCH_DETAIL=1 lists every frame over 16.7 ms as measured.
+// 8 ms (so that a machine half as fast still keeps 60 frames a second) and over 16.7 ms beside the
+// median, the set-up itself and the images decoded at set-up and in the battle's frames.
+// FT_HITCH_DETAIL=1 lists every frame over 8 ms as measured.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
@@ -268,10 +269,14 @@ double threadCpuMicros()
 
 // A frame's budget at 60 frames a second.
 constexpr double kFrameBudgetMicros = 1e6 / 60.0;
+// The work a frame may take here so that a machine half as fast still keeps that budget.
+constexpr double kHalfSpeedBudgetMicros = 8000.0;
 
 // One whole battle as played once: the CPU time of each frame (tick and render) and of its tick.
 struct WholeBattleRun {
     std::vector<double> frames, ticks;
+    // The frames in which the band stepped to its next images (indices into frames).
+    std::vector<std::size_t> bandSteps;
     double setupMicros = 0;
     std::uint64_t decodesAtSetup = 0, decodesInFrames = 0;
     bool won = false;
@@ -307,19 +312,24 @@ WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool detail)
     CCDirector* director = CCDirector::sharedDirector();
     bool decided = false;
     for (int frame = 1; frame <= 40000; ++frame) {
+        const GameBgLayer* band = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
+        const int bandBefore = band ? band->tileIndex : 0;
         CCTime::advanceFakeTime(16667);
         const double start = threadCpuMicros();
         director->mainLoopWithDelta(kTick);
         const double ticked = threadCpuMicros();
         view->renderFrame();
         const double end = threadCpuMicros();
+        if (band && band->tileIndex != bandBefore)
+            run.bandSteps.push_back(run.frames.size());
         run.frames.push_back(end - start);
         run.ticks.push_back(ticked - start);
-        if (detail && end - start > kFrameBudgetMicros) {
+        if (detail && end - start > kHalfSpeedBudgetMicros) {
             const GameBgLayer* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
-            std::fprintf(stderr, "battle %d-%d frame %d: tick %.1f ms, render %.1f ms (wave %d, band %d)\n", level,
+            std::fprintf(stderr,
+                         "battle %d-%d frame %d: tick %.1f ms, render %.1f ms (wave %d, band %d, camera %.0f)\n", level,
                          subLevel, frame, (ticked - start) / 1000.0, (end - ticked) / 1000.0, bg ? bg->waveIndex : -1,
-                         bg ? bg->tileIndex : 0);
+                         bg ? bg->tileIndex : 0, bg ? static_cast<double>(bg->cameraX) : 0.0);
         }
         if (!decided && (game->won || game->victoryTicks > 0 || (game->hero && game->hero->dead)))
             decided = true;
@@ -342,8 +352,10 @@ int framesOver(const std::vector<double>& frames, double micros)
 
 // The same battle played three times: it replays tick for tick, so each frame's least time over
 // the runs is its own cost, without what the machine's other work added to one run. Frames over
-// 16.7 ms are counted on those least times (over_16_7ms) and, as measured, in the first run
-// (first_run_over_16_7ms); likewise the set-up (the first run's is the first of the process).
+// 8 ms and over 16.7 ms are counted on those least times (over_8ms, over_16_7ms) and, as
+// measured, in the first run (first_run_over_8ms, first_run_over_16_7ms); likewise the set-up (the
+// first run's is the first of the process). The frames in which the band steps to its next images
+// are counted and the longest of them given (band_steps, band_step_max_ms).
 void BM_WholeBattle(benchmark::State& state)
 {
     const int level = static_cast<int>(state.range(0));
@@ -373,12 +385,19 @@ void BM_WholeBattle(benchmark::State& state)
         state.SetIterationTime(median / 1e6);
         state.counters["won"] = least.won ? 1 : 0;
         state.counters["frames"] = static_cast<double>(least.frames.size());
+        state.counters["over_8ms"] = framesOver(least.frames, kHalfSpeedBudgetMicros);
+        state.counters["first_run_over_8ms"] = framesOver(runs.front().frames, kHalfSpeedBudgetMicros);
         state.counters["over_16_7ms"] = framesOver(least.frames, kFrameBudgetMicros);
         state.counters["first_run_over_16_7ms"] = framesOver(runs.front().frames, kFrameBudgetMicros);
         state.counters["median_ms"] = median / 1000.0;
         state.counters["p99_ms"] = percentile(least.frames, 0.99) / 1000.0;
         state.counters["max_ms"] = percentile(least.frames, 1.0) / 1000.0;
         state.counters["max_tick_ms"] = percentile(least.ticks, 1.0) / 1000.0;
+        double bandStepMax = 0;
+        for (std::size_t f : least.bandSteps)
+            bandStepMax = std::max(bandStepMax, least.frames[f]);
+        state.counters["band_steps"] = static_cast<double>(least.bandSteps.size());
+        state.counters["band_step_max_ms"] = bandStepMax / 1000.0;
         state.counters["setup_ms"] = least.setupMicros / 1000.0;
         state.counters["first_run_setup_ms"] = runs.front().setupMicros / 1000.0;
         state.counters["decodes_setup"] = static_cast<double>(least.decodesAtSetup);

@@ -309,7 +309,27 @@ TEST_F(ADCommonTest, DesktopStandInShowsNothingAndLogsTheRequest)
         "show full-screen ad " + kKeys.phone + " (animated)",
         "show full-screen ad " + ads->selfBigADId() + " (animated)",
     };
-    EXPECT_EQ(desktop->requests(), expected);
+    EXPECT_EQ(std::vector<std::string>(desktop->requests().begin(), desktop->requests().end()), expected);
+    EXPECT_EQ(desktop->requestCount(), expected.size());
     EXPECT_EQ(lines.size(), expected.size());
     EXPECT_EQ(host->getChildrenCount(), 0u);
+}
+
+// A full-screen ad is shown after every battle: a long session must not keep every request.
+TEST_F(ADCommonTest, DesktopStandInKeepsOnlyItsLatestRequests)
+{
+    DesktopAdSdk sdk;
+    std::vector<std::string> lines;
+    CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+    AdFullScreenAd* ad = sdk.fullScreenAd("k");
+    const std::size_t shows = 3 * DesktopAdSdk::kKeptRequests;
+    for (std::size_t i = 0; i < shows; ++i)
+        ad->show(i + 1 == shows);
+    CCLogSetSink(nullptr);
+
+    EXPECT_EQ(lines.size(), shows + 1) << "every request is still logged";
+    EXPECT_EQ(sdk.requestCount(), shows + 1);
+    ASSERT_EQ(sdk.requests().size(), DesktopAdSdk::kKeptRequests);
+    EXPECT_EQ(sdk.requests().back(), "show full-screen ad k (animated)");
+    EXPECT_EQ(sdk.requests().front(), "show full-screen ad k");
 }

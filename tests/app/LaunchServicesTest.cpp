@@ -85,13 +85,15 @@ TEST_F(LaunchServicesTest, LaunchConnectsTheGameToEveryService)
     runLaunchServices();
     ADCommon* ads = ADCommon::getInstance();
     auto* sdk = static_cast<DesktopAdSdk*>(ads->sdk());
-    const std::size_t before = sdk->requests().size();
+    const std::size_t before = sdk->requestCount();
 
     PlatformServices::displayBigAD();
     PlatformServices::displaySelfBigAD();
-    ASSERT_EQ(sdk->requests().size(), before + 2);
-    EXPECT_EQ(sdk->requests()[before], "show full-screen ad " + ads->bigADId() + " (animated)");
-    EXPECT_EQ(sdk->requests()[before + 1], "show full-screen ad " + ads->selfBigADId() + " (animated)");
+    ASSERT_EQ(sdk->requestCount(), before + 2);
+    const std::size_t kept = sdk->requests().size();
+    ASSERT_GE(kept, 2u);
+    EXPECT_EQ(sdk->requests()[kept - 2], "show full-screen ad " + ads->bigADId() + " (animated)");
+    EXPECT_EQ(sdk->requests()[kept - 1], "show full-screen ad " + ads->selfBigADId() + " (animated)");
     EXPECT_EQ(PlatformServices::onlineParameter("rate2"), "1");
     EXPECT_EQ(PlatformServices::onlineParameter("rate3"), "");
 

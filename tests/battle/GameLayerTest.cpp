@@ -870,7 +870,7 @@ TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
 
     for (int revival = 0; revival < 3; ++revival) {
         const int price = (1 << revival) * 3;
-        const std::size_t adsBefore = sdk->requests().size();
+        const std::size_t adsBefore = sdk->requestCount();
         killHero();
         stepFrames(1);
         EXPECT_TRUE(game->hero->dead);
@@ -881,7 +881,7 @@ TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
         ASSERT_NE(game->getChildByTag(GameLayer::kTagDeadBg), nullptr);
         EXPECT_EQ(info->playerDead[0], revival + 1);
         EXPECT_EQ(SimpleAudioEngine::sharedEngine()->currentMusic(), "wait.mp3");
-        EXPECT_GT(sdk->requests().size(), adsBefore);
+        EXPECT_GT(sdk->requestCount(), adsBefore);
         auto* label = static_cast<CCLabelTTF*>(game->getChildByTag(GameLayer::kTagRevivePrice));
         ASSERT_NE(label, nullptr);
         EXPECT_STREQ(label->getString(), std::to_string(price).c_str());

@@ -1,5 +1,6 @@
 #include "BattleDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -366,6 +367,10 @@ public:
         bool allWon = true;
         bool allWaves = true;
         std::vector<std::string> goldenMoves;
+        // The driver's own record of the battles is made room for up front (for any run that could
+        // end within a day), so that its growth does not show in the heap figure of the battles.
+        const std::size_t planned = m_options.battles.size() * static_cast<std::size_t>(m_options.repeat);
+        outcomes.reserve(outcomes.size() + std::min<std::size_t>(planned, 1 << 16));
         for (const auto& [level, subLevel] : m_options.battles) {
             for (int r = 0; r < m_options.repeat && !m_closed; ++r) {
                 BattleOutcome outcome = playBattle(level, subLevel, r);
