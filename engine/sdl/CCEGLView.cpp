@@ -594,7 +594,22 @@ bool CCEGLView::renderCapturedFrame()
     return renderFrame();
 }
 
-bool CCEGLView::saveFrameToPNG(const char* path) { return renderCapturedFrame() && m_backend->saveFrameToPNG(path); }
+bool CCEGLView::saveFrameToPNG(const char* path, std::string* error)
+{
+    std::string reason;
+    if (!renderCapturedFrame())
+        reason = "nothing draws the frame";
+    else if (!m_backend->saveFrameToPNG(path)) {
+        SdlRenderBackend* sdl = sdlBackend(m_backend.get());
+        reason = sdl && !sdl->saveError().empty() ? sdl->saveError() : "the renderer cannot save frames";
+    } else
+        return true;
+    if (error)
+        *error = reason;
+    else
+        CCLog("CCEGLView: cannot write %s: %s", path ? path : "(null)", reason.c_str());
+    return false;
+}
 
 bool CCEGLView::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 {
