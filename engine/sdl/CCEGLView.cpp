@@ -14,6 +14,7 @@
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "SdlRenderBackend.h"
+#include "UrlOpener.h"
 
 namespace cocos2d {
 
@@ -433,6 +434,8 @@ bool CCEGLView::pollEvents()
         return false;
     if (!m_window)
         return true; // headless: nothing arrives from outside
+    // An opener that failed is told about once it has finished.
+    collectUrlOpeners(false);
     ViewInput& input = viewInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -623,8 +626,10 @@ bool CCEGLView::openURL(const char* url)
         CCLog("CCEGLView: would open %s", m_lastOpenedURL.c_str());
         return true;
     }
-    if (SDL_OpenURL(m_lastOpenedURL.c_str()) != 0) {
-        CCLog("CCEGLView: cannot open %s: %s", m_lastOpenedURL.c_str(), SDL_GetError());
+    // Not SDL_OpenURL: it reports success even when no opener could be started.
+    std::string error;
+    if (!startUrlOpener(m_lastOpenedURL, error)) {
+        CCLog("CCEGLView: cannot open %s: %s", m_lastOpenedURL.c_str(), error.c_str());
         return false;
     }
     return true;
