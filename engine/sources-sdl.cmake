@@ -5,5 +5,6 @@ set(ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlRenderBackend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/CCEGLView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/UrlOpener.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sdl/X11Window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/MixerAudio.cpp
 )

@@ -153,7 +153,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
     // No GPU device, no GPU driver: opening an accelerated renderer would load a CPU driver (and
     // make the window anew for it) only to refuse it below.
     if (choice == Choice::Automatic && !hasGpuDevice()) {
-        CCLog("SdlRenderBackend: no GPU device; drawing in software");
+        CCLog(kCCLogDebug, "SdlRenderBackend: no GPU device; drawing in software");
         choice = Choice::Software;
     }
     if (choice != Choice::Software) {
@@ -162,7 +162,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         keepGlDriverLoaded();
         if (renderer && choice == Choice::Automatic && isSoftwareOpenGL(renderer)) {
-            CCLog("SdlRenderBackend: the GPU driver draws on the CPU; drawing in software instead");
+            CCLog(kCCLogDebug, "SdlRenderBackend: the GPU driver draws on the CPU; drawing in software instead");
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
         } else if (!renderer) {
