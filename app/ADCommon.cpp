@@ -64,7 +64,7 @@ void ADCommon::resetForTests()
     s_machineNameOverride.clear();
 }
 
-void ADCommon::setMachineNameForTests(const std::string& name)
+void ADCommon::setMachineName(const std::string& name)
 {
     s_machineNameOverridden = true;
     s_machineNameOverride = name;
@@ -219,11 +219,11 @@ void ADCommon::removeAD()
     m_bannerView->setFrame(collapsed);
 }
 
-void ADCommon::bannerRequestStarted(AdBannerView*) { CCLog("广告开始请求回调"); }
+void ADCommon::bannerRequestStarted(AdBannerView*) { CCLog(kCCLogDebug, "广告开始请求回调"); }
 
 void ADCommon::bannerReceived(AdBannerView* banner)
 {
-    CCLog("广告接收成功回调");
+    CCLog(kCCLogDebug, "广告接收成功回调");
     if (!banner)
         return;
     m_orginW = static_cast<int>(banner->frame().width);
@@ -231,13 +231,13 @@ void ADCommon::bannerReceived(AdBannerView* banner)
     banner->setFrame(centredBannerFrame());
 }
 
-void ADCommon::bannerFailed(AdBannerView*, const std::string&) { CCLog("广告接收失败回调"); }
-void ADCommon::bannerClicked(AdBannerView*) { CCLog("点击广告回调"); }
-void ADCommon::bannerClosed(AdBannerView*) { CCLog("广告关闭回调"); }
-void ADCommon::browserWillAppear() { CCLog("浏览器将要展示"); }
-void ADCommon::browserDidAppear() { CCLog("浏览器已经展示"); }
-void ADCommon::browserWillClose() { CCLog("浏览器将要关闭"); }
-void ADCommon::browserDidClose() { CCLog("浏览器已经关闭"); }
+void ADCommon::bannerFailed(AdBannerView*, const std::string&) { CCLog(kCCLogDebug, "广告接收失败回调"); }
+void ADCommon::bannerClicked(AdBannerView*) { CCLog(kCCLogDebug, "点击广告回调"); }
+void ADCommon::bannerClosed(AdBannerView*) { CCLog(kCCLogDebug, "广告关闭回调"); }
+void ADCommon::browserWillAppear() { CCLog(kCCLogDebug, "浏览器将要展示"); }
+void ADCommon::browserDidAppear() { CCLog(kCCLogDebug, "浏览器已经展示"); }
+void ADCommon::browserWillClose() { CCLog(kCCLogDebug, "浏览器将要关闭"); }
+void ADCommon::browserDidClose() { CCLog(kCCLogDebug, "浏览器已经关闭"); }
 void ADCommon::browserShare(const std::string&) {}
 void ADCommon::fullScreenAdDismissed(AdFullScreenAd*) {}
 bool ADCommon::fullScreenAdExpired(AdFullScreenAd*) { return false; }

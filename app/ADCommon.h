@@ -28,8 +28,11 @@ public:
     // Tears the wrapper down (the banner's delegate cleared, the banner dropped) and forgets the
     // device type and any machine name set for tests, so the next getInstance starts afresh.
     static void resetForTests();
-    // The machine name getDeviceType reads instead of uname's, until resetForTests.
-    static void setMachineNameForTests(const std::string& name);
+    // The machine name getDeviceType reads instead of uname's, until resetForTests: on the desktop,
+    // the device the window stands for (an iPad preset is a tablet, with the tablet's ad keys).
+    // Before getDeviceType first decides.
+    static void setMachineName(const std::string& name);
+    static void setMachineNameForTests(const std::string& name) { setMachineName(name); }
 
     // 2 on a tablet, 1 on anything else, decided from the machine name once per process.
     static int getDeviceType();

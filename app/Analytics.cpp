@@ -33,7 +33,8 @@ void Analytics::startWithAppKey(const std::string& appKey)
         return;
     }
     s_started = true;
-    CCLog("Analytics started with app key %s (no analytics service on this platform)", maskAppKeys(appKey).c_str());
+    CCLog(kCCLogDebug, "Analytics started with app key %s (no analytics service on this platform)",
+          maskAppKeys(appKey).c_str());
 }
 
 bool Analytics::isStarted() { return s_started; }

@@ -50,8 +50,10 @@ bool parseDimensions(const std::string& text, int& width, int& height)
 const std::vector<DeviceFrame>& knownDevices()
 {
     static const std::vector<DeviceFrame> devices = {
-        {"iphone4", 960, 640},   {"iphone5", 1136, 640}, {"iphone6", 1334, 750},     {"iphone6plus", 1920, 1080},
-        {"iphonex", 2436, 1125}, {"ipad", 1024, 768},    {"ipadretina", 2048, 1536},
+        {"iphone4", 960, 640, "iPhone3,1"},    {"iphone5", 1136, 640, "iPhone5,1"},
+        {"iphone6", 1334, 750, "iPhone7,2"},   {"iphone6plus", 1920, 1080, "iPhone7,1"},
+        {"iphonex", 2436, 1125, "iPhone10,3"}, {"ipad", 1024, 768, "iPad2,1"},
+        {"ipadretina", 2048, 1536, "iPad3,4"},
     };
     return devices;
 }
@@ -87,6 +89,8 @@ bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, st
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--debug-log") {
+            options.debugLog = true;
         } else if (arg == "--device" || arg == "--size") {
             if (!value(text)) {
                 return false;
@@ -98,6 +102,10 @@ bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, st
                 error = (named ? "unknown device: " : "bad size (want WxH): ") + text;
                 return false;
             }
+            options.machineName.clear();
+            for (const DeviceFrame& device : knownDevices())
+                if (named && text == device.name)
+                    options.machineName = device.machine;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) {
                 return false;
@@ -163,19 +171,23 @@ std::string appUsage(const char* program)
              "  --headless         run without a window\n"
              "  --frames N         headless: frames to run (default 60)\n"
              "  --screenshot FILE  headless: save the last frame as a PNG\n"
+             "  --debug-log        print the game's debug lines too (or set FIVETIGERS_DEBUG_LOG=1)\n"
              "  --help             this text\n";
     return usage;
 }
 
 std::string resolveResourcesDir(const AppOptions& options, const char* envValue, const std::string& executableDir)
 {
+    std::filesystem::path dir = std::filesystem::path(executableDir) / "Resources";
     if (!options.resourcesDir.empty()) {
-        return options.resourcesDir;
+        dir = options.resourcesDir;
+    } else if (envValue != nullptr && envValue[0] != '\0') {
+        dir = envValue;
     }
-    if (envValue != nullptr && envValue[0] != '\0') {
-        return envValue;
-    }
-    return (std::filesystem::path(executableDir) / "Resources").string();
+    // A working directory that is gone leaves the path as given: the resource check then names it.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    return (ec ? dir : absolute.lexically_normal()).string();
 }
 
 std::string resolveDataDir(const AppOptions& options, const char* envValue, const char* xdgDataHome, const char* home)

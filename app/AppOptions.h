@@ -13,13 +13,17 @@ struct AppOptions {
     int frames = 60;        // frames a headless run steps before it ends
     std::string screenshot; // headless only: PNG of the last frame
     bool help = false;
+    bool debugLog = false;   // the engine's debug lines on stderr too
+    std::string machineName; // the --device preset's machine name; empty for a size (the host's)
 };
 
-// One named device and the frame size (pixels, landscape) it stands for.
+// One named device, the frame size (pixels, landscape) it stands for and its machine name (what
+// the device itself reports, which decides the ad keys of a tablet).
 struct DeviceFrame {
     const char* name;
     int width;
     int height;
+    const char* machine;
 };
 
 // The devices --device knows by name.
@@ -34,7 +38,8 @@ bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, st
 std::string appUsage(const char* program);
 
 // Resource directory: the option, then FIVETIGERS_RESOURCES (envValue), then "Resources" in the
-// executable's directory.
+// executable's directory; always absolute (a relative one is taken from the working directory now),
+// so that nothing that later looks a file up depends on where it is asked from.
 std::string resolveResourcesDir(const AppOptions& options, const char* envValue, const std::string& executableDir);
 // Data directory: the option, then FIVETIGERS_DATA_DIR (envValue), then "fivetigers" in
 // XDG_DATA_HOME when that is absolute, then ~/.local/share/fivetigers under home. Empty only when

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ADCommon.h"
 #include "AppDelegate.h"
+#include "CCCommon.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "KeyboardControls.h"
@@ -16,6 +18,10 @@ using namespace cocos2d;
 
 std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir)
 {
+    if (options.debugLog)
+        CCLogSetDebugToTerminal(true);
+    if (!options.machineName.empty())
+        ADCommon::setMachineName(options.machineName);
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     const std::string resourcesDir = resolveResourcesDir(options, std::getenv("FIVETIGERS_RESOURCES"), executableDir);
     files->setResourceDirectory(resourcesDir);
@@ -81,8 +87,10 @@ int runGame(const AppOptions& options, const std::string& executableDir)
     int rc = app->runMainLoop(options.headless ? options.frames : -1);
     keys->detach();
     keys->release();
-    if (options.headless && !options.screenshot.empty() && !view->saveFrameToPNG(options.screenshot.c_str())) {
-        std::fprintf(stderr, "fivetigers: cannot write the screenshot %s\n", options.screenshot.c_str());
+    std::string why;
+    if (options.headless && !options.screenshot.empty() && !view->saveFrameToPNG(options.screenshot.c_str(), &why)) {
+        std::fprintf(stderr, "fivetigers: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                     why.c_str());
         rc = 1;
     }
     return rc;

@@ -28,10 +28,13 @@ bool makeDirectories(const std::string& dir, std::string& failedPath, int& faile
         const std::string partial = dir.substr(0, pos);
         if (::mkdir(partial.c_str(), 0755) == 0 || errno == EEXIST) {
             struct stat info {};
-            if (::stat(partial.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            const bool found = ::stat(partial.c_str(), &info) == 0;
+            if (found && S_ISDIR(info.st_mode))
                 continue;
+            // Something is there but leads nowhere: a link to a missing place (ENOENT) or a loop
+            // of links (ELOOP), which is no plain "not a directory".
             failedPath = partial;
-            failedErrno = ENOTDIR;
+            failedErrno = found ? ENOTDIR : errno;
             return false;
         }
         failedPath = partial;
@@ -39,6 +42,19 @@ bool makeDirectories(const std::string& dir, std::string& failedPath, int& faile
         return false;
     }
     return true;
+}
+
+bool isLink(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+std::string linkTarget(const std::string& path)
+{
+    char target[4096];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+    return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string("?");
 }
 
 constexpr const char* kProbePrefix = ".write-test-";
@@ -98,7 +114,10 @@ bool prepareDataDirectory(const std::string& dir, std::string& error)
     std::string failedPath;
     int failedErrno = 0;
     if (!makeDirectories(dir, failedPath, failedErrno)) {
-        error = "cannot use the data directory " + dir + ": " + std::strerror(failedErrno);
+        const std::string reason = failedErrno == ENOENT && isLink(failedPath)
+                                       ? "a link to " + linkTarget(failedPath) + ", which does not exist"
+                                       : std::strerror(failedErrno);
+        error = "cannot use the data directory " + dir + ": " + reason;
         if (failedPath != dir && failedPath + "/" != dir)
             error += " (" + failedPath + ")";
         return false;

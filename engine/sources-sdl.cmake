@@ -4,5 +4,7 @@ set(ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sdl/TextRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlRenderBackend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/CCEGLView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sdl/UrlOpener.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sdl/X11Window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/MixerAudio.cpp
 )

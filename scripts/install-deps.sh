@@ -8,6 +8,7 @@ packages=(
     libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    xdg-utils # the store page opens in the browser through xdg-open
     clang lld libclang-rt-14-dev
 )
 missing=()

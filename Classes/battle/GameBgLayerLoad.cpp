@@ -119,7 +119,7 @@ void GameBgLayer::loadLevelData(int level, int subLevel, CCNode* actorLayer)
         const float x = tileX(j);
         tiles[j]->setPosition(x, static_cast<float>(getWinHeight() / 2));
         addChild(tiles[j], 0);
-        CCLog("x%d=   %f", j + 1, x);
+        CCLog(kCCLogDebug, "x%d=   %f", j + 1, x);
     }
     prepareArt();
 }

@@ -42,7 +42,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     const CCSize frame = view->getFrameSize();
     const float aspect = frame.width / frame.height;
     const int best = nearestAspectRatioIndex(aspect);
-    CCLog("cocos2d width:%f height:%f Resolution:%d", frame.width, frame.height, best);
+    CCLog(kCCLogDebug, "cocos2d width:%f height:%f Resolution:%d", frame.width, frame.height, best);
 
     // Exact fit: no borders, every frame shape stretched onto one of three layouts, and the
     // director's window size becomes the design size the screens lay out against.

@@ -16,4 +16,9 @@ void setStorePageAddress(const std::string& value) { address() = value.empty() ?
 
 const std::string& storePageAddress() { return address(); }
 
-void openStorePage() { cocos2d::CCEGLView::sharedOpenGLView()->openURL(storePageAddress().c_str()); }
+void openStorePage()
+{
+    // The view has said why; this says what the player was after and where to find it.
+    if (!cocos2d::CCEGLView::sharedOpenGLView()->openURL(storePageAddress().c_str()))
+        cocos2d::CCLog("The store page could not be opened; it is at %s", storePageAddress().c_str());
+}

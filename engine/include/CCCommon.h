@@ -4,14 +4,35 @@
 
 namespace cocos2d {
 
-// printf-style engine log; one line per call, to stderr and to the optional sink.
+// How much a log line matters. Debug lines trace what the game does (a flying arrow every tick,
+// the scenery's tiles); everything else is a warning or an error someone should see.
+enum CCLogLevel {
+    kCCLogDebug,
+    kCCLogWarning,
+};
+
+// printf-style engine log; one line per call, to the optional sink and to stderr. A line without a
+// level is a warning.
 void CCLog(const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+// The same with a level: a debug line reaches the sink always, stderr only when debug lines were
+// asked for (CCLogSetDebugToTerminal, or FIVETIGERS_DEBUG_LOG set to anything but "" or "0").
+void CCLog(CCLogLevel level, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
 
-// Tests install a sink to read what the engine and the game logged; pass nullptr to remove it.
+// Whether debug lines are printed on stderr; the first call to CCLog reads FIVETIGERS_DEBUG_LOG
+// unless this was called before.
+void CCLogSetDebugToTerminal(bool shown);
+bool CCLogDebugToTerminal();
+
+// Tests install a sink to read what the engine and the game logged (every line, debug lines
+// included); pass nullptr to remove it.
 void CCLogSetSink(std::function<void(const std::string&)> sink);
 
 } // namespace cocos2d

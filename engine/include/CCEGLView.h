@@ -121,7 +121,8 @@ public:
     // Draws the running scene now (headless: into the software surface). False without a renderer.
     bool renderFrame();
     // Renders the running scene with the software renderer at the frame size and writes a PNG.
-    bool saveFrameToPNG(const char* path);
+    // On failure the reason goes to error when given, else to the log.
+    bool saveFrameToPNG(const char* path, std::string* error = nullptr);
     // Renders the running scene the same way and hands the frame over as straight RGBA rows from
     // the top, without a file.
     bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height);

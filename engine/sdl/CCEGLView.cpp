@@ -14,6 +14,8 @@
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "SdlRenderBackend.h"
+#include "UrlOpener.h"
+#include "X11Window.h"
 
 namespace cocos2d {
 
@@ -31,6 +33,11 @@ struct ViewInput {
     bool videoStarted = false;
     int windowedWidth = 0; // the window's size before it went fullscreen
     int windowedHeight = 0;
+    // Without a window manager nobody acts on SDL's request for fullscreen: the view then covers
+    // the screen itself, and puts the window back where it was on the way out.
+    bool coveringScreen = false;
+    int windowedX = 0;
+    int windowedY = 0;
 
     void releaseTouches()
     {
@@ -68,6 +75,27 @@ void clampToPicture(const CCRect& viewport, float& x, float& y)
 {
     x = std::clamp(x, viewport.getMinX(), viewport.getMaxX());
     y = std::clamp(y, viewport.getMinY(), viewport.getMaxY());
+}
+
+// A window of the asked size, or, when that would not fit on the first display's usable area (a
+// tablet's 2048 x 1536 on a laptop), the largest of the same shape that fits, with room left for
+// the window's title bar.
+void fitToDisplay(int& width, int& height)
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return;
+    constexpr int kTitleBar = 32; // what a window manager's title bar commonly takes
+    const double roomW = usable.w, roomH = std::max(1, usable.h - kTitleBar);
+    if (width <= roomW && height <= roomH)
+        return;
+    const double zoom = std::min(roomW / width, roomH / height);
+    const int fittedW = std::max(1, static_cast<int>(width * zoom));
+    const int fittedH = std::max(1, static_cast<int>(height * zoom));
+    CCLog(kCCLogDebug, "CCEGLView: a %dx%d window does not fit the %dx%d screen; opening it at %dx%d", width, height,
+          usable.w, usable.h, fittedW, fittedH);
+    width = fittedW;
+    height = fittedH;
 }
 
 // Null when the view draws through a backend of its caller's (useRenderBackend).
@@ -113,6 +141,7 @@ CCEGLView::~CCEGLView()
     viewInput().releaseTouches();
     viewInput().mouseDown = false;
     viewInput().minimised = false;
+    viewInput().coveringScreen = false;
     m_backend.reset(); // the renderer goes before its window
     if (m_window)
         SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
@@ -152,8 +181,10 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
     m_backend.reset();
     if (m_window)
         SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
-    SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          frameWidth, frameHeight, SDL_WINDOW_RESIZABLE);
+    int openWidth = frameWidth, openHeight = frameHeight;
+    fitToDisplay(openWidth, openHeight);
+    SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openWidth,
+                                          openHeight, SDL_WINDOW_RESIZABLE);
     m_window = window;
     if (!window) {
         CCLog("CCEGLView: cannot open a %dx%d window: %s", frameWidth, frameHeight, SDL_GetError());
@@ -179,7 +210,8 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
     m_closed = false;
     m_ready = true;
     setViewName(title);
-    int w = frameWidth, h = frameHeight;
+    viewInput().coveringScreen = false;
+    int w = openWidth, h = openHeight;
     SDL_GetWindowSize(window, &w, &h);
     m_frameSize = CCSize(static_cast<float>(w), static_cast<float>(h));
     m_startFrame = m_frameSize;
@@ -433,6 +465,8 @@ bool CCEGLView::pollEvents()
         return false;
     if (!m_window)
         return true; // headless: nothing arrives from outside
+    // An opener that failed is told about once it has finished.
+    collectUrlOpeners(false);
     ViewInput& input = viewInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -479,6 +513,12 @@ bool CCEGLView::pollEvents()
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
+            // A click makes the window the active one, as a window manager does. Without one the
+            // window never got the focus, and the game stayed paused behind the click.
+            if (SDL_GetKeyboardFocus() != m_window) {
+                SDL_RaiseWindow(static_cast<SDL_Window*>(m_window));
+                SDL_SetWindowInputFocus(static_cast<SDL_Window*>(m_window));
+            }
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && !input.mouseDown) {
                 int id = 0;
                 float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
@@ -539,7 +579,8 @@ bool CCEGLView::pollEvents()
 
 bool CCEGLView::isFullscreen() const
 {
-    return m_window && (SDL_GetWindowFlags(static_cast<SDL_Window*>(m_window)) & SDL_WINDOW_FULLSCREEN) != 0;
+    return m_window && (viewInput().coveringScreen ||
+                        (SDL_GetWindowFlags(static_cast<SDL_Window*>(m_window)) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 bool CCEGLView::toggleFullscreen()
@@ -549,16 +590,41 @@ bool CCEGLView::toggleFullscreen()
     // Desktop fullscreen keeps the screen's mode; the new size arrives as a size event and the
     // picture keeps its shape in it like in any window size.
     SDL_Window* window = static_cast<SDL_Window*>(m_window);
+    ViewInput& input = viewInput();
     const bool leaving = isFullscreen();
     if (!leaving)
-        SDL_GetWindowSize(window, &viewInput().windowedWidth, &viewInput().windowedHeight);
+        SDL_GetWindowSize(window, &input.windowedWidth, &input.windowedHeight);
+    // Without a window manager SDL reports the screen's size for a window that kept its own, and
+    // the frame drawn for the screen showed zoomed and cropped: the view covers the screen itself.
+    bool managed = true;
+    if (input.coveringScreen || (!leaving && x11WindowManagerRuns(window, managed) && !managed)) {
+        SDL_Rect screen{};
+        if (!leaving) {
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0) {
+                CCLog("CCEGLView: cannot switch fullscreen: %s", SDL_GetError());
+                return false;
+            }
+            SDL_GetWindowPosition(window, &input.windowedX, &input.windowedY);
+            SDL_SetWindowPosition(window, screen.x, screen.y);
+            SDL_SetWindowSize(window, screen.w, screen.h);
+        } else {
+            SDL_SetWindowSize(window, input.windowedWidth, input.windowedHeight);
+            SDL_SetWindowPosition(window, input.windowedX, input.windowedY);
+        }
+        input.coveringScreen = !leaving;
+        int w = 0, h = 0;
+        if (!x11WindowSize(window, w, h))
+            SDL_GetWindowSize(window, &w, &h);
+        setFrameSize(static_cast<float>(w), static_cast<float>(h));
+        return true;
+    }
     if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         CCLog("CCEGLView: cannot switch fullscreen: %s", SDL_GetError());
         return false;
     }
-    // Not every window manager (or none at all) gives the old size back by itself.
-    if (leaving && viewInput().windowedWidth > 0 && viewInput().windowedHeight > 0)
-        SDL_SetWindowSize(window, viewInput().windowedWidth, viewInput().windowedHeight);
+    // Not every window manager gives the old size back by itself.
+    if (leaving && input.windowedWidth > 0 && input.windowedHeight > 0)
+        SDL_SetWindowSize(window, input.windowedWidth, input.windowedHeight);
     // SDL already knows the new size; without a window manager no size event may follow.
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -594,7 +660,22 @@ bool CCEGLView::renderCapturedFrame()
     return renderFrame();
 }
 
-bool CCEGLView::saveFrameToPNG(const char* path) { return renderCapturedFrame() && m_backend->saveFrameToPNG(path); }
+bool CCEGLView::saveFrameToPNG(const char* path, std::string* error)
+{
+    std::string reason;
+    if (!renderCapturedFrame())
+        reason = "nothing draws the frame";
+    else if (!m_backend->saveFrameToPNG(path)) {
+        SdlRenderBackend* sdl = sdlBackend(m_backend.get());
+        reason = sdl && !sdl->saveError().empty() ? sdl->saveError() : "the renderer cannot save frames";
+    } else
+        return true;
+    if (error)
+        *error = reason;
+    else
+        CCLog("CCEGLView: cannot write %s: %s", path ? path : "(null)", reason.c_str());
+    return false;
+}
 
 bool CCEGLView::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)
 {
@@ -608,8 +689,10 @@ bool CCEGLView::openURL(const char* url)
         CCLog("CCEGLView: would open %s", m_lastOpenedURL.c_str());
         return true;
     }
-    if (SDL_OpenURL(m_lastOpenedURL.c_str()) != 0) {
-        CCLog("CCEGLView: cannot open %s: %s", m_lastOpenedURL.c_str(), SDL_GetError());
+    // Not SDL_OpenURL: it reports success even when no opener could be started.
+    std::string error;
+    if (!startUrlOpener(m_lastOpenedURL, error)) {
+        CCLog("CCEGLView: cannot open %s: %s", m_lastOpenedURL.c_str(), error.c_str());
         return false;
     }
     return true;

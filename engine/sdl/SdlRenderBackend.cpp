@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 #if defined(__linux__)
 #include <dirent.h>
@@ -150,7 +153,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
     // No GPU device, no GPU driver: opening an accelerated renderer would load a CPU driver (and
     // make the window anew for it) only to refuse it below.
     if (choice == Choice::Automatic && !hasGpuDevice()) {
-        CCLog("SdlRenderBackend: no GPU device; drawing in software");
+        CCLog(kCCLogDebug, "SdlRenderBackend: no GPU device; drawing in software");
         choice = Choice::Software;
     }
     if (choice != Choice::Software) {
@@ -159,7 +162,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         keepGlDriverLoaded();
         if (renderer && choice == Choice::Automatic && isSoftwareOpenGL(renderer)) {
-            CCLog("SdlRenderBackend: the GPU driver draws on the CPU; drawing in software instead");
+            CCLog(kCCLogDebug, "SdlRenderBackend: the GPU driver draws on the CPU; drawing in software instead");
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
         } else if (!renderer) {
@@ -510,18 +513,117 @@ void SdlRenderBackend::endFrame()
     SDL_RenderPresent(m_renderer);
 }
 
+namespace {
+
+// A stream SDL_image writes the PNG into, kept in memory: writing the file then stays in our
+// hands, with every error of it, including the one that only the close reports (a full disk).
+struct PngBytes {
+    std::vector<unsigned char> bytes;
+    size_t position = 0;
+};
+
+Sint64 SDLCALL pngBytesSize(SDL_RWops* rw)
+{
+    return static_cast<Sint64>(static_cast<PngBytes*>(rw->hidden.unknown.data1)->bytes.size());
+}
+
+Sint64 SDLCALL pngBytesSeek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    auto* png = static_cast<PngBytes*>(rw->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(png->position)
+                                                : static_cast<Sint64>(png->bytes.size());
+    if (base + offset < 0)
+        return SDL_SetError("seek before the start");
+    png->position = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(png->position);
+}
+
+size_t SDLCALL pngBytesRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+size_t SDLCALL pngBytesWrite(SDL_RWops* rw, const void* data, size_t size, size_t count)
+{
+    auto* png = static_cast<PngBytes*>(rw->hidden.unknown.data1);
+    const size_t length = size * count;
+    if (png->bytes.size() < png->position + length)
+        png->bytes.resize(png->position + length);
+    std::memcpy(png->bytes.data() + png->position, data, length);
+    png->position += length;
+    return count;
+}
+
+int SDLCALL pngBytesClose(SDL_RWops* rw)
+{
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// The PNG of a surface in memory; false with SDL_image's reason.
+bool encodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error)
+{
+    PngBytes png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = pngBytesSize;
+    rw->seek = pngBytesSeek;
+    rw->read = pngBytesRead;
+    rw->write = pngBytesWrite;
+    rw->close = pngBytesClose;
+    const bool encoded = IMG_SavePNG_RW(surface, rw, 1) == 0;
+    if (!encoded) {
+        error = IMG_GetError();
+        return false;
+    }
+    out = std::move(png.bytes);
+    return true;
+}
+
+// Writes the bytes to path; false with the system's reason when the open, a write or the close
+// fails. A regular file left half written is removed: half a picture is no picture.
+bool writeWholeFile(const char* path, const std::vector<unsigned char>& bytes, std::string& error)
+{
+    FILE* file = std::fopen(path, "wb");
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    int failure = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0)
+        failure = errno != 0 ? errno : EIO;
+    struct stat info {};
+    const bool regular = ::fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    if (std::fclose(file) != 0 && failure == 0)
+        failure = errno != 0 ? errno : EIO;
+    if (failure == 0)
+        return true;
+    error = std::strerror(failure);
+    if (regular)
+        std::remove(path);
+    return false;
+}
+
+} // namespace
+
 bool SdlRenderBackend::saveFrameToPNG(const char* path)
 {
+    m_saveError.clear();
     SDL_Surface* source = m_window ? m_captured : m_surface;
-    if (!source || !path) {
-        CCLog("SdlRenderBackend: no frame to save to %s", path ? path : "(null)");
+    if (!path) {
+        m_saveError = "no file name";
         return false;
     }
-    if (IMG_SavePNG(source, path) != 0) {
-        CCLog("SdlRenderBackend: cannot write %s: %s", path, IMG_GetError());
+    if (!source) {
+        m_saveError = "no frame to save";
         return false;
     }
-    return true;
+    std::vector<unsigned char> png;
+    errno = 0;
+    return encodePng(source, png, m_saveError) && writeWholeFile(path, png, m_saveError);
 }
 
 bool SdlRenderBackend::readFrame(std::vector<uint8_t>& rgba, int& width, int& height)

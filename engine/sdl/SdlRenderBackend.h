@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 #include "CCRenderBackend.h"
@@ -37,7 +38,9 @@ public:
     // (a headless run that never draws does not pay for drawing).
     void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count) override;
     // Headless: the surface as it stands. Windowed: the frame captured by the last captureNextFrame.
+    // On failure, saveError says why (nothing is logged).
     bool saveFrameToPNG(const char* path) override;
+    const std::string& saveError() const { return m_saveError; }
     bool readFrame(std::vector<uint8_t>& rgba, int& width, int& height) override;
     int frameWidth() const override;
     int frameHeight() const override;
@@ -84,6 +87,7 @@ private:
     uint64_t m_framesBegun = 0;
     std::unordered_set<Upload*> m_uploads;
     std::vector<SDL_Vertex> m_scratch;
+    std::string m_saveError;
 };
 
 } // namespace cocos2d

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,14 @@ TEST(AppOptionsTest, DirectoriesComeFromOptionThenEnvironmentThenDefault)
     EXPECT_EQ(resolveResourcesDir(none, "/env/res", "/usr/games"), "/env/res");
     EXPECT_EQ(resolveResourcesDir(none, "", "/usr/games"), "/usr/games/Resources");
     EXPECT_EQ(resolveResourcesDir(none, nullptr, "/usr/games"), "/usr/games/Resources");
+    // A relative directory is taken from where the program was started, once: the sounds are
+    // looked up by a full path later, from wherever the audio asks.
+    AppOptions relative;
+    relative.resourcesDir = "build/./Resources";
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(resolveResourcesDir(relative, nullptr, "/usr/games"), here + "/build/Resources");
+    EXPECT_EQ(resolveResourcesDir(none, "../res", "/usr/games"),
+              std::filesystem::path(here).parent_path().string() + "/res");
 
     struct Case {
         const char* what;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "GameStartFixture.h"
+#include "ADCommon.h"
+#include "ScopedEnv.h"
 #include "AppOptions.h"
 #include "GameSave.h"
 #include "GameRunner.h"
@@ -101,6 +103,42 @@ TEST_F(GameStartTest, UnwritableScreenshotFailsTheRun)
     EXPECT_EQ(runGame(options, "/nonexistent"), 1);
 }
 
+// The tablet's three ad keys are settings like the phone's; on the desktop an iPad preset is the
+// tablet that uses them.
+TEST_F(GameStartTest, IpadPresetsUseTheTabletAdKeys)
+{
+    const std::string tablet(32, 'a'), phone(32, 'b'), secondTablet(32, 'c'), secondPhone(32, 'd');
+    ScopedEnv keys[] = {
+        {"FIVETIGERS_AD_KEY_TABLET", tablet},
+        {"FIVETIGERS_AD_KEY_PHONE", phone},
+        {"FIVETIGERS_AD_KEY_SECOND_ZH_TABLET", secondTablet},
+        {"FIVETIGERS_AD_KEY_SECOND_OTHER_TABLET", secondTablet},
+        {"FIVETIGERS_AD_KEY_SECOND_ZH_PHONE", secondPhone},
+        {"FIVETIGERS_AD_KEY_SECOND_OTHER_PHONE", secondPhone},
+    };
+    const struct {
+        const char* device;
+        const std::string& first;
+        const std::string& second;
+    } cases[] = {
+        {"ipad", tablet, secondTablet},
+        {"ipadretina", tablet, secondTablet},
+        {"iphone5", phone, secondPhone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        SceneManager::resetForTests();
+        resetScreenMetricsForTests();
+        ADCommon::resetForTests();
+        AppOptions options = headlessOptions(c.device);
+        ASSERT_EQ(runGame(options, "/nonexistent"), 0);
+        EXPECT_EQ(ADCommon::getDeviceType(), c.first == tablet ? 2 : 1);
+        EXPECT_EQ(ADCommon::getInstance()->bigADId(), c.first);
+        EXPECT_EQ(ADCommon::getInstance()->selfBigADId(), c.second);
+    }
+    ADCommon::resetForTests();
+}
+
 // The shipped executable: exit codes and what a user sees on the terminal.
 TEST(GameExecutableTest, ExitCodesAndMessages)
 {
@@ -109,9 +147,9 @@ TEST(GameExecutableTest, ExitCodesAndMessages)
     ASSERT_FALSE(dir.empty());
     const std::string out = dir + "/out.txt";
     const std::string err = dir + "/err.txt";
-    auto run = [&](const std::string& args) {
+    auto run = [&](const std::string& args, const std::string& env = "FIVETIGERS_DEBUG_LOG=") {
         const std::string cmd =
-            "FIVETIGERS_DATA_DIR='" + dir + "/data' '" + exe + "' " + args + " >'" + out + "' 2>'" + err + "'";
+            env + " FIVETIGERS_DATA_DIR='" + dir + "/data' '" + exe + "' " + args + " >'" + out + "' 2>'" + err + "'";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
@@ -128,6 +166,14 @@ TEST(GameExecutableTest, ExitCodesAndMessages)
                   "' --screenshot '" + shot + "'"),
               0);
     EXPECT_TRUE(isPngFile(shot));
-    EXPECT_NE(readFile(err).find("cocos2d width:1024.000000 height:768.000000 Resolution:2"), std::string::npos);
+    // The start's debug line stays off the terminal unless asked for, by option or variable.
+    const std::string startLine = "cocos2d width:1024.000000 height:768.000000 Resolution:2";
+    EXPECT_EQ(readFile(err).find(startLine), std::string::npos) << readFile(err);
+    const std::string quickRun =
+        "--headless --frames 2 --device ipad --resources '" + std::string(FT_TEST_RESOURCES_DIR) + "'";
+    EXPECT_EQ(run("--debug-log " + quickRun), 0);
+    EXPECT_NE(readFile(err).find(startLine), std::string::npos) << readFile(err);
+    EXPECT_EQ(run(quickRun, "FIVETIGERS_DEBUG_LOG=1"), 0);
+    EXPECT_NE(readFile(err).find(startLine), std::string::npos) << readFile(err);
     removeTree(dir);
 }

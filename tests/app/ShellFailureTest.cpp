@@ -64,6 +64,8 @@ protected:
         const std::string outPath = scratch + "/out.txt", errPath = scratch + "/err.txt";
         const pid_t child = fork();
         if (child == 0) {
+            if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
+                _exit(126);
             const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, 1);
@@ -90,6 +92,7 @@ protected:
     std::string dataArg() const { return scratch + "/data"; }
 
     std::string scratch;
+    std::string workingDir; // the child's, when set
 };
 
 } // namespace
@@ -197,7 +200,21 @@ TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemRea
         {"/sys", "cannot write in the data directory /sys: Permission denied"},
         {"/sys/fivetigers-test", "cannot use the data directory /sys/fivetigers-test: Operation not permitted"},
     };
-    for (const Case& c : cases) {
+    // A link that leads nowhere is no "not a directory": the message says where it leads.
+    std::filesystem::create_symlink(scratch + "/gone", scratch + "/dangling");
+    std::filesystem::create_symlink(scratch + "/loop-b", scratch + "/loop-a");
+    std::filesystem::create_symlink(scratch + "/loop-a", scratch + "/loop-b");
+    const Case links[] = {
+        {scratch + "/dangling", "cannot use the data directory " + scratch + "/dangling: a link to " + scratch +
+                                    "/gone, which does not exist"},
+        {scratch + "/dangling/saves", "cannot use the data directory " + scratch + "/dangling/saves: a link to " +
+                                          scratch + "/gone, which does not exist (" + scratch + "/dangling)"},
+        {scratch + "/loop-a",
+         "cannot use the data directory " + scratch + "/loop-a: Too many levels of symbolic links"},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(links), std::end(links));
+    for (const Case& c : all) {
         SCOPED_TRACE(c.dir);
         const ChildRun r =
             run({"--headless", "--frames", "1", "--data-dir", c.dir, "--resources", std::string(FT_TEST_RESOURCES_DIR)},
@@ -313,5 +330,56 @@ TEST_F(ShellFailureTest, WriteProbeLeftByACrashAtStartIsRemovedAtTheNextStart)
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name.find(".write-test-") == std::string::npos || entry.path() == live || entry.path() == other)
             << name;
+    }
+}
+
+// A screenshot that cannot be written is a failed run: one line with the system's reason, exit 1,
+// and no half-written picture left behind.
+TEST_F(ShellFailureTest, ScreenshotThatCannotBeWrittenExitsOneWithTheReason)
+{
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"/dev/full", "No space left on device"},
+        {scratch + "/nodir/x.png", "No such file or directory"},
+        {scratch, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ChildRun r = run({"--headless", "--frames", "1", "--data-dir", dataArg(), "--resources",
+                                std::string(FT_TEST_RESOURCES_DIR), "--screenshot", c.path},
+                               {});
+        EXPECT_EQ(r.exitCode, 1);
+        // The last line, and the only one about the screenshot.
+        const std::string line = "fivetigers: cannot write the screenshot " + c.path + ": " + c.reason + "\n";
+        ASSERT_GE(r.err.size(), line.size()) << r.err;
+        EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line) << r.err;
+        EXPECT_EQ(r.err.find(c.path), r.err.size() - line.size() + line.find(c.path)) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch + "/nodir"));
+}
+
+// A relative resource directory, by option or variable, is the one under the directory the game
+// was started in, for the pictures and for every sound played later.
+TEST_F(ShellFailureTest, RelativeResourceDirectoryFindsTheSounds)
+{
+    namespace fs = std::filesystem;
+    const fs::path resources = fs::path(FT_TEST_RESOURCES_DIR).lexically_normal();
+    workingDir = resources.parent_path().string();
+    const std::string relative = resources.filename().string();
+    ASSERT_TRUE(fs::exists(fs::path(workingDir) / relative / "top.mp3"));
+    const std::vector<std::vector<std::string>> ways[] = {
+        {{"--resources", relative}, {}},
+        {{}, {"FIVETIGERS_RESOURCES=" + relative}},
+    };
+    for (const auto& way : ways) {
+        std::vector<std::string> args = {"--headless", "--frames", "30", "--data-dir", dataArg()};
+        args.insert(args.end(), way[0].begin(), way[0].end());
+        const ChildRun r = run(args, way[1]);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err.find("not found"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("cannot"), std::string::npos) << r.err;
     }
 }

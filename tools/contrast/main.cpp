@@ -33,11 +33,11 @@ struct Row {
     contrast::Reading reading;
 };
 
-void usage()
+void usage(FILE* to = stderr)
 {
-    std::fprintf(stderr, "usage: contrast --resources DIR [--before DIR [--before-resources DIR]] [--out FILE] DIR\n"
-                         "  DIR holds NAME.png, NAME.backdrop.png and NAME.text.tsv for each picture;\n"
-                         "  the resources hold the digit strips (the earlier set's own, if given)\n");
+    std::fprintf(to, "usage: contrast --resources DIR [--before DIR [--before-resources DIR]] [--out FILE] DIR\n"
+                     "  DIR holds NAME.png, NAME.backdrop.png and NAME.text.tsv for each picture;\n"
+                     "  the resources hold the digit strips (the earlier set's own, if given)\n");
 }
 
 // The boxes of a picture and its frame pixels per design point (from its "# design W H" line);
@@ -124,6 +124,11 @@ public:
             std::fprintf(stderr, "contrast: cannot list %s: %s\n", dir.c_str(), ec.message().c_str());
             return false;
         }
+        // A report of nothing would read as "every text passes": a wrong folder is an error.
+        if (names.empty()) {
+            std::fprintf(stderr, "contrast: no pictures in %s (no NAME.text.tsv files)\n", dir.c_str());
+            return false;
+        }
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
             contrast::Image shot, backdrop;
@@ -198,6 +203,10 @@ int main(int argc, char** argv)
 {
     std::string resources, beforeResources, before, after, outPath;
     for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            usage(stdout);
+            return 0;
+        }
         if (!std::strcmp(argv[i], "--resources") && i + 1 < argc)
             resources = argv[++i];
         else if (!std::strcmp(argv[i], "--before") && i + 1 < argc)

@@ -57,7 +57,7 @@ void GWeapon::fly()
     const double d = distance * ::getScaleY();
     x = static_cast<float>(flipX ? x - d : x + d);
     if (type == kActorArrow)
-        CCLog("jian x=%f y=%f", x, y);
+        CCLog(kCCLogDebug, "jian x=%f y=%f", x, y);
 }
 
 bool GWeapon::inLane(float otherY) const

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "CCFormat.h"
@@ -15,9 +17,16 @@ std::function<void(const std::string&)>& logSink()
     static std::function<void(const std::string&)> sink;
     return sink;
 }
-} // namespace
 
-void CCLog(const char* format, ...)
+// Unset: FIVETIGERS_DEBUG_LOG decides at the first line logged.
+enum class DebugShown { Unset, Hidden, Shown };
+DebugShown& debugShown()
+{
+    static DebugShown shown = DebugShown::Unset;
+    return shown;
+}
+
+void logLine(CCLogLevel level, const char* format, va_list args)
 {
     if (!format)
         return;
@@ -27,8 +36,6 @@ void CCLog(const char* format, ...)
     std::string longLine;
     const char* text = shortLine;
     std::size_t length = 0;
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
     const int needed = std::vsnprintf(shortLine, sizeof shortLine, format, copy);
@@ -42,14 +49,43 @@ void CCLog(const char* format, ...)
         text = longLine.c_str();
         length = longLine.size();
     }
-    va_end(args);
 
-    std::fprintf(stderr, "%s\n", text);
+    if (level != kCCLogDebug || CCLogDebugToTerminal())
+        std::fprintf(stderr, "%s\n", text);
     if (!logSink())
         return;
     // Copy first: a sink may replace itself while it runs.
     auto sink = logSink();
     sink(std::string(text, length));
+}
+} // namespace
+
+void CCLog(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logLine(kCCLogWarning, format, args);
+    va_end(args);
+}
+
+void CCLog(CCLogLevel level, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logLine(level, format, args);
+    va_end(args);
+}
+
+void CCLogSetDebugToTerminal(bool shown) { debugShown() = shown ? DebugShown::Shown : DebugShown::Hidden; }
+
+bool CCLogDebugToTerminal()
+{
+    if (debugShown() == DebugShown::Unset) {
+        const char* asked = std::getenv("FIVETIGERS_DEBUG_LOG");
+        const bool shown = asked != nullptr && asked[0] != '\0' && std::strcmp(asked, "0") != 0;
+        debugShown() = shown ? DebugShown::Shown : DebugShown::Hidden;
+    }
+    return debugShown() == DebugShown::Shown;
 }
 
 std::string ccFormatV(const char* format, va_list args)

@@ -40,3 +40,34 @@ TEST(CCCommonTest, LogLinesAroundTheShortLineBufferArriveWhole)
         EXPECT_EQ(std::string(sizes[i], 'y'), lines[i]) << sizes[i] << " characters";
     EXPECT_EQ("jian x=157.595093 y=100.800087", lines[6]);
 }
+
+// A battle logs an arrow's place every tick and every scenery tile: thousands of lines a session.
+// They stay in the log; the terminal gets them only when asked, while warnings always reach it.
+TEST(CCCommonTest, DebugLinesReachTheTerminalOnlyWhenAsked)
+{
+    const bool before = CCLogDebugToTerminal();
+    std::vector<std::string> lines;
+    CCLogSetSink([&](const std::string& line) { lines.push_back(line); });
+
+    CCLogSetDebugToTerminal(false);
+    testing::internal::CaptureStderr();
+    CCLog(kCCLogDebug, "jian x=%f y=%f", 1.5, 2.5);
+    CCLog("CCFileUtils: cannot open \"%s\": %s", "a.png", "No such file or directory");
+    CCLog(kCCLogWarning, "warned %d", 3);
+    const std::string quiet = testing::internal::GetCapturedStderr();
+
+    CCLogSetDebugToTerminal(true);
+    testing::internal::CaptureStderr();
+    CCLog(kCCLogDebug, "x%d=   %f", 1, 300.0);
+    const std::string asked = testing::internal::GetCapturedStderr();
+
+    CCLogSetSink(nullptr);
+    CCLogSetDebugToTerminal(before);
+
+    EXPECT_EQ("CCFileUtils: cannot open \"a.png\": No such file or directory\nwarned 3\n", quiet);
+    EXPECT_EQ("x1=   300.000000\n", asked);
+    const std::vector<std::string> expected = {"jian x=1.500000 y=2.500000",
+                                               "CCFileUtils: cannot open \"a.png\": No such file or directory",
+                                               "warned 3", "x1=   300.000000"};
+    EXPECT_EQ(expected, lines);
+}

@@ -826,3 +826,113 @@ TEST_P(CCEGLViewX11RendererTest, ResizedWindowShowsTheWholePictureBetweenBlackBa
 
 INSTANTIATE_TEST_SUITE_P(Renderers, CCEGLViewX11RendererTest, ::testing::Values("software", "accelerated"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+namespace {
+
+// The window as the X server has it, which is what the player sees.
+CCSize realWindowSize(SDL_Window* window)
+{
+    int w = 0, h = 0;
+#ifdef FT_TEST_X11
+    EXPECT_TRUE(x11input::realSize(window, w, h));
+#else
+    (void)window;
+#endif
+    return CCSize(static_cast<float>(w), static_cast<float>(h));
+}
+
+} // namespace
+
+// Without a window manager nobody acted on SDL's fullscreen request: the window kept its size
+// while SDL reported the screen's, and the frame drawn for the screen showed zoomed and cropped.
+TEST_F(CCEGLViewX11Test, F11WithoutAWindowManagerShowsTheWholePictureInTheWindowsRealSize)
+{
+#ifndef FT_TEST_X11
+    GTEST_FAIL() << "built without the X11 headers";
+#else
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(0, SDL_GetDesktopDisplayMode(0, &desktop));
+    const CCSize screen(static_cast<float>(desktop.w), static_cast<float>(desktop.h));
+    addBlueGroundWithRedSquare(480, 320);
+
+    pressKey(SDLK_F11, KMOD_NONE);
+    for (int i = 0; i < 10; ++i)
+        view->pollEvents();
+    EXPECT_TRUE(view->isFullscreen());
+    EXPECT_TRUE(realWindowSize(window()).equals(screen));
+    EXPECT_TRUE(view->getFrameSize().equals(realWindowSize(window())));
+    EXPECT_TRUE(view->getViewportRect().equals(CCEGLView::letterbox(screen, CCSize(960, 640))));
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(view->readFrame(rgba, w, h));
+    EXPECT_EQ(desktop.w, w);
+    EXPECT_EQ(desktop.h, h);
+
+    pressKey(SDLK_F11, KMOD_NONE);
+    for (int i = 0; i < 10; ++i)
+        view->pollEvents();
+    EXPECT_FALSE(view->isFullscreen());
+    EXPECT_TRUE(realWindowSize(window()).equals(CCSize(960, 640)));
+    EXPECT_TRUE(view->getFrameSize().equals(CCSize(960, 640)));
+    EXPECT_TRUE(view->getViewportRect().equals(CCRect(0, 0, 960, 640)));
+#endif
+}
+
+// Without a window manager a click reached the game, but the window never got the focus back and
+// the game stayed paused behind it: the next screen stood still.
+TEST_F(CCEGLViewX11Test, ClickWithoutAWindowManagerMakesTheWindowActive)
+{
+#ifndef FT_TEST_X11
+    GTEST_FAIL() << "built without the X11 headers";
+#else
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCDirector* director = CCDirector::sharedDirector();
+    ASSERT_TRUE(x11input::focusElsewhere(window()));
+    for (int i = 0; i < 10; ++i)
+        view->pollEvents();
+    ASSERT_TRUE(director->isPaused());
+    delegate.clear();
+
+    ASSERT_TRUE(x11input::click(window(), 480, 320));
+    for (int i = 0; i < 50 && director->isPaused(); ++i) {
+        view->pollEvents();
+        CCTime::sleepMicros(2000);
+    }
+    EXPECT_EQ("be", phases());
+    EXPECT_TRUE(x11input::hasFocus(window()));
+    EXPECT_FALSE(director->isPaused());
+#endif
+}
+
+// A tablet preset on a laptop screen opened a window larger than the screen, its title bar out of
+// reach. It opens at the largest size of the same shape that fits, and the picture fills it.
+TEST_F(CCEGLViewX11Test, LargeDevicePresetOpensAWindowThatFitsTheScreen)
+{
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    SDL_Rect usable{};
+    ASSERT_EQ(0, SDL_GetDisplayUsableBounds(0, &usable));
+    const struct {
+        int w, h;
+        float designW, designH;
+    } cases[] = {{2048, 1536, 1024, 768}, {2436, 1125, 568, 320}, {1920, 1080, 568, 320}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        ASSERT_TRUE(view->initWindowed("Five Tigers test", c.w, c.h));
+        const CCSize real = realWindowSize(window());
+        EXPECT_LE(real.width, usable.w);
+        EXPECT_LE(real.height, usable.h);
+        EXPECT_LT(real.width, c.w);
+        EXPECT_NEAR(real.width / real.height, static_cast<float>(c.w) / c.h, 0.01f) << "the device's shape";
+        EXPECT_TRUE(view->getFrameSize().equals(real));
+        view->setDesignResolutionSize(c.designW, c.designH, kResolutionExactFit);
+        const CCRect viewport = view->getViewportRect();
+        EXPECT_TRUE(viewport.equals(CCRect(0, 0, real.width, real.height)));
+        // The middle of the window is the middle of the picture.
+        EXPECT_TRUE(view->viewToDesign(real.width / 2, real.height / 2)
+                        .fuzzyEquals(CCPoint(c.designW / 2, c.designH / 2), 1.0f));
+    }
+    // A preset that fits keeps its size.
+    ASSERT_TRUE(view->initWindowed("Five Tigers test", 1136, 640));
+    EXPECT_TRUE(realWindowSize(window()).equals(CCSize(1136, 640)));
+}

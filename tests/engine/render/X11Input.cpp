@@ -67,4 +67,45 @@ bool focusAndClick(SDL_Window* window, int x, int y)
     return true;
 }
 
+bool click(SDL_Window* window, int x, int y)
+{
+    Display* display = nullptr;
+    Window xwindow = None;
+    if (!x11Window(window, display, xwindow))
+        return false;
+    XEvent press = buttonEvent(display, xwindow, ButtonPress, x, y);
+    XEvent release = buttonEvent(display, xwindow, ButtonRelease, x, y);
+    XSendEvent(display, xwindow, False, ButtonPressMask, &press);
+    XSendEvent(display, xwindow, False, ButtonReleaseMask, &release);
+    XSync(display, False);
+    return true;
+}
+
+bool realSize(SDL_Window* window, int& width, int& height)
+{
+    Display* display = nullptr;
+    Window xwindow = None;
+    if (!x11Window(window, display, xwindow))
+        return false;
+    XSync(display, False);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, xwindow, &attributes))
+        return false;
+    width = attributes.width;
+    height = attributes.height;
+    return true;
+}
+
+bool hasFocus(SDL_Window* window)
+{
+    Display* display = nullptr;
+    Window xwindow = None;
+    if (!x11Window(window, display, xwindow))
+        return false;
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(display, &focused, &revert);
+    return focused == xwindow;
+}
+
 } // namespace x11input

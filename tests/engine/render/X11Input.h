@@ -13,4 +13,12 @@ bool focusElsewhere(SDL_Window* window);
 // a click-to-focus window manager does with the click on a window in the background.
 bool focusAndClick(SDL_Window* window, int x, int y);
 
+// A left click at (x, y) in window pixels and nothing else: what the X server delivers when no
+// window manager runs, which gives no window the focus.
+bool click(SDL_Window* window, int x, int y);
+// The size the X server gives the window (what is on screen), whatever SDL believes.
+bool realSize(SDL_Window* window, int& width, int& height);
+// Whether the window has the keyboard focus, by the X server's account.
+bool hasFocus(SDL_Window* window);
+
 } // namespace x11input

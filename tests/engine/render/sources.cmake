@@ -10,6 +10,7 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/CCEGLViewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RendererChoiceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UrlOpenerTest.cpp
 )
 # The software-rendering test reads the backend's cache figures; the codec test reads its fuzz seed.
 target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl ${CMAKE_SOURCE_DIR}/engine/src/render)
