@@ -37,7 +37,7 @@ private:
 
 void DesktopAdSdk::record(const std::string& request)
 {
-    CCLog("Ads (none on this platform): %s", maskAppKeys(request).c_str());
+    CCLog(kCCLogDebug, "Ads (none on this platform): %s", maskAppKeys(request).c_str());
     ++m_requestCount;
     if (m_requests.size() >= kKeptRequests)
         m_requests.pop_front();

@@ -32,7 +32,9 @@ std::string existingSound(const char* path)
         return std::string();
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     std::string full = files->fullPathForFilename(path);
-    if (files->isFileExist(full))
+    // Asked by the name, not the full path: a relative resource folder would otherwise be put in
+    // front of the path twice and every sound counted missing.
+    if (files->isFileExist(path))
         return full;
     if (s_reportedMissing.insert(path).second)
         cocos2d::CCLog("SimpleAudioEngine: sound file \"%s\" not found (looked for \"%s\")", path, full.c_str());

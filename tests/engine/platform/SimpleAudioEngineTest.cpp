@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,20 @@ TEST_F(SimpleAudioEngineTest, MissingSoundIsLoggedOncePerNameAndPlaysNothing)
     EXPECT_EQ("", audio()->currentMusic());
     // The calls still reach the backend, so the tests that read them back see them.
     EXPECT_EQ(5u, recordedAudio().calls().size());
+}
+
+// A resource folder given relative to the working directory finds its sounds like an absolute one.
+TEST_F(SimpleAudioEngineTest, SoundsAreFoundInAResourceFolderGivenRelatively)
+{
+    const std::string relative = std::filesystem::relative(m_sounds, std::filesystem::current_path()).string();
+    ASSERT_FALSE(relative.empty());
+    ASSERT_NE(relative[0], '/');
+    CCFileUtils::sharedFileUtils()->setResourceDirectory(relative);
+    LogCapture log;
+    EXPECT_NE(0u, audio()->playEffect("hit.mp3"));
+    audio()->playBackgroundMusic("bgm.mp3", true);
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    EXPECT_EQ(0, log.countContaining("not found"));
 }
 
 TEST_F(SimpleAudioEngineTest, MissingTuneStopsTheOneBefore)
