@@ -1146,6 +1146,10 @@ TEST_P(GameLayerRateTest, RateButtonFollowsTheOnlineParameterAndPaysOnce)
     EXPECT_TRUE(GameSave::isRated());
     EXPECT_EQ(PlayerInfo::getInstance()->diamond, diamonds + 10);
     EXPECT_EQ(CCEGLView::sharedOpenGLView()->getLastOpenedURL(), storePageAddress());
+    // On disk together, as a restart reads them.
+    CCUserDefault::purgeSharedUserDefault();
+    EXPECT_TRUE(GameSave::isRated());
+    EXPECT_EQ(CCUserDefault::sharedUserDefault()->getIntegerForKey("diamond", 0), diamonds + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parameters, GameLayerRateTest,
