@@ -28,6 +28,7 @@ void resetEngineSingletons()
     CCSpriteFrameCache::purgeSharedSpriteFrameCache();
     CCTextureCache::purgeSharedTextureCache();
     CCUserDefault::purgeSharedUserDefault();
+    CCUserDefault::setSaveFailureHandler(nullptr);
     CCEGLView::purgeSharedOpenGLView();
     CocosDenshion::SimpleAudioEngine::end();
     CCFileUtils::purgeFileUtils();
