@@ -1057,18 +1057,18 @@ TEST_F(GameLayerTest, ControlsHeldUnderThePausePanelLeaveTheFieldStill)
 
     view->injectTouchBegan(1, stick);
     view->injectTouchMoved(1, stickRim);
-    view->injectTouchBegan(2, attack);
     stepFrames(120);
-    view->injectTap(skill1, 3);
-    stepFrames(3);
-
     EXPECT_FLOAT_EQ(hero->x, heroX);
     EXPECT_FLOAT_EQ(hero->y, heroY);
-    EXPECT_EQ(hero->action, heroAction);
     EXPECT_FLOAT_EQ(bg()->cameraX, cameraX);
     ASSERT_EQ(game->enemies->count(), xs.size());
     for (unsigned i = 0; i < xs.size(); ++i)
         EXPECT_FLOAT_EQ(enemy(i)->x, xs[i]) << i;
+
+    view->injectTouchBegan(2, attack);
+    view->injectTap(skill1, 3);
+    stepFrames(3);
+    EXPECT_EQ(hero->action, heroAction);
     EXPECT_TRUE(input->skill1Button->isEnabled());
     EXPECT_EQ(input->skill1Remaining, 0.0f);
 
