@@ -8,6 +8,7 @@
 #include "CCCommon.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
+#include "CCUserDefault.h"
 #include "KeyboardControls.h"
 #include "LaunchServices.h"
 #include "SimpleAudioEngine.h"
@@ -87,6 +88,14 @@ int runGame(const AppOptions& options, const std::string& executableDir)
     int rc = app->runMainLoop(options.headless ? options.frames : -1);
     keys->detach();
     keys->release();
+    // Progress that never reached the disk fails the run, after one last try.
+    CCUserDefault* saves = CCUserDefault::sharedUserDefault();
+    saves->flush();
+    if (saves->hasUnsavedValues()) {
+        std::fprintf(stderr, "fivetigers: cannot save %s: %s\n", CCUserDefault::getXMLFilePath().c_str(),
+                     saves->lastSaveError().c_str());
+        rc = 1;
+    }
     std::string why;
     if (options.headless && !options.screenshot.empty() && !view->saveFrameToPNG(options.screenshot.c_str(), &why)) {
         std::fprintf(stderr, "fivetigers: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),

@@ -7,7 +7,7 @@
 #include "AppOptions.h"
 
 // Returns the process exit code: 0 after a normal run, 1 when the window or the screenshot
-// cannot be made.
+// cannot be made or the player's progress could not be saved.
 int runGame(const AppOptions& options, const std::string& executableDir);
 
 // The start-up of runGame without its frame loop: paths, view, application and launch services,

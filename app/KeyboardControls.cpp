@@ -170,6 +170,10 @@ void KeyboardControls::sync()
         CC_SAFE_RETAIN(m_controls);
     }
 
+    // Under the pause panel the keys press nothing: the stick springs back and the buttons are let
+    // go, and whatever is still held presses again once the battle resumes.
+    const bool pressable = m_controls && !m_controls->battlePaused();
+
     // The stick: pushed onto its rim in the direction the held keys make, diagonals included.
     const int dx = (m_held[kMoveRight] > 0) - (m_held[kMoveLeft] > 0);
     const int dy = (m_held[kMoveUp] > 0) - (m_held[kMoveDown] > 0);
@@ -177,7 +181,7 @@ void KeyboardControls::sync()
     const int stickId = touchIdOf(InputLayer::kControlJoystick);
     CCPoint centre;
     float radius = 0;
-    if (m_controls && (dx != 0 || dy != 0) && m_controls->controlArea(InputLayer::kControlJoystick, centre, radius)) {
+    if (pressable && (dx != 0 || dy != 0) && m_controls->controlArea(InputLayer::kControlJoystick, centre, radius)) {
         const float length = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
         const CCPoint target(centre.x + dx * radius / length, centre.y + dy * radius / length);
         if (!stick.live) {
@@ -206,7 +210,7 @@ void KeyboardControls::sync()
                                       {InputLayer::kControlSkill3, kSkill3}};
     for (const Binding& b : buttons) {
         KeyTouch& touch = m_touches[b.control];
-        const bool wanted = m_controls && m_held[b.action] > 0;
+        const bool wanted = pressable && m_held[b.action] > 0;
         if (wanted && !touch.live) {
             if (m_controls->controlArea(b.control, centre, radius)) {
                 m_view->injectTouchBegan(touchIdOf(b.control), centre);

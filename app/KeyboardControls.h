@@ -8,7 +8,7 @@ class InputLayer;
 // Presses the battle's stick and buttons for the keyboard, so the game sees only touches and the
 // controls show their pressed state and cool-downs as they do under fingers. Arrows and WASD push
 // the stick toward its rim, J attacks, K or Space jumps, U, I and O use the skills, and Escape taps
-// the pause or resume button. Outside a battle the keys press nothing.
+// the pause or resume button. Outside a battle, and while it is paused, the keys press nothing.
 class KeyboardControls final : public cocos2d::CCObject, public cocos2d::CCKeyboardDelegate {
 public:
     static KeyboardControls* create();

@@ -6,6 +6,7 @@
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "GameHelpers.h"
+#include "GameSave.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 
@@ -51,6 +52,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     s_wideScreen = row.wideScreen;
     s_screenType = row.screenType;
 
+    GameSave::reportFailedSaves();
     SceneManager* scenes = SceneManager::getInstance();
     director->runWithScene(scenes->getTopScene());
     return true;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "CCDirector.h"
 #include "CCUserDefault.h"
+#include "ScreenKit.h"
 
 using namespace cocos2d;
 
@@ -63,5 +65,20 @@ void toggleMusic() { store()->setBoolForKey("music", !isMusicMuted()); }
 bool isRated() { return store()->getBoolForKey("rate", false); }
 
 void setRated() { store()->setBoolForKey("rate", true); }
+
+const char* const kSaveFailedText = "存档失败，进度尚未保存";
+
+void reportFailedSaves()
+{
+    CCUserDefault::setSaveFailureHandler([](const std::string&, const std::string&) {
+        // A save made just before a change of screen belongs on the screen coming in: the one
+        // going out disappears with the message.
+        CCDirector* director = CCDirector::sharedDirector();
+        CCScene* scene = director->getNextScene() ? director->getNextScene() : director->getRunningScene();
+        if (!scene || scene->getChildByTag(kTagSaveFailed))
+            return;
+        floatMessage(scene, kSaveFailedText, kZSaveFailed, 3.0f)->setTag(kTagSaveFailed);
+    });
+}
 
 } // namespace GameSave

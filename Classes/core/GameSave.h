@@ -30,4 +30,12 @@ void toggleMusic();
 bool isRated();
 void setRated();
 
+// From now on a save that cannot reach the disk floats kSaveFailedText over the screen the player
+// is on (the one being changed to, during a change), one at a time.
+void reportFailedSaves();
+extern const char* const kSaveFailedText;
+// The notice's tag and z-order on the scene: above every layer of every screen.
+constexpr int kTagSaveFailed = 0x5AFE;
+constexpr int kZSaveFailed = 100000;
+
 } // namespace GameSave

@@ -140,63 +140,45 @@ void PlayerInfo::load()
     CCUserDefault* store = CCUserDefault::sharedUserDefault();
     // An edited or damaged file may hold anything; each value is brought into the range the game
     // itself can reach (a present value is kept, only moved to the nearest end of that range), so
-    // no price, table index or damage sum ever sees a value that play cannot produce.
+    // no price, table index or damage sum ever sees a value that play cannot produce. The mirror
+    // keeps what the file holds, so a value moved here is written by the next save: left in the
+    // file, a stat beyond the hero level would come back higher with every level-up, unpaid.
     constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
-    auto read = [store](const char* key, int32_t defaultValue, int32_t low, int32_t high) {
-        return std::clamp<int32_t>(store->getIntegerForKey(key, defaultValue), low, high);
+    auto read = [store](const char* key, int32_t defaultValue, int32_t low, int32_t high, int32_t& saved) {
+        saved = store->getIntegerForKey(key, defaultValue);
+        return std::clamp<int32_t>(saved, low, high);
     };
-    money = read("money", 2000, 0, kMost);
-    diamond = read("diamond", 20, 0, kMost);
-    level = read("level", 1, 1, kMaxPlayerLevel);
-    exp = read("exp", 0, 0, kMost);
-    actionValue = read("actionvalue", 200, 0, kMost);
-    vip = read("vip", 0, 0, kMaxVip);
-    buyActionTime = read("buyactiontime", 0, 0, kMost);
-    exchangeTime = read("exchangetime", 0, 0, kMost);
+    money = read("money", 2000, 0, kMost, m_savedMoney);
+    diamond = read("diamond", 20, 0, kMost, m_savedDiamond);
+    level = read("level", 1, 1, kMaxPlayerLevel, m_savedLevel);
+    exp = read("exp", 0, 0, kMost, m_savedExp);
+    actionValue = read("actionvalue", 200, 0, kMost, m_savedActionValue);
+    vip = read("vip", 0, 0, kMaxVip, m_savedVip);
+    buyActionTime = read("buyactiontime", 0, 0, kMost, m_savedBuyActionTime);
+    exchangeTime = read("exchangetime", 0, 0, kMost, m_savedExchangeTime);
     lastTime = store->getStringForKey("lasttime", currentTimeString());
+    m_savedLastTime = lastTime;
 
     for (int i = 0; i < kPlayerCount; ++i) {
         // Stat defaults follow the hero's starting level, never a stored one.
         const int defaultLevel = defaultHeroLevel(i);
         const int defaultStat = defaultLevel / 2 + 1;
-        playerLevel[i] = read(heroKey("playerlevel%d", i).c_str(), defaultLevel, 1, kMaxPlayerLevel);
-        playerExp[i] = read(heroKey("playerexp%d", i).c_str(), 0, 0, kMost);
+        playerLevel[i] =
+            read(heroKey("playerlevel%d", i).c_str(), defaultLevel, 1, kMaxPlayerLevel, m_savedPlayerLevel[i]);
+        playerExp[i] = read(heroKey("playerexp%d", i).c_str(), 0, 0, kMost, m_savedPlayerExp[i]);
         // An upgrade stops at the hero level, and the hero level only ever rises.
         const int32_t topStat = playerLevel[i];
-        playerAttack[i] = read(heroKey("playerattack%d", i).c_str(), defaultStat, 1, topStat);
-        playerDouble[i] = read(heroKey("playerdouble%d", i).c_str(), defaultStat, 1, topStat);
-        playerDefence[i] = read(heroKey("playerdefence%d", i).c_str(), defaultStat, 1, topStat);
-        playerHp[i] = read(heroKey("playerhp%d", i).c_str(), defaultStat, 1, topStat);
-        playerSkill1[i] = read(heroKey("playerskill1%d", i).c_str(), defaultStat, 1, topStat);
-        playerSkill2[i] = read(heroKey("playerskill2%d", i).c_str(), defaultStat, 1, topStat);
-        playerSkill3[i] = read(heroKey("playerskill3%d", i).c_str(), defaultStat, 1, topStat);
-        playerUsed[i] = read(heroKey("playerused%d", i).c_str(), 0, 0, kMost);
-        playerDead[i] = read(heroKey("playerdead%d", i).c_str(), 0, 0, kMost);
-        playerKill[i] = read(heroKey("playerkill%d", i).c_str(), 0, 0, kMost);
-    }
-
-    m_savedMoney = money;
-    m_savedDiamond = diamond;
-    m_savedLevel = level;
-    m_savedExp = exp;
-    m_savedActionValue = actionValue;
-    m_savedVip = vip;
-    m_savedBuyActionTime = buyActionTime;
-    m_savedExchangeTime = exchangeTime;
-    m_savedLastTime = lastTime;
-    for (int i = 0; i < kPlayerCount; ++i) {
-        m_savedPlayerLevel[i] = playerLevel[i];
-        m_savedPlayerExp[i] = playerExp[i];
-        m_savedPlayerAttack[i] = playerAttack[i];
-        m_savedPlayerDouble[i] = playerDouble[i];
-        m_savedPlayerDefence[i] = playerDefence[i];
-        m_savedPlayerHp[i] = playerHp[i];
-        m_savedPlayerSkill1[i] = playerSkill1[i];
-        m_savedPlayerSkill2[i] = playerSkill2[i];
-        m_savedPlayerSkill3[i] = playerSkill3[i];
-        m_savedPlayerUsed[i] = playerUsed[i];
-        m_savedPlayerDead[i] = playerDead[i];
-        m_savedPlayerKill[i] = playerKill[i];
+        playerAttack[i] = read(heroKey("playerattack%d", i).c_str(), defaultStat, 1, topStat, m_savedPlayerAttack[i]);
+        playerDouble[i] = read(heroKey("playerdouble%d", i).c_str(), defaultStat, 1, topStat, m_savedPlayerDouble[i]);
+        playerDefence[i] =
+            read(heroKey("playerdefence%d", i).c_str(), defaultStat, 1, topStat, m_savedPlayerDefence[i]);
+        playerHp[i] = read(heroKey("playerhp%d", i).c_str(), defaultStat, 1, topStat, m_savedPlayerHp[i]);
+        playerSkill1[i] = read(heroKey("playerskill1%d", i).c_str(), defaultStat, 1, topStat, m_savedPlayerSkill1[i]);
+        playerSkill2[i] = read(heroKey("playerskill2%d", i).c_str(), defaultStat, 1, topStat, m_savedPlayerSkill2[i]);
+        playerSkill3[i] = read(heroKey("playerskill3%d", i).c_str(), defaultStat, 1, topStat, m_savedPlayerSkill3[i]);
+        playerUsed[i] = read(heroKey("playerused%d", i).c_str(), 0, 0, kMost, m_savedPlayerUsed[i]);
+        playerDead[i] = read(heroKey("playerdead%d", i).c_str(), 0, 0, kMost, m_savedPlayerDead[i]);
+        playerKill[i] = read(heroKey("playerkill%d", i).c_str(), 0, 0, kMost, m_savedPlayerKill[i]);
     }
 }
 

@@ -6,7 +6,14 @@
 
 void RateReward::give()
 {
-    GameSave::setRated();
-    PlayerInfo::getInstance()->addDiamond(kIngots);
+    {
+        // The flag alone on disk would hide the button for good while the ingots it paid were
+        // still only in memory: both go in one write.
+        GameSave::Batch batch;
+        GameSave::setRated();
+        PlayerInfo* player = PlayerInfo::getInstance();
+        player->addDiamond(kIngots);
+        player->save();
+    }
     openStorePage();
 }

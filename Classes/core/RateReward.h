@@ -6,9 +6,9 @@ namespace RateReward {
 // Ingots a rating gives.
 constexpr int kIngots = 10;
 
-// Marks the game rated, gives the ingots, then opens the store page. The reward and the flag come
-// first: a page that fails to open still leaves them given. Nothing is saved here; the ingots reach
-// the store with the next save.
+// Marks the game rated, gives the ingots and saves them with the flag in one write, then opens the
+// store page. The reward and the flag come first: a page that fails to open still leaves them
+// given.
 void give();
 
 } // namespace RateReward

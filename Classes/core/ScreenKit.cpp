@@ -57,12 +57,13 @@ CCMenuItemSprite* addBackButton(CCNode* layer, SEL_MenuHandler handler)
     return back;
 }
 
-void floatMessage(CCNode* layer, const std::string& text, int zOrder, float seconds)
+CCLabelTTF* floatMessage(CCNode* layer, const std::string& text, int zOrder, float seconds)
 {
     CCLabelTTF* label = CCLabelTTF::create(text.c_str(), "Verdana-Bold", 14 * getPadFactor());
     label->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
     label->runAction(CCSequence::create(CCMoveBy::create(seconds, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
     layer->addChild(label, zOrder);
+    return label;
 }
 
 ScreenExit& ScreenExit::click()

@@ -27,7 +27,8 @@ cocos2d::CCMenuItemSprite* makeLockableButton(const char* normal, const char* se
 cocos2d::CCMenuItemSprite* addBackButton(cocos2d::CCNode* layer, cocos2d::SEL_MenuHandler handler);
 
 // A message that drifts up from the middle of the screen and goes; several may be up at once.
-void floatMessage(cocos2d::CCNode* layer, const std::string& text, int zOrder, float seconds = 2.0f);
+// Returns its label, already added to the layer.
+cocos2d::CCLabelTTF* floatMessage(cocos2d::CCNode* layer, const std::string& text, int zOrder, float seconds = 2.0f);
 
 // Leaving a screen: each call takes its step at once, so a chain reads in the screen's own order
 // and a screen puts its own work between the links.

@@ -371,3 +371,38 @@ TEST_F(KeyboardBattleTest, KeysMoveAttackJumpUseASkillAndPauseTheBattle)
     EXPECT_FALSE(game->paused);
     EXPECT_TRUE(game->getChildByTag(GameLayer::kTagPauseButton)->isVisible());
 }
+
+// Keys held while the pause panel is up: the stick stays centred and the hero where it stood; the
+// battle resumed, the still-held key walks on.
+TEST_F(KeyboardBattleTest, HeldKeysPressNothingWhileTheBattleIsPaused)
+{
+    GPlayer* hero = game->hero;
+    ASSERT_NE(nullptr, hero);
+    auto* input = dynamic_cast<InputLayer*>(game->getChildByTag(GameLayer::kTagInput));
+    ASSERT_NE(nullptr, input);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+
+    // Held before the pause, and after it.
+    view->handleKeyDown(ccKeyForLetter('d'));
+    stepFrames(2);
+    tapKey(kCCKeyEscape);
+    ASSERT_TRUE(game->paused);
+    view->handleKeyDown(ccKeyForLetter('j'));
+    stepFrames(1);
+    const float x = hero->x;
+    const auto action = hero->action;
+    stepFrames(120);
+    EXPECT_FLOAT_EQ(hero->x, x);
+    EXPECT_EQ(hero->action, action);
+    EXPECT_TRUE(input->joystick->getKnobOffset().equals(CCPointZero));
+    EXPECT_TRUE(input->joystick->getVelocity().equals(CCPointZero));
+    EXPECT_FALSE(input->attackButton->isActive());
+    view->handleKeyUp(ccKeyForLetter('j'));
+
+    tapKey(kCCKeyEscape);
+    ASSERT_FALSE(game->paused);
+    stepFrames(5);
+    EXPECT_GT(input->joystick->getVelocity().x, 0.0f);
+    EXPECT_GT(hero->x, x);
+    view->handleKeyUp(ccKeyForLetter('d'));
+}

@@ -9,6 +9,7 @@ ft_add_test_suite(app_tests
     ${CMAKE_CURRENT_LIST_DIR}/WholeRoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShellFailureTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContrastCommandLineTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveFailureTest.cpp
 )
 # The whole-road test lets the battle driver's self-playing hero fight.
 target_link_libraries(app_tests PRIVATE battledriver_lib)

@@ -18,6 +18,8 @@
 #include "GameBgLayer.h"
 #include "GameSave.h"
 #include "GameStartFixture.h"
+#include "InputLayer.h"
+#include "SneakyButton.h"
 #include "LaunchServices.h"
 #include "LevelRecords.h"
 #include "PlatformServices.h"
@@ -1018,6 +1020,67 @@ TEST_F(GameLayerTest, PanelButtonsAnswerTapsWhereTheyAreDrawn)
     }
 }
 
+// Fingers left on the stick and the buttons under the pause panel: the field must not move behind
+// it (the hero walked off and the camera scrolled), and the skill tapped there must not start.
+TEST_F(GameLayerTest, ControlsHeldUnderThePausePanelLeaveTheFieldStill)
+{
+    useLayout(kPhone);
+    startBattle(1, 2, 1, 0);
+    stepFrames(10);
+    auto* input = dynamic_cast<InputLayer*>(game->getChildByTag(GameLayer::kTagInput));
+    ASSERT_NE(input, nullptr);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    auto centreOf = [&](InputLayer::Control control, float* radius = nullptr) {
+        CCPoint centre;
+        float reach = 0;
+        EXPECT_TRUE(input->controlArea(control, centre, reach));
+        if (radius)
+            *radius = reach;
+        return centre;
+    };
+    float stickRadius = 0;
+    const CCPoint stick = centreOf(InputLayer::kControlJoystick, &stickRadius);
+    const CCPoint stickRim(stick.x + stickRadius, stick.y);
+    const CCPoint attack = centreOf(InputLayer::kControlAttack);
+    const CCPoint skill1 = centreOf(InputLayer::kControlSkill1);
+
+    tapMenu(game, GameLayer::kTagPauseButton);
+    stepFrames(1);
+    ASSERT_TRUE(game->paused);
+    keepHeroesAlive();
+    GPlayer* hero = game->hero;
+    const float heroX = hero->x, heroY = hero->y, cameraX = bg()->cameraX;
+    const auto heroAction = hero->action;
+    std::vector<float> xs;
+    for (CCObject* object : *game->enemies)
+        xs.push_back(static_cast<GEnemy*>(object)->x);
+
+    view->injectTouchBegan(1, stick);
+    view->injectTouchMoved(1, stickRim);
+    stepFrames(120);
+    EXPECT_FLOAT_EQ(hero->x, heroX);
+    EXPECT_FLOAT_EQ(hero->y, heroY);
+    EXPECT_FLOAT_EQ(bg()->cameraX, cameraX);
+    ASSERT_EQ(game->enemies->count(), xs.size());
+    for (unsigned i = 0; i < xs.size(); ++i)
+        EXPECT_FLOAT_EQ(enemy(i)->x, xs[i]) << i;
+
+    view->injectTouchBegan(2, attack);
+    view->injectTap(skill1, 3);
+    stepFrames(3);
+    EXPECT_EQ(hero->action, heroAction);
+    EXPECT_TRUE(input->skill1Button->isEnabled());
+    EXPECT_EQ(input->skill1Remaining, 0.0f);
+
+    // Resumed with the finger still on the stick: the hero walks on from where it stood.
+    view->injectTouchEnded(2, attack);
+    tapMenu(game, GameLayer::kTagResumeButton);
+    stepFrames(10);
+    EXPECT_FALSE(game->paused);
+    EXPECT_GT(hero->x, heroX);
+    view->injectTouchEnded(1, stickRim);
+}
+
 TEST_F(GameLayerTest, GoArrowBlinksAndCallsThreeTimesWhenAClearedFieldOpensTheNextWave)
 {
     useLayout(kPhone);
@@ -1083,6 +1146,10 @@ TEST_P(GameLayerRateTest, RateButtonFollowsTheOnlineParameterAndPaysOnce)
     EXPECT_TRUE(GameSave::isRated());
     EXPECT_EQ(PlayerInfo::getInstance()->diamond, diamonds + 10);
     EXPECT_EQ(CCEGLView::sharedOpenGLView()->getLastOpenedURL(), storePageAddress());
+    // On disk together, as a restart reads them.
+    CCUserDefault::purgeSharedUserDefault();
+    EXPECT_TRUE(GameSave::isRated());
+    EXPECT_EQ(CCUserDefault::sharedUserDefault()->getIntegerForKey("diamond", 0), diamonds + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parameters, GameLayerRateTest,

@@ -159,9 +159,12 @@ TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
         const char* key;
         const char* stored;
         int32_t loaded;
+        // What the save after the load leaves in the file when it is not the loaded value: a number
+        // beyond 32 bits reads as the nearest end every time and stays as it was typed.
+        const char* kept = nullptr;
     } cases[] = {
         // Currencies and counters: 0 to the int32 maximum.
-        {"money", "99999999999", most},
+        {"money", "99999999999", most, "99999999999"},
         {"money", "-5", 0},
         {"money", "123456", 123456},
         {"diamond", "-1", 0},
@@ -170,11 +173,11 @@ TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
         {"actionvalue", "-100", 0},
         {"actionvalue", "5000", 5000}, // above the cap is reachable (level-ups, purchases)
         {"buyactiontime", "-3", 0},
-        {"exchangetime", "99999999999", most},
+        {"exchangetime", "99999999999", most, "99999999999"},
         {"playerexp1", "-1", 0},
         {"playerused2", "-7", 0},
         {"playerdead3", "-2147483648", 0},
-        {"playerkill4", "99999999999", most},
+        {"playerkill4", "99999999999", most, "99999999999"},
         // Team and hero levels: the level table, 1 to 100.
         {"level", "0", 1},
         {"level", "101", 100},
@@ -205,11 +208,30 @@ TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
             }
         }
         EXPECT_EQ(found, 1);
-        // A save right after the load writes nothing, as for any other load.
+        // The save after the load writes what was loaded: a value moved into range is not left
+        // in the file to be read differently later.
         p->save();
-        EXPECT_EQ(stored(c.key), c.stored);
+        EXPECT_EQ(stored(c.key), c.kept ? std::string(c.kept) : std::to_string(c.loaded));
         CCUserDefault::sharedUserDefault()->setStringForKey(c.key, "");
     }
+}
+
+// A stat stored far beyond its hero level loads at the hero level; left in the file, it used to
+// come back higher after every level-up, without the upgrade being paid.
+TEST_F(PlayerInfoTest, StatClampedOnLoadDoesNotRiseWithLaterLevelUps)
+{
+    CCUserDefault::sharedUserDefault()->setIntegerForKey("playerattack0", 70000);
+    PlayerInfo* p = restart();
+    ASSERT_EQ(p->playerLevel[0], 1);
+    EXPECT_EQ(p->playerAttack[0], 1);
+    for (int levelUp = 0; levelUp < 3; ++levelUp) {
+        p->addPlayerExp(0, LevelExp[p->playerLevel[0] - 1]);
+        p->save();
+        p = restart();
+    }
+    EXPECT_EQ(p->playerLevel[0], 4);
+    EXPECT_EQ(p->playerAttack[0], 1);
+    EXPECT_EQ(stored("playerattack0"), "1");
 }
 
 TEST_F(PlayerInfoTest, StatLevelsFollowAStoredHeroLevelOnLoad)

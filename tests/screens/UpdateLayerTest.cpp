@@ -316,8 +316,10 @@ TEST_F(UpdateLayerTest, RateButtonShowsWithThePanelAndPaysOnce)
     EXPECT_EQ(textOf(screen->getDiamondLabel()), "20");
     stepFrames(2); // the tick's first frame only starts its clock
     EXPECT_EQ(textOf(screen->getDiamondLabel()), "30");
-    // Not saved here: the next save of any screen takes the ingots along.
-    EXPECT_EQ(CCUserDefault::sharedUserDefault()->getIntegerForKey("diamond", 0), 0);
+    // Saved with the flag: a game closed now keeps the ingots the button paid.
+    CCUserDefault::purgeSharedUserDefault();
+    EXPECT_EQ(CCUserDefault::sharedUserDefault()->getIntegerForKey("diamond", 0), 30);
+    EXPECT_TRUE(GameSave::isRated());
 
     tap(storeClose(screen));
     screen = showUpgrade(3);

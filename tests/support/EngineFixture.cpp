@@ -29,6 +29,7 @@ void resetEngineSingletons()
     CCSpriteFrameCache::purgeSharedSpriteFrameCache();
     CCTextureCache::purgeSharedTextureCache();
     CCUserDefault::purgeSharedUserDefault();
+    CCUserDefault::setSaveFailureHandler(nullptr);
     CCEGLView::purgeSharedOpenGLView();
     CocosDenshion::SimpleAudioEngine::end();
     CCFileUtils::purgeFileUtils();

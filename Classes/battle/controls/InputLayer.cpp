@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GPlayer.h"
+#include "GameLayer.h"
 #include "GameHelpers.h"
 #include "SneakyButton.h"
 #include "SneakyButtonSkinnedBase.h"
@@ -136,6 +137,10 @@ void InputLayer::update(float dt)
 {
     if (!joystick || !attackButton || !jumpButton)
         return; // not set up
+    // The field stands still under the pause panel: a stick or button held there must not walk,
+    // strike or cast behind it, and a skill must not come off cool-down while nobody plays.
+    if (battlePaused())
+        return;
     // Every frame, also with the stick centred: that is what stops a walking hero.
     const CCPoint velocity = joystick->getVelocity() * kStickSpeed;
     if (player)
@@ -147,6 +152,12 @@ void InputLayer::update(float dt)
     pollSkill(skill3Button, skill3Overlay, skill3CoolDown, skill3Remaining, &GPlayer::useSkill3, dt);
     pollSkill(skill1Button, skill1Overlay, skill1CoolDown, skill1Remaining, &GPlayer::useSkill1, dt);
     pollSkill(skill2Button, skill2Overlay, skill2CoolDown, skill2Remaining, &GPlayer::useSkill2, dt);
+}
+
+bool InputLayer::battlePaused() const
+{
+    const auto* battle = dynamic_cast<const GameLayer*>(getParent());
+    return battle && battle->paused;
 }
 
 void InputLayer::pollSkill(SneakyButton* button, CCProgressTimer* overlay, float coolDown, float& remaining,

@@ -18,8 +18,11 @@ public:
     void setupControls();
     // The hero to steer (kept by the battle scene, not retained here).
     void setPlayer(GPlayer* hero) { player = hero; }
-    // Polls the controls and drives the hero; runs before the battle's own step each frame.
+    // Polls the controls and drives the hero; runs before the battle's own step each frame. While
+    // the battle is paused nothing reaches the hero and the cool-downs wait with the field.
     void update(float dt) override;
+    // Whether the battle holding these controls is paused (false outside a battle).
+    bool battlePaused() const;
 
     // The controls a finger (or a key standing in for one) can press.
     enum Control { kControlJoystick, kControlAttack, kControlJump, kControlSkill1, kControlSkill2, kControlSkill3 };

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <tinyxml2.h>
 
 #include "CCCommon.h"
@@ -29,6 +30,7 @@ constexpr size_t kMaxFileBytes = 1024 * 1024;
 CCUserDefault* s_sharedUserDefault = nullptr;
 // The file could not be read or put aside; writing would destroy what is in it.
 bool s_writesBlocked = false;
+CCUserDefault::SaveFailureHandler s_saveFailureHandler;
 
 void appendCharRef(std::string& out, unsigned char c)
 {
@@ -239,10 +241,26 @@ bool CCUserDefault::writeFile()
         if (m_writable)
             CCLog("CCUserDefault: cannot save \"%s\" (%s); values are kept in memory only", path.c_str(),
                   error.c_str());
+        // Memory keeps the values and the next write carries them all; until one succeeds the player
+        // must hear that progress is not on disk, and the run must not end as if it were.
+        m_unsaved = true;
+        m_saveError = error;
+        if (s_saveFailureHandler)
+            s_saveFailureHandler(path, error);
         return false;
     }
+    m_unsaved = false;
+    m_saveError.clear();
     return true;
 }
+
+void CCUserDefault::flush()
+{
+    if (m_unsaved && m_batchDepth == 0)
+        m_writable = writeFile();
+}
+
+void CCUserDefault::setSaveFailureHandler(SaveFailureHandler handler) { s_saveFailureHandler = std::move(handler); }
 
 void CCUserDefault::beginBatch() { ++m_batchDepth; }
 
@@ -273,7 +291,8 @@ void CCUserDefault::setValue(const char* key, const std::string& value)
     }
     const std::string stored = storableText(value);
     auto it = m_values.find(key);
-    if (it != m_values.end() && it->second == stored)
+    // An unchanged value writes nothing, unless the last write failed: every save tries again.
+    if (it != m_values.end() && it->second == stored && !m_unsaved)
         return;
     m_values[key] = stored;
     if (m_batchDepth > 0) {

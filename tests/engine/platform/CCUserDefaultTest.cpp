@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <tinyxml2.h>
 #include <unistd.h>
+#include <vector>
 
 #include "CCFileUtils.h"
 #include "CCTime.h"
@@ -234,6 +235,62 @@ TEST_F(CCUserDefaultTest, UnwritableDirectoryKeepsValuesInMemoryAndLogsOnce)
     EXPECT_EQ(2, s->getIntegerForKey("money"));
     EXPECT_TRUE(s->getBoolForKey("sound"));
     EXPECT_EQ(1, log.countContaining("cannot save")) << ::testing::PrintToString(log.lines);
+}
+
+// A save that cannot reach the disk (here a file stands where its directory should be; a full disk
+// fails the same step) is reported every time, keeps the values in memory, and the next set, even
+// of an unchanged value, or a flush writes them all once the disk takes them again.
+TEST_F(CCUserDefaultTest, FailedWriteIsReportedAndTriedAgainWholeByTheNextSetOrFlush)
+{
+    std::vector<std::pair<std::string, std::string>> failures;
+    CCUserDefault::setSaveFailureHandler(
+        [&failures](const std::string& path, const std::string& reason) { failures.emplace_back(path, reason); });
+    CCUserDefault* s = store();
+    s->setIntegerForKey("money", 1);
+    EXPECT_FALSE(s->hasUnsavedValues());
+
+    const std::string blocker = dataDir() + "/blocker";
+    ASSERT_TRUE(writeTextFile(blocker, "x"));
+    CCFileUtils::sharedFileUtils()->setWritablePath(blocker + "/save");
+    const std::string blockedPath = CCUserDefault::getXMLFilePath();
+    s->setIntegerForKey("money", 2);
+    {
+        CCUserDefault::Batch batch;
+        s->setBoolForKey("level2", true);
+        s->setBoolForKey("levelpass1_1", true);
+    }
+    ASSERT_EQ(failures.size(), 2u);
+    for (const auto& [path, reason] : failures) {
+        EXPECT_EQ(path, blockedPath);
+        EXPECT_EQ(reason, "create the temporary file: Not a directory");
+    }
+    EXPECT_TRUE(s->hasUnsavedValues());
+    EXPECT_EQ(s->lastSaveError(), failures.back().second);
+    s->flush();
+    EXPECT_EQ(failures.size(), 3u);
+
+    // The same value again: nothing changed in memory, yet the save is tried.
+    ASSERT_TRUE(fs::remove(blocker));
+    s->setIntegerForKey("money", 2);
+    EXPECT_EQ(failures.size(), 3u);
+    EXPECT_FALSE(s->hasUnsavedValues());
+    EXPECT_EQ(s->lastSaveError(), "");
+    CCUserDefault* again = reloaded();
+    EXPECT_EQ(again->getIntegerForKey("money"), 2);
+    EXPECT_TRUE(again->getBoolForKey("level2"));
+    EXPECT_TRUE(again->getBoolForKey("levelpass1_1"));
+
+    // A flush alone carries a failed save once the disk takes it.
+    CCFileUtils::sharedFileUtils()->setWritablePath(dataDir() + "/blocker2/save");
+    ASSERT_TRUE(writeTextFile(dataDir() + "/blocker2", "x"));
+    again->setIntegerForKey("money", 3);
+    EXPECT_EQ(failures.size(), 4u);
+    CCFileUtils::sharedFileUtils()->setWritablePath(blocker + "/save");
+    again->flush();
+    EXPECT_FALSE(again->hasUnsavedValues());
+    EXPECT_EQ(reloaded()->getIntegerForKey("money"), 3);
+    EXPECT_EQ(failures.size(), 4u);
+    CCUserDefault::setSaveFailureHandler(nullptr);
 }
 
 // A child process sets values as fast as it can and is killed with SIGKILL at random moments;
