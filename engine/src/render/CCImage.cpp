@@ -15,8 +15,10 @@ bool CCImage::initWithImageFile(const char* path)
     // image's place is refused at once instead of exhausting memory or waiting forever.
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> bytes(CCFileUtils::sharedFileUtils()->getFileData(path, "rb", &size));
-    if (!bytes || size == 0) {
-        CCLog("CCImage: cannot read image file %s", path ? path : "(null)");
+    if (!bytes)
+        return false; // the reader has logged the file and the reason
+    if (size == 0) {
+        CCLog("CCImage: image file %s is empty", path);
         return false;
     }
     if (!initWithImageData(bytes.get(), static_cast<long>(size))) {
