@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "SpriteNumber.h"
+#include "PlayerInfo.h"
 #include "cocos2d.h"
 
 // The team level from which each hero's upgrade button opens, by hero id - 1.
@@ -13,7 +14,7 @@ extern const int PlayerUnlockLevel[5];
 // shown.
 class RankLayer : public cocos2d::CCLayer {
 public:
-    static constexpr int kHeroCount = 5;
+    static constexpr int kHeroCount = kPlayerCount;
     static constexpr int kNumbersPerHero = 6;
     static constexpr int kNumberCount = kHeroCount * kNumbersPerHero;
 

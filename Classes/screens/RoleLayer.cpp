@@ -11,8 +11,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kHeroCount = 5;
-
 const char* const kPickMain = "请选择出战的主将";
 const char* const kPickPartner = "请选择出战的副将";
 const char* const kTapToFight = "点击屏幕出战";
@@ -23,7 +21,7 @@ struct HeroButton {
     const char* disabled; // null: the hero is never locked
 };
 
-const HeroButton kHeroButtons[kHeroCount] = {
+const HeroButton kHeroButtons[kPlayerCount] = {
     {"role1Button-hd.png", "role1ButtonDown-hd.png", nullptr},
     {"role2Button-hd.png", "role2ButtonDown-hd.png", "role2ButtonDisable-hd.png"},
     {"role3Button-hd.png", "role3ButtonDown-hd.png", "role3ButtonDisable-hd.png"},
@@ -31,7 +29,7 @@ const HeroButton kHeroButtons[kHeroCount] = {
     {"role5Button-hd.png", "role5ButtonDown-hd.png", "role5ButtonDisable-hd.png"},
 };
 
-const SEL_MenuHandler kHeroHandlers[kHeroCount] = {
+const SEL_MenuHandler kHeroHandlers[kPlayerCount] = {
     menu_selector(RoleLayer::menuHero1Callback), menu_selector(RoleLayer::menuHero2Callback),
     menu_selector(RoleLayer::menuHero3Callback), menu_selector(RoleLayer::menuHero4Callback),
     menu_selector(RoleLayer::menuHero5Callback),
@@ -53,7 +51,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
     player->updateActionValue();
     this->twoHeroes = twoHeroes;
     // A preset outside the five heroes would reach the battle as an unknown actor.
-    mainHero = (heroId >= 1 && heroId <= kHeroCount) ? heroId : 0;
+    mainHero = (heroId >= 1 && heroId <= kPlayerCount) ? heroId : 0;
     partnerHero = 0;
     this->level = level;
     this->subLevel = subLevel;
@@ -75,7 +73,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
 
     CCMenu* heroes = CCMenu::create();
     heroes->setPosition(CCPointZero);
-    for (int n = 1; n <= kHeroCount; ++n) {
+    for (int n = 1; n <= kPlayerCount; ++n) {
         const HeroButton& art = kHeroButtons[n - 1];
         CCMenuItemSprite* item = makeButton(art.normal, art.selected, art.disabled, this, kHeroHandlers[n - 1]);
         item->setScale(1.0f);
@@ -83,7 +81,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
         heroes->addChild(item);
     }
     addChild(heroes);
-    for (int n = 2; n <= kHeroCount; ++n) {
+    for (int n = 2; n <= kPlayerCount; ++n) {
         if (player->level < requiredTeamLevel(n))
             static_cast<CCMenuItem*>(heroes->getChildren()->objectAtIndex(n - 1))->setEnabled(false);
     }
