@@ -27,9 +27,11 @@ const int EnemyStrength[9] = {15, 200, 700, 1700, 3500, 8000, 15000, 30000, 8000
 
 namespace {
 
-// Level 7 is played from the right end of its battlefield leftwards.
-constexpr int kReversedLevel = 7;
-constexpr double kReversedLevelEnd = 5588.5;
+// Where the heroes start, in points of the 480 x 320 layout: this far in from the edge the
+// battlefield opens from, the main hero above the partner.
+constexpr int kHeroStartInset = 90;
+constexpr int kHeroStartY = 100;
+constexpr int kPartnerStartY = 60;
 
 } // namespace
 
@@ -53,30 +55,22 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
     }
     paused = false;
     enemyBarTicks = 0;
-    currentLevel = level;
-    currentSubLevel = subLevel;
     heroCell = portraitIndexForType(isHeroType(mainHero) ? mainHero : 0);
 
     const int W = getWinWidth();
     const float k = ::getScaleY();
 
-    GameBgLayer* bg = GameBgLayer::create();
-    bg->loadLevelData(level, subLevel, this);
-    addChild(bg, kZBg, kTagBg);
+    GameBgLayer* bg = prepareField(level, subLevel);
 
     GameFrontLayer* front = GameFrontLayer::create();
     front->initWithLevel(level, subLevel);
     addChild(front, kZFront, kTagFront);
 
-    world.begin(this, bg, level, subLevel);
     world.heroId = mainHero;
     world.partnerId = partner;
-    const bool reversed = level == kReversedLevel;
-    if (reversed)
-        bg->cameraX = static_cast<float>(kReversedLevelEnd * k - W);
-    else
-        bg->cameraX = level == 2 ? 5 * k : 0.0f;
-    world.addHero(heroId, reversed ? W - 90 * k : 90 * k, 100 * k, reversed, true);
+    const bool reversed = bg->isReversed();
+    const float startX = reversed ? W - kHeroStartInset * k : kHeroStartInset * k;
+    world.addHero(heroId, startX, kHeroStartY * k, reversed, true);
 
     InputLayer* input = InputLayer::create();
     input->setupControls();
@@ -86,7 +80,7 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
     hud.build();
 
     if (partnerId > 0)
-        world.addHero(partnerId, reversed ? W - 90 * k : 90 * k, 60 * k, reversed, false);
+        world.addHero(partnerId, startX, kPartnerStartY * k, reversed, false);
 
     spawnNextWave();
 
@@ -95,6 +89,19 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
 
     world.addObserver(&hud);
     schedule(schedule_selector(GameLayer::gameLoop));
+}
+
+GameBgLayer* GameLayer::prepareField(int level, int subLevel)
+{
+    GameBgLayer* bg = GameBgLayer::create();
+    bg->loadLevelData(level, subLevel, this);
+    addChild(bg, kZBg, kTagBg);
+    world.begin(this, bg);
+    // The background is the record of the sub-level; the rest of the battle follows it.
+    currentLevel = world.level;
+    currentSubLevel = world.subLevel;
+    bg->cameraX = bg->startCameraX();
+    return bg;
 }
 
 void GameLayer::removeTagged(int tag, bool cleanup)
