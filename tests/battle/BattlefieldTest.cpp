@@ -15,6 +15,7 @@
 #include "GameHelpers.h"
 #include "GameLayer.h"
 #include "PPAnimation.h"
+#include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
 
@@ -133,3 +134,50 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     EXPECT_EQ(game->kills, 1);
     finished->release();
 }
+
+TEST_F(BattlefieldTest, StartsTheFieldWhereTheBattleStartsIt)
+{
+    // The reversed level: the camera at its right end, the level taken from the loaded background.
+    loadSubLevel(7, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FLOAT_EQ(bg->cameraX, static_cast<float>(5588.5 * getScaleY() - getWinWidth()));
+    EXPECT_EQ(game->world.level, 7);
+    EXPECT_EQ(game->world.subLevel, 2);
+    EXPECT_EQ(GameLayer::getCurrentLevel(), 7);
+    EXPECT_EQ(GameLayer::getCurrentSubLevel(), 2);
+    EXPECT_EQ(game->world.bg, bg);
+}
+
+// What a wave with a boss brings on each level: the music it switches to (the first wave's music
+// stays where it brings none) and whether it laughs.
+struct BossWaveCueCase {
+    int level;
+    const char* music;
+    bool laughs;
+};
+
+class BossWaveCueTest : public Battlefield, public ::testing::WithParamInterface<BossWaveCueCase> {};
+
+TEST_P(BossWaveCueTest, ReleasingTheBossWaveCuesTheLevelsMusic)
+{
+    const BossWaveCueCase c = GetParam();
+    loadSubLevel(c.level, 10);
+    ASSERT_FALSE(HasFatalFailure());
+    BattleWorld& world = game->world;
+    while (!world.bossWave && world.spawnNextWave()) {
+    }
+    ASSERT_TRUE(world.bossWave) << "sub-level 10 of level " << c.level << " has no boss";
+    EXPECT_EQ(world.wantedMusic, c.music);
+    EXPECT_EQ(world.currentMusic, c.music);
+    int laughs = 0;
+    for (const auto& call : CocosDenshion::SimpleAudioEngine::sharedEngine()->recordedCalls())
+        laughs += call.op == "playEffect" && call.file == "laugh.mp3" ? 1 : 0;
+    EXPECT_EQ(laughs > 0, c.laughs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BossWaveCueTest,
+    ::testing::Values(BossWaveCueCase{1, "bg1_2.mp3", false}, BossWaveCueCase{2, "bg1_2.mp3", false},
+                      BossWaveCueCase{3, "bg3_1.mp3", true}, BossWaveCueCase{4, "bg3_1.mp3", false},
+                      BossWaveCueCase{5, "bg6_2.mp3", false}, BossWaveCueCase{6, "bg6_1.mp3", false},
+                      BossWaveCueCase{7, "bg7_2.mp3", false}));
