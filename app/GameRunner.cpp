@@ -53,6 +53,11 @@ std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::str
         return nullptr;
     }
 
+    return launchGame();
+}
+
+std::unique_ptr<AppDelegate> launchGame()
+{
     // Constructing it registers it as the shared application.
     auto app = std::make_unique<AppDelegate>();
     CCApplication::sharedApplication()->run();

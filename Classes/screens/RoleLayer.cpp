@@ -1,6 +1,7 @@
 #include "RoleLayer.h"
 
 #include "GameHelpers.h"
+#include "GameLayer.h"
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
@@ -195,12 +196,24 @@ void RoleLayer::menuFightCallback(CCObject* sender)
         return;
     busy = true;
     playEffect("choiced.mp3");
-    ScreenExit leaving(this);
-    leaving
-        .replaceScene(
-            [this] { return SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero); })
-        .removeChildren()
-        .dropUnusedTextures();
+    startBattle(this, level, subLevel, mainHero, partnerHero);
+}
+
+GameLayer* RoleLayer::startBattle(CCNode* leaving, int level, int subLevel, int mainHero, int partnerHero)
+{
+    CCScene* scene = SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero);
+    CCDirector* director = CCDirector::sharedDirector();
+    if (director->getRunningScene() || director->getNextScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene); // nothing on screen yet: a battle started straight away
+    GameLayer* battle = nullptr;
+    for (CCObject* child : *scene->getChildren())
+        battle = battle ? battle : dynamic_cast<GameLayer*>(child);
+    ScreenExit exit(leaving);
+    if (leaving)
+        exit.removeChildren();
+    exit.dropUnusedTextures();
     PlayerInfo* player = PlayerInfo::getInstance();
     player->addUsed(mainHero - 1);
     if (partnerHero > 0)
@@ -208,7 +221,9 @@ void RoleLayer::menuFightCallback(CCObject* sender)
     // The sub-level selection tested the value, and it can only have grown since.
     player->useActionValue(SubLevelLayer::cost(level, subLevel));
     player->save();
-    leaving.unschedule();
+    if (leaving)
+        exit.unschedule();
+    return battle;
 }
 
 void RoleLayer::menuBackCallback(CCObject* sender)
