@@ -96,7 +96,7 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     GPlayer* partner = addHero(Actor::Zhangfei, 120.0f, 60.0f, false);
     GPlayer* main = addHero(Actor::Guanyu, 100.0f, 80.0f);
     // The first hero set up leads the battle whether or not it is steered.
-    EXPECT_EQ(game->hero, partner);
+    EXPECT_EQ(game->world.hero, partner);
     ASSERT_EQ(hero(1), main);
     GEnemy* finished = addEnemy(Actor::Pangzibin, 400.0f, 80.0f);
     GEnemy* next = addEnemy(Actor::Pangzibin, 450.0f, 80.0f);
@@ -105,10 +105,10 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     finished->step = GEnemy::kDeathEndStep;
     finished->hp = 0.0f;
     finished->retain();
-    const int score = game->hero->score;
+    const int score = game->world.hero->score;
 
     StageLog log;
-    log.hero = game->hero;
+    log.hero = game->world.hero;
     game->world.addObserver(&log);
     step();
     game->world.removeObserver(&log);
@@ -128,10 +128,10 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     EXPECT_TRUE(enemies->containsObject(next));
     EXPECT_FALSE(finished->container->isVisible());
     EXPECT_EQ(finished->retainCount(), 1u);
-    EXPECT_EQ(game->kills, 1);
-    EXPECT_EQ(game->hero->score, score + 10);
+    EXPECT_EQ(game->world.kills, 1);
+    EXPECT_EQ(game->world.hero->score, score + 10);
     step();
-    EXPECT_EQ(game->kills, 1);
+    EXPECT_EQ(game->world.kills, 1);
     finished->release();
 }
 

@@ -80,9 +80,9 @@ void Battlefield::loadSubLevel(int level, int subLevel)
     game->world.releasesWaves = false;
     m_watcher = std::make_unique<BattlefieldWatcher>(this);
     game->world.addObserver(m_watcher.get());
-    heroes = game->players;
-    enemies = game->enemies;
-    projectiles = game->weapons;
+    heroes = game->world.players.array;
+    enemies = game->world.enemies.array;
+    projectiles = game->world.weapons.array;
 
     BattlefieldTicker* ticker = new BattlefieldTicker(this);
     ticker->init();
