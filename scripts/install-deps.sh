@@ -8,7 +8,7 @@ packages=(
     libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
-    clang lld libclang-rt-14-dev
+    clang lld libclang-rt-14-dev clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do
