@@ -394,6 +394,37 @@ TEST_F(GameLayerTest, NodeTagsKeepTheirNumbers)
     }
 }
 
+// The battle's named fields are its owners' state seen under the battle's names: a write through
+// one is seen through the other, and the lists are the world's own arrays.
+TEST_F(GameLayerTest, NamedFieldsAreTheOwnersState)
+{
+    useLayout(kWidePhone);
+    startBattle(1, 1, 1, 2);
+    BattleWorld& w = game->world;
+    EXPECT_EQ(&game->reviveCount, &w.reviveCount);
+    EXPECT_EQ(&game->currentMusic, &w.currentMusic);
+    EXPECT_EQ(&game->wantedMusic, &w.wantedMusic);
+    EXPECT_EQ(&game->hero, &w.hero);
+    EXPECT_EQ(&game->players, &w.players.array);
+    EXPECT_EQ(&game->enemies, &w.enemies.array);
+    EXPECT_EQ(&game->weapons, &w.weapons.array);
+    EXPECT_EQ(&game->heroId, &w.heroId);
+    EXPECT_EQ(&game->partnerId, &w.partnerId);
+    EXPECT_EQ(&game->victoryTicks, &w.victoryTicks);
+    EXPECT_EQ(&game->won, &w.won);
+    EXPECT_EQ(&game->bossWave, &w.bossWave);
+    EXPECT_EQ(&game->resultTicks, &w.resultTicks);
+    EXPECT_EQ(&game->kills, &w.kills);
+    EXPECT_EQ(&game->gameOverTicks, &w.gameOverTicks);
+    EXPECT_EQ(&game->killsNumber, &game->panels.killsNumber);
+    EXPECT_EQ(&game->resultScoreNumber, &game->panels.resultScoreNumber);
+    EXPECT_EQ(&game->diamondNumber, &game->panels.diamondNumber);
+    EXPECT_EQ(&game->scoreNumber, &game->hud.scoreNumber);
+    EXPECT_EQ(game->heroId, 1);
+    EXPECT_EQ(game->partnerId, 2);
+    EXPECT_EQ(game->players->count(), 2u);
+}
+
 TEST_F(GameLayerTest, PortraitCellsAndEnemyStrengthFollowTheTables)
 {
     // The look-up on a table of the test's own: a type inside it reads its cell, any other 0.
