@@ -32,6 +32,9 @@ namespace {
 constexpr int kHeroStartInset = 90;
 constexpr int kHeroStartY = 100;
 constexpr int kPartnerStartY = 60;
+// How long the rewards' summary and the refused revival's message float, in seconds.
+constexpr float kRewardMessageSeconds = 3.0f;
+constexpr float kRefusalMessageSeconds = 2.0f;
 
 } // namespace
 
@@ -119,7 +122,7 @@ void GameLayer::gameLoop(float dt)
     const BattleWorld::ResultTick result = world.countResult();
     if (result.opens) {
         showResultPanel();
-        hud.showFloatingMessage(world.payRewards(), 3.0f);
+        hud.showFloatingMessage(world.payRewards(), kRewardMessageSeconds);
     }
     if (result.rolls)
         panels.rollScore(hero->score, resultTicks, BattleWorld::kResultPanelTick);
@@ -190,7 +193,7 @@ void GameLayer::menuReviveCallback(CCObject* sender)
 {
     (void)sender;
     if (!world.revive()) {
-        hud.showFloatingMessage("复活所需的元宝不够", 2.0f);
+        hud.showFloatingMessage("复活所需的元宝不够", kRefusalMessageSeconds);
         return;
     }
     panels.closeGameOver();
