@@ -2,8 +2,8 @@
 #include <array>
 #include <functional>
 
-#include "SpriteNumber.h"
 #include "PlayerInfo.h"
+#include "SpriteNumber.h"
 #include "cocos2d.h"
 
 // The team level from which each hero's upgrade button opens, by hero id - 1.
