@@ -64,6 +64,11 @@ std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::str
     if (!options.headless)
         CocosDenshion::SimpleAudioEngine::sharedEngine()->useBackend(CocosDenshion::createPlatformAudioBackend());
 
+    return launchGame();
+}
+
+std::unique_ptr<AppDelegate> launchGame()
+{
     // Constructing it registers it as the shared application.
     auto app = std::make_unique<AppDelegate>();
     CCApplication::sharedApplication()->run();

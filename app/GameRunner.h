@@ -14,3 +14,9 @@ int runGame(const AppOptions& options, const std::string& executableDir);
 // with the title scene set to run. Null (with a message on stderr) when the view cannot be made.
 // The caller steps the frames and keeps the application alive meanwhile.
 std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir);
+
+// The last steps of every start-up, once the resource and data directories and the view are set:
+// the application (registered as the shared one), its run, which sets the title scene to run, and
+// then the launch services, as on the phone. The game, the battle driver and the benchmarks start
+// through it. The caller keeps the application alive while the game runs.
+std::unique_ptr<AppDelegate> launchGame();

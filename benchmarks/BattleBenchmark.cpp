@@ -20,19 +20,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "AppDelegate.h"
+#include "AutoPilot.h"
+#include "BattleDriver.h"
 #include "CCRenderBackend.h"
 #include "GEnemy.h"
 #include "GameBgLayer.h"
 #include "GPlayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
-#include "PlayerInfo.h"
-#include "SceneManager.h"
+#include "GameRunner.h"
 #include "cocos2d.h"
 
 using namespace cocos2d;
@@ -89,19 +91,9 @@ constexpr float kTick = 1.0f / 60.0f;
 // Frames measured per benchmark run, counted only while a wave is on the field.
 constexpr int kMeasuredFrames = 1500;
 
-// Lets the main hero fight with the partner's logic; runs after the controls' poll.
-class HeroPilot final : public CCObject {
-public:
-    GameLayer* game = nullptr;
-    void update(float) override
-    {
-        if (game && game->hero && game->enemies && !game->won)
-            game->hero->autoPlay();
-    }
-};
-
-// The game started as the desktop shell starts it, on a fake clock and a scratch data directory,
-// with a strong hero and partner; torn down at the end of the benchmark run.
+// The game started as the desktop shell starts it (launch services included), on a fake clock and
+// a scratch data directory, with a strong team; the driver's self-playing hero fights. Torn down
+// at the end of the benchmark run.
 class BattleBench final {
 public:
     BattleBench(int level, int subLevel, bool start = true) : m_level(level), m_subLevel(subLevel)
@@ -114,20 +106,11 @@ public:
         CCTime::setFakeTime(1700000000);
         m_view = CCEGLView::sharedOpenGLView();
         m_view->initHeadless(1136, 640);
-        m_app = new AppDelegate();
-        CCApplication::sharedApplication()->run();
+        m_app = launchGame();
         CCDirector::sharedDirector()->mainLoopWithDelta(kTick);
 
-        PlayerInfo* info = PlayerInfo::getInstance();
-        info->level = 90;
-        for (int i = 0; i < kPlayerCount; ++i) {
-            info->playerLevel[i] = 90;
-            for (int32_t* stat : {info->playerAttack, info->playerDouble, info->playerDefence, info->playerHp,
-                                  info->playerSkill1, info->playerSkill2, info->playerSkill3})
-                stat[i] = 90;
-        }
-        m_pilot = new HeroPilot();
-        CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pilot, 1, false);
+        makeTeamStrong();
+        m_pilot = AutoPilot::start(nullptr);
         // The screen a battle is chosen from has been drawn, as in the game, so the battle's
         // set-up makes its drawing ready.
         m_view->renderFrame();
@@ -135,25 +118,20 @@ public:
             startBattle();
     }
 
-    // What the hero choice does: asks for the battle scene (its set-up) and for the change of scene,
-    // which the next frame makes.
+    // What the hero choice does: sets the battle up and asks for the change of scene, which the
+    // next frame makes.
     GameLayer* requestBattle()
     {
         seedRandom(7);
-        CCScene* scene = SceneManager::getInstance()->getGameScene(m_level, m_subLevel, 1, 3);
-        CCDirector::sharedDirector()->replaceScene(scene);
-        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-        for (CCObject* child : *scene->getChildren())
-            if (GameLayer* layer = dynamic_cast<GameLayer*>(child))
-                m_pilot->game = layer;
-        return m_pilot->game;
+        m_game = startChosenBattle(m_level, m_subLevel, 1, 3);
+        m_pilot->fly(m_game);
+        return m_game;
     }
 
     ~BattleBench()
     {
-        CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(m_pilot);
-        m_pilot->release();
-        delete m_app;
+        AutoPilot::stop(m_pilot);
+        m_app.reset();
         std::error_code ec;
         if (!m_dataDir.empty())
             std::filesystem::remove_all(m_dataDir, ec);
@@ -163,9 +141,9 @@ public:
     // A battle that ends is left and the same one started again.
     bool frame(bool render, double& micros, unsigned& drawCalls, long long& allocations)
     {
-        GameLayer* game = m_pilot->game;
-        const bool steady = game->hero && game->enemies && game->enemies->count() > 0 && game->victoryTicks == 0 &&
-                            !game->won && !game->hero->dead;
+        const BattleWorld& world = m_game->world;
+        const bool steady =
+            world.hero && !world.enemies.empty() && world.victoryTicks == 0 && !world.won && !world.hero->dead;
         CCDirector* director = CCDirector::sharedDirector();
         CCTime::advanceFakeTime(16667);
         g_allocations = 0;
@@ -179,8 +157,8 @@ public:
         micros = std::chrono::duration<double, std::micro>(end - start).count();
         allocations = g_allocations;
         drawCalls = m_view->getRenderBackend() ? m_view->getRenderBackend()->drawCallsThisFrame : 0;
-        if (game->hero && ((game->won && game->resultTicks == 0) || game->gameOverTicks == 1 || ++m_frames > 20000)) {
-            game->menuMainCallback(nullptr);
+        if (world.hero && ((world.won && world.resultTicks == 0) || world.gameOverTicks == 1 || ++m_frames > 20000)) {
+            m_game->menuMainCallback(nullptr);
             director->mainLoopWithDelta(kTick);
             startBattle();
         }
@@ -191,12 +169,7 @@ private:
     void startBattle()
     {
         m_frames = 0;
-        seedRandom(7);
-        CCScene* scene = SceneManager::getInstance()->getGameScene(m_level, m_subLevel, 1, 3);
-        CCDirector::sharedDirector()->replaceScene(scene);
-        for (CCObject* child : *scene->getChildren())
-            if (GameLayer* layer = dynamic_cast<GameLayer*>(child))
-                m_pilot->game = layer;
+        requestBattle();
         // The first frames switch the scene and bring the first wave into view.
         for (int i = 0; i < 120; ++i) {
             CCTime::advanceFakeTime(16667);
@@ -208,8 +181,9 @@ private:
     int m_frames = 0;
     std::string m_dataDir;
     CCEGLView* m_view = nullptr;
-    AppDelegate* m_app = nullptr;
-    HeroPilot* m_pilot = nullptr;
+    std::unique_ptr<AppDelegate> m_app;
+    AutoPilot* m_pilot = nullptr;
+    GameLayer* m_game = nullptr;
 };
 
 double percentile(std::vector<double> v, double p)
@@ -312,7 +286,7 @@ WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool detail)
     CCDirector* director = CCDirector::sharedDirector();
     bool decided = false;
     for (int frame = 1; frame <= 40000; ++frame) {
-        const GameBgLayer* band = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
+        const GameBgLayer* band = game->world.bg;
         const int bandBefore = band ? band->tileIndex : 0;
         CCTime::advanceFakeTime(16667);
         const double start = threadCpuMicros();
@@ -325,21 +299,22 @@ WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool detail)
         run.frames.push_back(end - start);
         run.ticks.push_back(ticked - start);
         if (detail && end - start > kHalfSpeedBudgetMicros) {
-            const GameBgLayer* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
+            const GameBgLayer* bg = game->world.bg;
             std::fprintf(stderr,
                          "battle %d-%d frame %d: tick %.1f ms, render %.1f ms (wave %d, band %d, camera %.0f)\n", level,
                          subLevel, frame, (ticked - start) / 1000.0, (end - ticked) / 1000.0, bg ? bg->waveIndex : -1,
                          bg ? bg->tileIndex : 0, bg ? static_cast<double>(bg->cameraX) : 0.0);
         }
-        if (!decided && (game->won || game->victoryTicks > 0 || (game->hero && game->hero->dead)))
+        const BattleWorld& world = game->world;
+        if (!decided && (world.won || world.victoryTicks > 0 || (world.hero && world.hero->dead)))
             decided = true;
-        const bool panel = game->won ? game->resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu)
-                                     : game->gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagSkipMenu);
+        const bool panel = world.won ? world.resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu)
+                                     : world.gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagSkipMenu);
         if (decided && panel)
             break;
     }
     run.decodesInFrames = textures->imagesDecoded() - decodesBefore - run.decodesAtSetup;
-    run.won = game->won;
+    run.won = game->world.won;
     game->menuMainCallback(nullptr);
     director->mainLoopWithDelta(kTick);
     return run;

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     xdg-utils # the store page opens in the browser through xdg-open
-    clang lld libclang-rt-14-dev
+    clang lld libclang-rt-14-dev clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -22,6 +22,23 @@ phase() {
 trap 'printf "%s\n" "${phases[@]}"' EXIT
 phase "packages"
 
+# The tree keeps the house style of .clang-format: a source file that differs from it fails the run
+# here, named, before anything is built. clang-format-14 -i FILE puts one right.
+unformatted=$(
+    cd "$root"
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files '*.cpp' '*.h' '*.hpp' '*.c'
+    else
+        find Classes app engine tools tests benchmarks \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.c' \)
+    fi | xargs -r clang-format-14 --dry-run 2>&1 | sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: .*clang-format.*/\1/p' | sort -u
+)
+if [ -n "$unformatted" ]; then
+    echo "These files differ from the house style (.clang-format); run clang-format-14 -i on them:"
+    echo "$unformatted"
+    exit 1
+fi
+phase "format check"
+
 build="$root/build/test"
 # The benchmarks are built here, so that they keep compiling; they are run by hand, in Release.
 # In both passes each test executable's files are compiled sixteen to a unit.

@@ -14,7 +14,6 @@
 #include "GameLayer.h"
 #include "GameSave.h"
 #include "PlayerInfo.h"
-#include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
 
@@ -22,36 +21,54 @@ namespace {
 
 // Strength factor of enemy types 6..21, in tenths.
 constexpr int kStrengthFactor[16] = {12, 13, 10, 15, 20, 18, 25, 25, 25, 25, 20, 20, 20, 25, 25, 25};
+// Level 7 closes the game: its victory has music of its own. Sub-level 10 closes a level.
+constexpr int kLastLevel = 7;
+constexpr int kLastSubLevel = 10;
 // The n of "bg%d_1.mp3" each level's first wave plays.
-constexpr int kFirstWaveMusic[7] = {1, 1, 3, 3, 5, 6, 6};
+constexpr int kFirstWaveMusic[kLastLevel] = {1, 1, 3, 3, 5, 6, 6};
+// What a wave with a boss brings on each level, on its release and every release after it in
+// the battle: the music it switches to, or a sound, or nothing (null).
+struct BossWaveCue {
+    const char* music;
+    const char* effect;
+};
+constexpr BossWaveCue kBossWaveCues[kLastLevel] = {
+    {"bg1_2.mp3", nullptr}, {"bg1_2.mp3", nullptr}, {nullptr, "laugh.mp3"}, {nullptr, nullptr},
+    {"bg6_2.mp3", nullptr}, {nullptr, nullptr},     {"bg7_2.mp3", nullptr},
+};
+// Enemies still on the field that may be bosses holding the next wave back: a boss wave has at
+// most three.
+constexpr unsigned kMostBosses = 3;
+// Team and hero experience of a won sub-level: two per level, one more every five sub-levels,
+// and a base; a partner and the main hero share the hero part.
+constexpr int kExpPerLevel = 2;
+constexpr int kSubLevelsPerExpStep = 5;
+constexpr int kExpBase = 8;
 constexpr int kVictoryTicks = 100;
 constexpr int kVictoryPoseTick = 40;
 constexpr int kVictorySaveTick = 39;
 constexpr int kGameOverTicks = 100;
 // Each slow-motion tick of the victory lasts at least this long.
 constexpr long long kSlowMotionMicros = 100000;
-// Level 7 closes the game: its victory has music of its own. Sub-level 10 closes a level.
-constexpr int kLastLevel = 7;
-constexpr int kLastSubLevel = 10;
 // A fallen partner lies on this step of its knock-down.
 constexpr int kFallenPartnerStep = 10;
 
 std::string firstWaveMusic(int level)
 {
     char name[32];
-    snprintf(name, sizeof name, "bg%d_1.mp3", kFirstWaveMusic[std::clamp(level, 1, 7) - 1]);
+    snprintf(name, sizeof name, "bg%d_1.mp3", kFirstWaveMusic[std::clamp(level, 1, kLastLevel) - 1]);
     return name;
 }
 
 } // namespace
 
-void BattleWorld::begin(CCNode* layer, GameBgLayer* background, int levelNumber, int subLevelNumber)
+void BattleWorld::begin(CCNode* layer, GameBgLayer* background)
 {
     end();
     m_layer = layer;
     bg = background;
-    level = levelNumber;
-    subLevel = subLevelNumber;
+    level = bg->level;
+    subLevel = bg->subLevel;
     kills = 0;
     won = false;
     victoryTicks = 0;
@@ -166,15 +183,12 @@ bool BattleWorld::spawnNextWave()
             bossWave = true;
     }
 
-    if (bossWave) {
-        if (level == 1 || level == 2)
-            wantedMusic = "bg1_2.mp3";
-        else if (level == 3)
-            playEffect("laugh.mp3");
-        else if (level == 5)
-            wantedMusic = "bg6_2.mp3";
-        else if (level == 7)
-            wantedMusic = "bg7_2.mp3";
+    if (bossWave && level >= 1 && level <= kLastLevel) {
+        const BossWaveCue& cue = kBossWaveCues[level - 1];
+        if (cue.music)
+            wantedMusic = cue.music;
+        if (cue.effect)
+            playEffect(cue.effect);
     }
     if (wantedMusic != currentMusic) {
         playMusic(wantedMusic.c_str());
@@ -255,7 +269,7 @@ void BattleWorld::checkBosses()
             fallen = -100;
     }
     if (fallen > 0) {
-        CocosDenshion::SimpleAudioEngine::sharedEngine()->stopBackgroundMusic();
+        stopMusic();
         victoryTicks = kVictoryTicks;
         if (hero)
             hero->inputLocked = true;
@@ -325,7 +339,7 @@ bool BattleWorld::releaseWaves()
     // still fighting is not, and neither is an empty field with no wave left (the victory).
     if (enemies.empty())
         return spawnNextWave();
-    if (enemies.count() <= 3) {
+    if (enemies.count() <= kMostBosses) {
         bool allBosses = true;
         for (GEnemy* e : enemies)
             allBosses = allBosses && e->boss;
@@ -430,7 +444,7 @@ std::string BattleWorld::payRewards()
     if (v == m)
         BattleMath::addScore(hero->score, 1000 * static_cast<int64_t>(L));
 
-    const int e = (S - 1) / 5 + 2 * L + 8;
+    const int e = (S - 1) / kSubLevelsPerExpStep + kExpPerLevel * L + kExpBase;
     std::string text;
     if (partnerId < 1) {
         info->addKill(heroId - 1, kills);

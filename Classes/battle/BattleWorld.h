@@ -28,9 +28,10 @@ public:
     BattleWorld(const BattleWorld&) = delete;
     BattleWorld& operator=(const BattleWorld&) = delete;
 
-    // Starts an empty field for that sub-level: actors' nodes go under layer, the battlefield is
-    // bg. Whatever field was there before is taken down first.
-    void begin(cocos2d::CCNode* layer, GameBgLayer* bg, int level, int subLevel);
+    // Starts an empty field on the battlefield bg, for the sub-level bg was loaded with (level and
+    // subLevel follow it): actors' nodes go under layer. Whatever field was there before is taken
+    // down first.
+    void begin(cocos2d::CCNode* layer, GameBgLayer* bg);
     // Takes the field down: heroes and enemies hidden, every list released.
     void end();
     bool isOn() const { return players.array != nullptr; }

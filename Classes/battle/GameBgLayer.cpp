@@ -14,6 +14,16 @@ namespace {
 
 // Width of one band image in points of the 480 x 320 layout.
 const int kBandStep = 600;
+// The reversed level's right end, in points of the 480 x 320 layout.
+constexpr double kReversedLevelEnd = 5588.5;
+// Level 2's camera starts this far in, in points of the 480 x 320 layout.
+constexpr int kNudgedLevel = 2;
+constexpr int kNudgedLevelStart = 5;
+// The far layer's anchor on levels 1 and 2 (the only ones with a far layer), and how many times
+// slower than the camera it moves: the slower, the farther away it reads.
+constexpr double kFarLayerAnchor1 = 8300.0 / 7.0;
+constexpr double kFarLayerAnchor2 = 2000.0 / 7.0;
+constexpr double kFarLayerSlowdown = 2.5;
 
 float floatAt(CCArray* entry, unsigned int index)
 {
@@ -112,19 +122,27 @@ void GameBgLayer::retextureTiles()
     }
 }
 
+float GameBgLayer::startCameraX() const
+{
+    // ::getScaleY is the level scale; the unqualified name inside a node is the node's own scale.
+    const float k = ::getScaleY();
+    if (isReversed())
+        return static_cast<float>(kReversedLevelEnd * k - getWinWidth());
+    return level == kNudgedLevel ? kNudgedLevelStart * k : 0.0f;
+}
+
 void GameBgLayer::placeFarLayer()
 {
     if (!farLayer)
         return;
     double anchor = 0.0;
     if (level == 1)
-        anchor = 8300.0 / 7.0;
+        anchor = kFarLayerAnchor1;
     else if (level == 2)
-        anchor = 2000.0 / 7.0;
+        anchor = kFarLayerAnchor2;
     else
         return;
-    // Moving at 1/2.5 of the camera's speed is what makes it read as far away.
-    const double fx = anchor * static_cast<double>(::getScaleY()) - static_cast<double>(cameraX) / 2.5;
+    const double fx = anchor * static_cast<double>(::getScaleY()) - static_cast<double>(cameraX) / kFarLayerSlowdown;
     farLayer->setPosition(static_cast<float>(fx), static_cast<float>(getWinHeight() / 2));
 }
 
@@ -133,11 +151,7 @@ void GameBgLayer::reachableBandImages(int& first, int& last) const
     // The camera starts where the battle puts it and stays within the start and the ranges the
     // waves open (it only moves toward a range it stands outside of).
     const float k = ::getScaleY();
-    double low = 0.0, high = 0.0;
-    if (level == 7)
-        low = high = 5588.5 * k - getWinWidth();
-    else if (level == 2)
-        low = high = 5.0 * k;
+    double low = startCameraX(), high = low;
     const unsigned int waves = waveSizes ? waveSizes->count() : 0;
     for (unsigned int w = 0; waveRanges && w < waves && w < waveRanges->count(); ++w) {
         CCArray* range = static_cast<CCArray*>(waveRanges->objectAtIndex(w));

@@ -46,6 +46,15 @@ public:
     // start and the scroll ranges of the sub-level's waves.
     void reachableBandImages(int& first, int& last) const;
 
+    // Level 7 is played from the right end of its battlefield leftwards.
+    static constexpr int kReversedLevel = 7;
+    bool isReversed() const { return level == kReversedLevel; }
+    // Where the battle's set-up puts the camera for this layer's level: at the right end of the
+    // reversed level, a little way into level 2, at the left edge elsewhere.
+    float startCameraX() const;
+
+    // The sub-level loaded: the battle's one record of it, which the world and
+    // GameLayer::currentLevel follow at set-up.
     int level = 0;
     int subLevel = 0;
     float cameraX = 0.0f;

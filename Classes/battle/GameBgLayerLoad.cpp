@@ -18,6 +18,9 @@ CCString* decimalText(double value) { return CCString::createWithFormat("%f", va
 
 CCString* integerText(int value) { return CCString::createWithFormat("%d", value); }
 
+// The reversed level's band starts with the tiles of its right end.
+constexpr int kReversedFirstTile = 7;
+
 // Table values are half-points of the 480 x 320 layout.
 double halfPointsToPoints(int32_t v, double k) { return static_cast<double>(v) / 2.0 * k; }
 
@@ -99,8 +102,8 @@ void GameBgLayer::loadLevelData(int level, int subLevel, CCNode* actorLayer)
         }
     }
 
-    // Level 7 runs right to left, so its band starts at the level's right end.
-    tileIndex = level == 7 ? 7 : 0;
+    // The reversed level runs right to left, so its band starts at the level's right end.
+    tileIndex = isReversed() ? kReversedFirstTile : 0;
     for (int j = 0; j < 3; ++j) {
         tiles[j] = CCSprite::create(tileImageName(level, tileIndex + 1 + j).c_str());
     }

@@ -9,7 +9,8 @@ public:
     static GameFrontLayer* create();
     ~GameFrontLayer() override;
 
-    // Builds the level's items (the sub-level does not matter); returns this layer.
+    // Builds the level's items; returns this layer. The sub-level does not change the items: it is
+    // part of the call's published form, which the battle's set-up and the tests use.
     GameFrontLayer* initWithLevel(int level, int subLevel);
     // Places every item for the background layer's camera.
     void updatePosition(float cameraX, float cameraY);

@@ -27,9 +27,14 @@ const int EnemyStrength[9] = {15, 200, 700, 1700, 3500, 8000, 15000, 30000, 8000
 
 namespace {
 
-// Level 7 is played from the right end of its battlefield leftwards.
-constexpr int kReversedLevel = 7;
-constexpr double kReversedLevelEnd = 5588.5;
+// Where the heroes start, in points of the 480 x 320 layout: this far in from the edge the
+// battlefield opens from, the main hero above the partner.
+constexpr int kHeroStartInset = 90;
+constexpr int kHeroStartY = 100;
+constexpr int kPartnerStartY = 60;
+// How long the rewards' summary and the refused revival's message float, in seconds.
+constexpr float kRewardMessageSeconds = 3.0f;
+constexpr float kRefusalMessageSeconds = 2.0f;
 
 } // namespace
 
@@ -53,30 +58,22 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
     }
     paused = false;
     enemyBarTicks = 0;
-    currentLevel = level;
-    currentSubLevel = subLevel;
     heroCell = portraitIndexForType(isHeroType(mainHero) ? mainHero : 0);
 
     const int W = getWinWidth();
     const float k = ::getScaleY();
 
-    GameBgLayer* bg = GameBgLayer::create();
-    bg->loadLevelData(level, subLevel, this);
-    addChild(bg, kZBg, kTagBg);
+    GameBgLayer* bg = prepareField(level, subLevel);
 
     GameFrontLayer* front = GameFrontLayer::create();
     front->initWithLevel(level, subLevel);
     addChild(front, kZFront, kTagFront);
 
-    world.begin(this, bg, level, subLevel);
     world.heroId = mainHero;
     world.partnerId = partner;
-    const bool reversed = level == kReversedLevel;
-    if (reversed)
-        bg->cameraX = static_cast<float>(kReversedLevelEnd * k - W);
-    else
-        bg->cameraX = level == 2 ? 5 * k : 0.0f;
-    world.addHero(heroId, reversed ? W - 90 * k : 90 * k, 100 * k, reversed, true);
+    const bool reversed = bg->isReversed();
+    const float startX = reversed ? W - kHeroStartInset * k : kHeroStartInset * k;
+    world.addHero(heroId, startX, kHeroStartY * k, reversed, true);
 
     InputLayer* input = InputLayer::create();
     input->setupControls();
@@ -86,7 +83,7 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
     hud.build();
 
     if (partnerId > 0)
-        world.addHero(partnerId, reversed ? W - 90 * k : 90 * k, 60 * k, reversed, false);
+        world.addHero(partnerId, startX, kPartnerStartY * k, reversed, false);
 
     spawnNextWave();
 
@@ -95,6 +92,19 @@ void GameLayer::initWithLevel(int level, int subLevel, int mainHero, int partner
 
     world.addObserver(&hud);
     schedule(schedule_selector(GameLayer::gameLoop));
+}
+
+GameBgLayer* GameLayer::prepareField(int level, int subLevel)
+{
+    GameBgLayer* bg = GameBgLayer::create();
+    bg->loadLevelData(level, subLevel, this);
+    addChild(bg, kZBg, kTagBg);
+    world.begin(this, bg);
+    // The background is the record of the sub-level; the rest of the battle follows it.
+    currentLevel = world.level;
+    currentSubLevel = world.subLevel;
+    bg->cameraX = bg->startCameraX();
+    return bg;
 }
 
 void GameLayer::removeTagged(int tag, bool cleanup)
@@ -112,7 +122,7 @@ void GameLayer::gameLoop(float dt)
     const BattleWorld::ResultTick result = world.countResult();
     if (result.opens) {
         showResultPanel();
-        hud.showFloatingMessage(world.payRewards(), 3.0f);
+        hud.showFloatingMessage(world.payRewards(), kRewardMessageSeconds);
     }
     if (result.rolls)
         panels.rollScore(hero->score, resultTicks, BattleWorld::kResultPanelTick);
@@ -183,7 +193,7 @@ void GameLayer::menuReviveCallback(CCObject* sender)
 {
     (void)sender;
     if (!world.revive()) {
-        hud.showFloatingMessage("复活所需的元宝不够", 2.0f);
+        hud.showFloatingMessage("复活所需的元宝不够", kRefusalMessageSeconds);
         return;
     }
     panels.closeGameOver();

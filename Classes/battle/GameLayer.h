@@ -6,6 +6,7 @@
 #include "cocos2d.h"
 
 class GPlayer;
+class GameBgLayer;
 class PPAnimation;
 struct SpriteNumber;
 
@@ -23,6 +24,11 @@ public:
     virtual void refresh() {}
     // Sets the cleaned-up layer up for one battle and schedules gameLoop.
     virtual void initWithLevel(int level, int subLevel, int heroId, int partnerId);
+    // The battlefield of one sub-level, the part of the set-up the battle and its tests share:
+    // the background loaded with the sub-level and added under its tag, the world begun on it
+    // (currentLevel and currentSubLevel follow it) and the camera at the level's start. No
+    // heroes, waves, foreground, controls, HUD or panels yet: initWithLevel adds those.
+    GameBgLayer* prepareField(int level, int subLevel);
 
     // One tick of the battle.
     void gameLoop(float dt);

@@ -146,6 +146,8 @@ void playMusicOnce(const char* file)
     CocosDenshion::SimpleAudioEngine::sharedEngine()->playBackgroundMusic(file, false);
 }
 
+void stopMusic() { CocosDenshion::SimpleAudioEngine::sharedEngine()->stopBackgroundMusic(); }
+
 const char* resourceName(const char* file) { return file; }
 
 void resetScreenMetricsForTests()

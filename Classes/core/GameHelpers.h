@@ -12,7 +12,8 @@ class CCArray;
 extern int32_t s_screenType;
 // True when the design resolution is the 568 x 320 wide phone layout.
 extern bool s_wideScreen;
-// Would select the phone artwork of the battle controls on a tablet; nothing sets it.
+// Would select the phone artwork of the battle controls on a tablet; nothing sets it. Kept, with
+// isPhoneLayoutForced, as part of the helpers' published interface: the controls ask it.
 extern bool s_phoneLayoutForced;
 
 bool isPhoneLayoutForced();
@@ -54,8 +55,12 @@ void playEffect(const char* file);
 void playMusic(const char* file);
 // Starts background music without looping.
 void playMusicOnce(const char* file);
+// Stops the background music.
+void stopMusic();
 
-// The name of a resource file as the game loads it (the names are used as they are).
+// The name of a resource file as the game loads it (the names are used as they are). Kept as part
+// of the helpers' published interface: the digit displays, the hit effects, the foreground and the
+// title pass their image names through it, so a renamed resource set changes one place.
 const char* resourceName(const char* file);
 
 // Forgets the decided screen type and wide flag, so a test can start the game again on another

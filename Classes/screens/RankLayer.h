@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "PlayerInfo.h"
 #include "SpriteNumber.h"
 #include "cocos2d.h"
 
@@ -13,7 +14,7 @@ extern const int PlayerUnlockLevel[5];
 // shown.
 class RankLayer : public cocos2d::CCLayer {
 public:
-    static constexpr int kHeroCount = 5;
+    static constexpr int kHeroCount = kPlayerCount;
     static constexpr int kNumbersPerHero = 6;
     static constexpr int kNumberCount = kHeroCount * kNumbersPerHero;
 

@@ -1,6 +1,7 @@
 #include "RoleLayer.h"
 
 #include "GameHelpers.h"
+#include "GameLayer.h"
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "SceneManager.h"
@@ -10,8 +11,6 @@
 using namespace cocos2d;
 
 namespace {
-
-constexpr int kHeroCount = 5;
 
 const char* const kPickMain = "请选择出战的主将";
 const char* const kPickPartner = "请选择出战的副将";
@@ -23,7 +22,7 @@ struct HeroButton {
     const char* disabled; // null: the hero is never locked
 };
 
-const HeroButton kHeroButtons[kHeroCount] = {
+const HeroButton kHeroButtons[kPlayerCount] = {
     {"role1Button-hd.png", "role1ButtonDown-hd.png", nullptr},
     {"role2Button-hd.png", "role2ButtonDown-hd.png", "role2ButtonDisable-hd.png"},
     {"role3Button-hd.png", "role3ButtonDown-hd.png", "role3ButtonDisable-hd.png"},
@@ -31,7 +30,7 @@ const HeroButton kHeroButtons[kHeroCount] = {
     {"role5Button-hd.png", "role5ButtonDown-hd.png", "role5ButtonDisable-hd.png"},
 };
 
-const SEL_MenuHandler kHeroHandlers[kHeroCount] = {
+const SEL_MenuHandler kHeroHandlers[kPlayerCount] = {
     menu_selector(RoleLayer::menuHero1Callback), menu_selector(RoleLayer::menuHero2Callback),
     menu_selector(RoleLayer::menuHero3Callback), menu_selector(RoleLayer::menuHero4Callback),
     menu_selector(RoleLayer::menuHero5Callback),
@@ -53,7 +52,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
     player->updateActionValue();
     this->twoHeroes = twoHeroes;
     // A preset outside the five heroes would reach the battle as an unknown actor.
-    mainHero = (heroId >= 1 && heroId <= kHeroCount) ? heroId : 0;
+    mainHero = (heroId >= 1 && heroId <= kPlayerCount) ? heroId : 0;
     partnerHero = 0;
     this->level = level;
     this->subLevel = subLevel;
@@ -75,7 +74,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
 
     CCMenu* heroes = CCMenu::create();
     heroes->setPosition(CCPointZero);
-    for (int n = 1; n <= kHeroCount; ++n) {
+    for (int n = 1; n <= kPlayerCount; ++n) {
         const HeroButton& art = kHeroButtons[n - 1];
         CCMenuItemSprite* item = makeButton(art.normal, art.selected, art.disabled, this, kHeroHandlers[n - 1]);
         item->setScale(1.0f);
@@ -83,7 +82,7 @@ void RoleLayer::refresh(int level, int subLevel, bool twoHeroes, int heroId)
         heroes->addChild(item);
     }
     addChild(heroes);
-    for (int n = 2; n <= kHeroCount; ++n) {
+    for (int n = 2; n <= kPlayerCount; ++n) {
         if (player->level < requiredTeamLevel(n))
             static_cast<CCMenuItem*>(heroes->getChildren()->objectAtIndex(n - 1))->setEnabled(false);
     }
@@ -197,12 +196,24 @@ void RoleLayer::menuFightCallback(CCObject* sender)
         return;
     busy = true;
     playEffect("choiced.mp3");
-    ScreenExit leaving(this);
-    leaving
-        .replaceScene(
-            [this] { return SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero); })
-        .removeChildren()
-        .dropUnusedTextures();
+    startBattle(this, level, subLevel, mainHero, partnerHero);
+}
+
+GameLayer* RoleLayer::startBattle(CCNode* leaving, int level, int subLevel, int mainHero, int partnerHero)
+{
+    CCScene* scene = SceneManager::getInstance()->getGameScene(level, subLevel, mainHero, partnerHero);
+    CCDirector* director = CCDirector::sharedDirector();
+    if (director->getRunningScene() || director->getNextScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene); // nothing on screen yet: a battle started straight away
+    GameLayer* battle = nullptr;
+    for (CCObject* child : *scene->getChildren())
+        battle = battle ? battle : dynamic_cast<GameLayer*>(child);
+    ScreenExit exit(leaving);
+    if (leaving)
+        exit.removeChildren();
+    exit.dropUnusedTextures();
     PlayerInfo* player = PlayerInfo::getInstance();
     player->addUsed(mainHero - 1);
     if (partnerHero > 0)
@@ -210,7 +221,9 @@ void RoleLayer::menuFightCallback(CCObject* sender)
     // The sub-level selection tested the value, and it can only have grown since.
     player->useActionValue(SubLevelLayer::cost(level, subLevel));
     player->save();
-    leaving.unschedule();
+    if (leaving)
+        exit.unschedule();
+    return battle;
 }
 
 void RoleLayer::menuBackCallback(CCObject* sender)

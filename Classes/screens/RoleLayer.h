@@ -2,6 +2,8 @@
 #include <cstdint>
 #include "cocos2d.h"
 
+class GameLayer;
+
 // The hero choice before a battle: the main hero and, where the sub-level asks for one, a
 // partner; then a tap anywhere starts the battle and charges its action value.
 class RoleLayer : public cocos2d::CCLayer {
@@ -26,6 +28,12 @@ public:
     void menuHero5Callback(cocos2d::CCObject* sender);
     void menuFightCallback(cocos2d::CCObject* sender);
     void menuBackCallback(cocos2d::CCObject* sender);
+    // What choosing the heroes starts, leaving the screen whose layer is given (null: none to
+    // clear): the battle's scene set up and made the next one, the screen left cleared, unused
+    // textures dropped, the heroes' use and the sub-level's action value counted and saved.
+    // Returns the battle's layer. With nothing on screen yet the battle's scene runs at once.
+    // Tools and tests that start a battle as a player would start it here.
+    static GameLayer* startBattle(cocos2d::CCNode* leaving, int level, int subLevel, int mainHero, int partnerHero);
     void tick(float dt);
 
     bool isBusy() const { return busy; }

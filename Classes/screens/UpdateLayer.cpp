@@ -14,8 +14,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kHeroCount = 5;
-
 // The confirm dialog's text by cost type 1 to 10; types 1 to 8 name ingots then coins, 9 and 10
 // the ingot price only.
 const char* const kDialogTexts[10] = {
@@ -105,7 +103,7 @@ void UpdateLayer::refresh(int heroId)
 {
     // Only the hub and the roster open this screen, with ids 1 to 5; anything else shows hero 1
     // rather than reading past the player's tables.
-    if (heroId < 1 || heroId > kHeroCount) {
+    if (heroId < 1 || heroId > kPlayerCount) {
         CCLog("UpdateLayer: no hero %d; showing hero 1", heroId);
         heroId = 1;
     }

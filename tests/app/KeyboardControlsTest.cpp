@@ -319,8 +319,8 @@ protected:
     // Steps until the hero is back on its feet (or the limit).
     void untilStanding()
     {
-        for (int t = 0; t < 300 && game->hero->action != HeroAction::Stand; ++t) {
-            game->hero->hp = game->hero->shownHp = game->hero->maxHp;
+        for (int t = 0; t < 300 && game->world.hero->action != HeroAction::Stand; ++t) {
+            game->world.hero->hp = game->world.hero->shownHp = game->world.hero->maxHp;
             stepFrames(1);
         }
     }
@@ -333,7 +333,7 @@ protected:
 
 TEST_F(KeyboardBattleTest, KeysMoveAttackJumpUseASkillAndPauseTheBattle)
 {
-    GPlayer* hero = game->hero;
+    GPlayer* hero = game->world.hero;
     ASSERT_NE(nullptr, hero);
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     const float startX = hero->x;

@@ -61,12 +61,12 @@ public:
 
     void update(float) override
     {
-        if (!game || !game->hero || game->hero->dead || !game->enemies)
+        if (!game || !game->world.hero || game->world.hero->dead || !game->world.enemies.array)
             return;
-        GPlayer* hero = game->hero;
+        GPlayer* hero = game->world.hero;
         const GEnemy* target = nullptr;
         float nearest = 0.0f;
-        for (CCObject* object : *game->enemies) {
+        for (CCObject* object : *game->world.enemies.array) {
             const GEnemy* e = static_cast<const GEnemy*>(object);
             const float d = distanceBetween(hero->x, hero->y, e->x, e->y);
             if (!target || d < nearest) {
@@ -270,8 +270,8 @@ TEST_F(WholeRoadTest, FreshInstallWinsSubLevel1AndANewStartKeepsTheProgress)
     walkToHeroChoice(1);
     GameLayer* game = startBattleWithFirstHero();
     ASSERT_NE(game, nullptr) << "the hero choice's start does not lead to the battle";
-    EXPECT_EQ(game->heroId, 1);
-    EXPECT_EQ(game->partnerId, 0);
+    EXPECT_EQ(game->world.heroId, 1);
+    EXPECT_EQ(game->world.partnerId, 0);
 
     PlayerInfo* info = PlayerInfo::getInstance();
     // A fresh install: 2000 coins, 20 ingots, 200 action value, the sub-level costs 10.
@@ -285,23 +285,23 @@ TEST_F(WholeRoadTest, FreshInstallWinsSubLevel1AndANewStartKeepsTheProgress)
     bool panelUp = false;
     for (int frame = 0; frame < 36000 && !panelUp; ++frame) {
         if (!game->getChildByTag(GameLayer::kTagResultBg)) {
-            score = game->hero->score;
-            shownHp = game->hero->shownHp;
-            maxHp = game->hero->maxHp;
+            score = game->world.hero->score;
+            shownHp = game->world.hero->shownHp;
+            maxHp = game->world.hero->maxHp;
         }
         step(1);
-        ASSERT_FALSE(game->hero->dead) << "the fresh team fell on sub-level 1 at frame " << frame;
-        panelUp = game->resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu);
+        ASSERT_FALSE(game->world.hero->dead) << "the fresh team fell on sub-level 1 at frame " << frame;
+        panelUp = game->world.resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu);
     }
     ASSERT_TRUE(panelUp) << "no result panel";
     stopAutoPilot(pilot);
     pilot = nullptr;
 
-    const int kills = game->kills;
+    const int kills = game->world.kills;
     int bonusScore = static_cast<int>(static_cast<float>(score) + (shownHp * 1000.0f / maxHp) * 1.0f);
     if (shownHp == maxHp)
         bonusScore += 1000;
-    EXPECT_EQ(game->hero->score, bonusScore);
+    EXPECT_EQ(game->world.hero->score, bonusScore);
     const int coins = 2000 + bonusScore / 100;
     EXPECT_GT(kills, 0);
     EXPECT_EQ(info->money, coins);
@@ -374,7 +374,8 @@ TEST_F(WholeRoadTest, ALostBattleIsRevivedWithIngotsAtThePriceShownAndFallsAgain
     // offers the revival.
     auto waitForGameOver = [&]() {
         for (int frame = 0; frame < 60000; ++frame) {
-            if (game->hero->dead && game->gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagReviveMenu))
+            if (game->world.hero->dead && game->world.gameOverTicks == 0 &&
+                game->getChildByTag(GameLayer::kTagReviveMenu))
                 return true;
             step(1);
         }
@@ -392,9 +393,9 @@ TEST_F(WholeRoadTest, ALostBattleIsRevivedWithIngotsAtThePriceShownAndFallsAgain
     touchButton("saveButton-hd.png");
     EXPECT_EQ(info->diamond, 19);
     EXPECT_EQ(CCUserDefault::sharedUserDefault()->getIntegerForKey("diamond", 20), 19);
-    EXPECT_EQ(game->reviveCount, 1);
-    EXPECT_FALSE(game->hero->dead);
-    EXPECT_EQ(game->hero->hp, game->hero->maxHp);
+    EXPECT_EQ(game->world.reviveCount, 1);
+    EXPECT_FALSE(game->world.hero->dead);
+    EXPECT_EQ(game->world.hero->hp, game->world.hero->maxHp);
     for (int tag : {GameLayer::kTagDeadBg, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu, GameLayer::kTagDeadRole,
                     GameLayer::kTagDeadTitle, GameLayer::kTagDiamondIcon, GameLayer::kTagRevivePrice})
         EXPECT_EQ(game->getChildByTag(tag), nullptr) << "tag " << tag << " stays after the revival";
@@ -404,7 +405,7 @@ TEST_F(WholeRoadTest, ALostBattleIsRevivedWithIngotsAtThePriceShownAndFallsAgain
     EXPECT_EQ(shownPrice(), "2");
     touchButton("saveButton-hd.png");
     EXPECT_EQ(info->diamond, 17);
-    EXPECT_EQ(game->reviveCount, 2);
+    EXPECT_EQ(game->world.reviveCount, 2);
 
     ASSERT_TRUE(waitForGameOver());
     EXPECT_EQ(shownPrice(), "4");

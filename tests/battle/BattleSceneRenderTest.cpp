@@ -98,8 +98,8 @@ TEST_P(BattleSceneRenderTest, FirstWaveStandsOverTheBand)
     // The camera at the far end of the first stretch (on level 7 that is where the battle starts
     // it): the first wave is in view there on every layout.
     bg->cameraX = bg->scrollMaxX;
-    if (c.level == 7) {
-        EXPECT_NEAR(bg->cameraX, 5588.5 * k - W, 0.01);
+    if (bg->isReversed()) {
+        EXPECT_NEAR(bg->cameraX, bg->startCameraX(), 0.01);
     }
     for (CCObject* object : *wave) {
         CCArray* entry = static_cast<CCArray*>(object);

@@ -15,6 +15,8 @@
 #include "GameHelpers.h"
 #include "GameLayer.h"
 #include "PPAnimation.h"
+#include "RecordingAudio.h"
+#include "SimpleAudioEngine.h"
 
 using namespace cocos2d;
 
@@ -95,7 +97,7 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     GPlayer* partner = addHero(Actor::Zhangfei, 120.0f, 60.0f, false);
     GPlayer* main = addHero(Actor::Guanyu, 100.0f, 80.0f);
     // The first hero set up leads the battle whether or not it is steered.
-    EXPECT_EQ(game->hero, partner);
+    EXPECT_EQ(game->world.hero, partner);
     ASSERT_EQ(hero(1), main);
     GEnemy* finished = addEnemy(Actor::Pangzibin, 400.0f, 80.0f);
     GEnemy* next = addEnemy(Actor::Pangzibin, 450.0f, 80.0f);
@@ -104,10 +106,10 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     finished->step = GEnemy::kDeathEndStep;
     finished->hp = 0.0f;
     finished->retain();
-    const int score = game->hero->score;
+    const int score = game->world.hero->score;
 
     StageLog log;
-    log.hero = game->hero;
+    log.hero = game->world.hero;
     game->world.addObserver(&log);
     step();
     game->world.removeObserver(&log);
@@ -127,9 +129,56 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     EXPECT_TRUE(enemies->containsObject(next));
     EXPECT_FALSE(finished->container->isVisible());
     EXPECT_EQ(finished->retainCount(), 1u);
-    EXPECT_EQ(game->kills, 1);
-    EXPECT_EQ(game->hero->score, score + 10);
+    EXPECT_EQ(game->world.kills, 1);
+    EXPECT_EQ(game->world.hero->score, score + 10);
     step();
-    EXPECT_EQ(game->kills, 1);
+    EXPECT_EQ(game->world.kills, 1);
     finished->release();
 }
+
+TEST_F(BattlefieldTest, StartsTheFieldWhereTheBattleStartsIt)
+{
+    // The reversed level: the camera at its right end, the level taken from the loaded background.
+    loadSubLevel(7, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FLOAT_EQ(bg->cameraX, static_cast<float>(5588.5 * getScaleY() - getWinWidth()));
+    EXPECT_EQ(game->world.level, 7);
+    EXPECT_EQ(game->world.subLevel, 2);
+    EXPECT_EQ(GameLayer::getCurrentLevel(), 7);
+    EXPECT_EQ(GameLayer::getCurrentSubLevel(), 2);
+    EXPECT_EQ(game->world.bg, bg);
+}
+
+// What a wave with a boss brings on each level: the music it switches to (the first wave's music
+// stays where it brings none) and whether it laughs.
+struct BossWaveCueCase {
+    int level;
+    const char* music;
+    bool laughs;
+};
+
+class BossWaveCueTest : public Battlefield, public ::testing::WithParamInterface<BossWaveCueCase> {};
+
+TEST_P(BossWaveCueTest, ReleasingTheBossWaveCuesTheLevelsMusic)
+{
+    const BossWaveCueCase c = GetParam();
+    loadSubLevel(c.level, 10);
+    ASSERT_FALSE(HasFatalFailure());
+    BattleWorld& world = game->world;
+    while (!world.bossWave && world.spawnNextWave()) {
+    }
+    ASSERT_TRUE(world.bossWave) << "sub-level 10 of level " << c.level << " has no boss";
+    EXPECT_EQ(world.wantedMusic, c.music);
+    EXPECT_EQ(world.currentMusic, c.music);
+    int laughs = 0;
+    for (const auto& call : recordedAudio().calls())
+        laughs += call.op == "playEffect" && call.file == "laugh.mp3" ? 1 : 0;
+    EXPECT_EQ(laughs > 0, c.laughs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BossWaveCueTest,
+    ::testing::Values(BossWaveCueCase{1, "bg1_2.mp3", false}, BossWaveCueCase{2, "bg1_2.mp3", false},
+                      BossWaveCueCase{3, "bg3_1.mp3", true}, BossWaveCueCase{4, "bg3_1.mp3", false},
+                      BossWaveCueCase{5, "bg6_2.mp3", false}, BossWaveCueCase{6, "bg6_1.mp3", false},
+                      BossWaveCueCase{7, "bg7_2.mp3", false}));

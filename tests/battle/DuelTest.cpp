@@ -170,10 +170,8 @@ protected:
         seed(seedValue);
         const float k = getScaleY();
         const int W = getWinWidth();
-        // The last level is fought leftwards from its right end.
-        const bool leftwards = level == 7;
-        if (leftwards)
-            bg->cameraX = static_cast<float>(5588.5 * k - W);
+        // The last level is fought leftwards from its right end, where the set-up put the camera.
+        const bool leftwards = bg->isReversed();
         GPlayer* h = addHero(heroType, leftwards ? W - 90 * k : 90 * k, 100 * k);
         h->setFlipX(leftwards);
         // Well out of reach, inside the field.

@@ -51,7 +51,7 @@ protected:
             heroes->removeObject(h);
             heroes->insertObject(h, 0);
             h->release();
-            game->hero = h;
+            game->world.hero = h;
         }
         showStep(h, HeroAction::Stand, 0);
         return h;

@@ -294,11 +294,7 @@ TEST_P(GameBgLayerLayoutTest, SetUpLoadsEveryBandImageTheCameraCanReachAndNoOthe
             prepared.insert(static_cast<CCTexture2D*>(object)->getPath());
 
         // The camera's start (as the battle sets it), then the ends of every range the waves open.
-        float start = 0;
-        if (c.level == 7)
-            start = static_cast<float>(5588.5 * k - getWinWidth());
-        else if (c.level == 2)
-            start = 5 * k;
+        const float start = bg->startCameraX();
         std::vector<float> stops{start};
         for (int w = 0; w < c.waves; ++w)
             stops.insert(stops.end(),

@@ -131,24 +131,17 @@ protected:
         useFrame(layout.frameW, layout.frameH, layout.designW, layout.designH);
     }
 
-    // What the hero choice does: asks the scene manager for the battle and runs it.
+    // The hero choice's own start of the battle, with no screen of its own to leave.
     GameLayer* startBattle(int level, int subLevel, int heroId, int partnerId, unsigned seed = 7)
     {
         srand(seed);
-        SceneManager* manager = SceneManager::getInstance();
-        CCScene* scene = manager->getGameScene(level, subLevel, heroId, partnerId);
-        game = SceneManagerTestAccess::gameLayer(manager);
-        CCDirector* director = CCDirector::sharedDirector();
-        if (director->getRunningScene())
-            director->replaceScene(scene);
-        else
-            director->runWithScene(scene);
+        game = RoleLayer::startBattle(nullptr, level, subLevel, heroId, partnerId);
         return game;
     }
 
     GameBgLayer* bg() const { return static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg)); }
-    GEnemy* enemy(unsigned i) const { return static_cast<GEnemy*>(game->enemies->objectAtIndex(i)); }
-    GPlayer* partner() const { return static_cast<GPlayer*>(game->players->objectAtIndex(1)); }
+    GEnemy* enemy(unsigned i) const { return static_cast<GEnemy*>(game->world.enemies.array->objectAtIndex(i)); }
+    GPlayer* partner() const { return static_cast<GPlayer*>(game->world.players.array->objectAtIndex(1)); }
     bool visible(int tag) const
     {
         CCNode* node = game->getChildByTag(tag);
@@ -159,7 +152,7 @@ protected:
     // are about.
     void keepHeroesAlive()
     {
-        for (CCObject* object : *game->players) {
+        for (CCObject* object : *game->world.players.array) {
             GPlayer* p = static_cast<GPlayer*>(object);
             p->hp = p->shownHp = p->maxHp;
         }
@@ -172,7 +165,7 @@ protected:
         for (int i = 0; i < limit; ++i) {
             if (pred())
                 return true;
-            if (immortal && game->players)
+            if (immortal && game->world.players.array)
                 keepHeroesAlive();
             stepFrames(1);
         }
@@ -187,7 +180,7 @@ protected:
     // Fells the bosses, or every enemy that is not one.
     void killEnemies(bool bosses)
     {
-        for (CCObject* object : *game->enemies) {
+        for (CCObject* object : *game->world.enemies.array) {
             GEnemy* e = static_cast<GEnemy*>(object);
             if (e->boss == bosses)
                 killEnemy(e);
@@ -200,7 +193,7 @@ protected:
             [&] {
                 if (bg()->waveIndex > wave + 1)
                     return false;
-                if (bg()->waveIndex == wave + 1 && game->enemies->count() > 0)
+                if (bg()->waveIndex == wave + 1 && game->world.enemies.array->count() > 0)
                     return true;
                 killEnemies(false);
                 return false;
@@ -209,8 +202,8 @@ protected:
     }
     void killHero()
     {
-        game->hero->hp = 0.0f;
-        game->hero->shownHp = 0.0f;
+        game->world.hero->hp = 0.0f;
+        game->world.hero->shownHp = 0.0f;
     }
 
     int count(const std::string& op, const std::string& file) const
@@ -308,20 +301,20 @@ TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
     EXPECT_FLOAT_EQ(game->getChildByTag(GameLayer::kTagBoss3Bar)->getPositionY(), 80 * k);
 
     // Heroes, camera and go arrow by level.
-    ASSERT_EQ(game->players->count(), c.partnerId > 0 ? 2u : 1u);
-    EXPECT_EQ(game->players->objectAtIndex(0), game->hero);
+    ASSERT_EQ(game->world.players.array->count(), c.partnerId > 0 ? 2u : 1u);
+    EXPECT_EQ(game->world.players.array->objectAtIndex(0), game->world.hero);
     const bool reversed = c.level == 7;
     const float cameraX = reversed ? static_cast<float>(5588.5 * k - W) : c.level == 2 ? 5 * k : 0.0f;
     EXPECT_FLOAT_EQ(bg()->cameraX, cameraX);
-    EXPECT_EQ(game->hero->flipX, reversed);
-    EXPECT_FLOAT_EQ(game->hero->y, 100 * k);
+    EXPECT_EQ(game->world.hero->flipX, reversed);
+    EXPECT_FLOAT_EQ(game->world.hero->y, 100 * k);
     if (c.partnerId > 0) {
         EXPECT_EQ(partner()->type, c.partnerId);
         EXPECT_EQ(partner()->flipX, reversed);
         EXPECT_FLOAT_EQ(partner()->y, 60 * k);
         EXPECT_FALSE(partner()->controlled);
     }
-    EXPECT_TRUE(game->hero->controlled);
+    EXPECT_TRUE(game->world.hero->controlled);
     CCSprite* arrow = static_cast<CCSprite*>(game->getChildByTag(GameLayer::kTagGoArrow));
     EXPECT_EQ(arrow->getTexture(),
               CCTextureCache::sharedTextureCache()->addImage(reversed ? "goLeft-hd.png" : "goRight-hd.png"));
@@ -329,13 +322,13 @@ TEST_P(GameLayerSetUpTest, EveryNodeHasItsTagOrderAndStartingVisibility)
 
     // The first wave is out and the level's first-wave music plays.
     EXPECT_EQ(bg()->waveIndex, 1);
-    EXPECT_GT(game->enemies->count(), 0u);
+    EXPECT_GT(game->world.enemies.array->count(), 0u);
     const char* music[] = {"",          "bg1_1.mp3", "bg1_1.mp3", "bg3_1.mp3",
                            "bg3_1.mp3", "bg5_1.mp3", "bg6_1.mp3", "bg6_1.mp3"};
-    EXPECT_EQ(game->currentMusic, music[c.level]);
+    EXPECT_EQ(game->world.currentMusic, music[c.level]);
     EXPECT_EQ(count("playBackgroundMusic", music[c.level]), 1);
-    ASSERT_NE(game->scoreNumber, nullptr);
-    EXPECT_EQ(game->scoreNumber->x, static_cast<int>(W - 100 * sx));
+    ASSERT_NE(game->hud.scoreNumber, nullptr);
+    EXPECT_EQ(game->hud.scoreNumber->x, static_cast<int>(W - 100 * sx));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GameLayerSetUpTest,
@@ -403,6 +396,37 @@ TEST_F(GameLayerTest, NodeTagsKeepTheirNumbers)
     }
 }
 
+// The battle's named fields are its owners' state seen under the battle's names: a write through
+// one is seen through the other, and the lists are the world's own arrays.
+TEST_F(GameLayerTest, NamedFieldsAreTheOwnersState)
+{
+    useLayout(kWidePhone);
+    startBattle(1, 1, 1, 2);
+    BattleWorld& w = game->world;
+    EXPECT_EQ(&game->reviveCount, &w.reviveCount);
+    EXPECT_EQ(&game->currentMusic, &w.currentMusic);
+    EXPECT_EQ(&game->wantedMusic, &w.wantedMusic);
+    EXPECT_EQ(&game->hero, &w.hero);
+    EXPECT_EQ(&game->players, &w.players.array);
+    EXPECT_EQ(&game->enemies, &w.enemies.array);
+    EXPECT_EQ(&game->weapons, &w.weapons.array);
+    EXPECT_EQ(&game->heroId, &w.heroId);
+    EXPECT_EQ(&game->partnerId, &w.partnerId);
+    EXPECT_EQ(&game->victoryTicks, &w.victoryTicks);
+    EXPECT_EQ(&game->won, &w.won);
+    EXPECT_EQ(&game->bossWave, &w.bossWave);
+    EXPECT_EQ(&game->resultTicks, &w.resultTicks);
+    EXPECT_EQ(&game->kills, &w.kills);
+    EXPECT_EQ(&game->gameOverTicks, &w.gameOverTicks);
+    EXPECT_EQ(&game->killsNumber, &game->panels.killsNumber);
+    EXPECT_EQ(&game->resultScoreNumber, &game->panels.resultScoreNumber);
+    EXPECT_EQ(&game->diamondNumber, &game->panels.diamondNumber);
+    EXPECT_EQ(&game->scoreNumber, &game->hud.scoreNumber);
+    EXPECT_EQ(game->heroId, 1);
+    EXPECT_EQ(game->partnerId, 2);
+    EXPECT_EQ(game->players->count(), 2u);
+}
+
 TEST_F(GameLayerTest, PortraitCellsAndEnemyStrengthFollowTheTables)
 {
     // The look-up on a table of the test's own: a type inside it reads its cell, any other 0.
@@ -453,7 +477,7 @@ TEST_F(GameLayerTest, ASecondBattleOnTheReusedLayerShowsOneOfEverything)
     ASSERT_TRUE(stepUntil(
         [&] {
             killEnemies(false);
-            return game->kills >= 2;
+            return game->world.kills >= 2;
         },
         3000));
 
@@ -461,8 +485,8 @@ TEST_F(GameLayerTest, ASecondBattleOnTheReusedLayerShowsOneOfEverything)
     tapPause();
     game->menuMainCallback(game->getChildByTag(GameLayer::kTagMainButton));
     EXPECT_EQ(game->getChildren() ? game->getChildren()->count() : 0u, 0u);
-    EXPECT_EQ(game->players, nullptr);
-    EXPECT_EQ(game->scoreNumber, nullptr);
+    EXPECT_EQ(game->world.players.array, nullptr);
+    EXPECT_EQ(game->hud.scoreNumber, nullptr);
     stepFrames(2);
     EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), SceneManager::getInstance()->getStartScene());
     // Leaving by the pause panel counts nothing.
@@ -473,8 +497,8 @@ TEST_F(GameLayerTest, ASecondBattleOnTheReusedLayerShowsOneOfEverything)
     stepFrames(2); // the scene switch, then the new loop's first (idle) timer tick
     EXPECT_EQ(taggedChildren(), firstTags);
     EXPECT_EQ(game->getChildren()->count(), firstChildren);
-    EXPECT_EQ(game->kills, 0);
-    EXPECT_EQ(game->players->count(), 2u);
+    EXPECT_EQ(game->world.kills, 0);
+    EXPECT_EQ(game->world.players.array->count(), 2u);
     EXPECT_EQ(bg()->waveIndex, 1);
     EXPECT_FALSE(game->paused);
     // Exactly one loop runs: a frame counts the arrow down by one.
@@ -504,16 +528,16 @@ TEST_F(GameLayerTest, AFieldOfOnlyBossesReleasesTheNextWaveAtOnce)
         },
         3000));
     int bosses = 0;
-    for (CCObject* object : *game->enemies)
+    for (CCObject* object : *game->world.enemies.array)
         bosses += static_cast<GEnemy*>(object)->boss ? 1 : 0;
     EXPECT_GE(bosses, 1);
-    EXPECT_GT(static_cast<int>(game->enemies->count()), bosses);
+    EXPECT_GT(static_cast<int>(game->world.enemies.array->count()), bosses);
     EXPECT_EQ(game->goArrowTicks, 0);
     EXPECT_EQ(count("playEffect", "go.mp3"), goCalls);
-    EXPECT_EQ(game->victoryTicks, 0);
+    EXPECT_EQ(game->world.victoryTicks, 0);
     // The boss music came with the boss's wave and does not start again with the next one.
     ASSERT_LE(find.level, 2);
-    EXPECT_EQ(game->currentMusic, "bg1_2.mp3");
+    EXPECT_EQ(game->world.currentMusic, "bg1_2.mp3");
     EXPECT_EQ(count("playBackgroundMusic", "bg1_2.mp3"), 1);
 }
 
@@ -527,7 +551,7 @@ TEST_F(GameLayerTest, TwoBossesInOneWaveWinOnlyWhenTheSecondFalls)
     ASSERT_TRUE(stepUntil(
         [&] {
             killEnemies(false);
-            return game->enemies->count() == 2;
+            return game->world.enemies.array->count() == 2;
         },
         3000));
 
@@ -539,15 +563,15 @@ TEST_F(GameLayerTest, TwoBossesInOneWaveWinOnlyWhenTheSecondFalls)
     stepFrames(1);
     EXPECT_TRUE(first->deathCounted);
     EXPECT_EQ(count("playEffect", "dead.mp3") + count("playEffect", "mdead.mp3"), deadSounds + 1);
-    EXPECT_EQ(game->victoryTicks, 0);
+    EXPECT_EQ(game->world.victoryTicks, 0);
     stepFrames(20);
     keepHeroesAlive();
-    EXPECT_EQ(game->victoryTicks, 0);
+    EXPECT_EQ(game->world.victoryTicks, 0);
 
     killEnemy(second);
     stepFrames(1);
-    EXPECT_EQ(game->victoryTicks, 100);
-    EXPECT_TRUE(game->hero->inputLocked);
+    EXPECT_EQ(game->world.victoryTicks, 100);
+    EXPECT_TRUE(game->world.hero->inputLocked);
     EXPECT_EQ(recordedAudio().calls().back().op, "stopBackgroundMusic");
 }
 
@@ -563,7 +587,7 @@ protected:
         ASSERT_TRUE(stepUntil(
             [&] {
                 killEnemies(false);
-                for (CCObject* object : *game->enemies)
+                for (CCObject* object : *game->world.enemies.array)
                     if (!static_cast<GEnemy*>(object)->boss)
                         return false;
                 return true;
@@ -572,7 +596,7 @@ protected:
         ASSERT_TRUE(stepUntil(
             [&] {
                 killEnemies(true);
-                return game->victoryTicks == 100;
+                return game->world.victoryTicks == 100;
             },
             3000));
     }
@@ -593,10 +617,10 @@ TEST_F(GameLayerVictoryTest, NoBattleFrameDecodesAnImageAfterTheSetUp)
     std::uint64_t decoded = textures->imagesDecoded();
     for (int frame = 0; frame < 900; ++frame) {
         keepHeroesAlive();
-        game->hero->autoPlay();
+        game->world.hero->autoPlay();
         stepFrames(1);
     }
-    EXPECT_GT(game->kills, 0);
+    EXPECT_GT(game->world.kills, 0);
     const SubLevelDef* def = LevelRecords::subLevelDef(7, 10);
     ASSERT_TRUE(clearUntilWave(static_cast<int>(def->waves.size()) - 1));
     ASSERT_TRUE(stepUntil(
@@ -633,12 +657,12 @@ TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
     for (int tick = 0; tick < 59; ++tick) {
         if (tick == 5) {
             // The list holds the battle's one reference on each.
-            for (CCObject* object : *game->enemies)
+            for (CCObject* object : *game->world.enemies.array)
                 static_cast<GEnemy*>(object)->hide();
-            game->enemies->removeAllObjects();
+            game->world.enemies.array->removeAllObjects();
         }
         stepFrames(1);
-        emptied = emptied || game->enemies->count() == 0;
+        emptied = emptied || game->world.enemies.array->count() == 0;
         EXPECT_EQ(game->goArrowTicks, 0) << "an empty field with no wave left re-arms the go arrow every tick";
         if (tick == 10) {
             tapPause();
@@ -649,12 +673,12 @@ TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
     EXPECT_EQ(CCTime::monotonicMicros() - start, 59 * 100000LL);
     EXPECT_FALSE(GameSave::isSubLevelPassed(3, 10));
     stepFrames(1); // pose
-    EXPECT_EQ(game->hero->action, 15);
+    EXPECT_EQ(game->world.hero->action, 15);
     EXPECT_EQ(count("playEffect", "kill.mp3"), 1);
     // As if a wave had come moments before: its arrow still blinks when the field stops.
     game->goArrowTicks = 100;
     stepFrames(1); // saved
-    EXPECT_TRUE(game->won);
+    EXPECT_TRUE(game->world.won);
     EXPECT_FALSE(visible(GameLayer::kTagGoArrow)) << "the go arrow stays frozen over the result";
     EXPECT_TRUE(GameSave::isSubLevelPassed(3, 10));
     EXPECT_TRUE(GameSave::isLevelOpen(4));
@@ -668,7 +692,7 @@ TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)
     EXPECT_TRUE(visible(GameLayer::kTagPauseButton));
 
     stepFrames(39);
-    EXPECT_EQ(game->resultTicks, 200);
+    EXPECT_EQ(game->world.resultTicks, 200);
     EXPECT_EQ(count("playMusicOnce", "win.mp3") + count("playBackgroundMusic", "win.mp3"), 1);
     EXPECT_EQ(game->getChildByTag(GameLayer::kTagResultBg), nullptr);
     stepFrames(50);
@@ -699,22 +723,22 @@ TEST_P(GameLayerRewardTest, ResultPanelCreditsKillsScoreAndExperience)
     winBattle(c.level, c.subLevel, 3, c.partnerId);
     PlayerInfo* info = PlayerInfo::getInstance();
     // Pin what the panel reads, so the credits are exact.
-    game->kills = c.removed;
-    game->hero->score = 1234;
-    game->hero->maxHp = 400.0f;
+    game->world.kills = c.removed;
+    game->world.hero->score = 1234;
+    game->world.hero->maxHp = 400.0f;
     const int money = info->money;
     const int teamExp = info->exp, teamLevel = info->level;
     const int killsBefore = info->playerKill[2];
     const int partnerKillsBefore = c.partnerId ? info->playerKill[c.partnerId - 1] : 0;
-    ASSERT_TRUE(stepUntil([&] { return game->resultTicks == 151; }, 200, false));
-    game->hero->hp = game->hero->shownHp = 200.0f; // half health: 500 x L bonus
+    ASSERT_TRUE(stepUntil([&] { return game->world.resultTicks == 151; }, 200, false));
+    game->world.hero->hp = game->world.hero->shownHp = 200.0f; // half health: 500 x L bonus
     stepFrames(1);
 
     const int L = c.level;
-    EXPECT_EQ(game->kills, c.removed + 1);
-    ASSERT_NE(game->killsNumber, nullptr);
+    EXPECT_EQ(game->world.kills, c.removed + 1);
+    ASSERT_NE(game->panels.killsNumber, nullptr);
     const int score = 1234 + 500 * L;
-    EXPECT_EQ(game->hero->score, score);
+    EXPECT_EQ(game->world.hero->score, score);
     EXPECT_EQ(info->money, money + score / 100);
     if (c.partnerId) {
         EXPECT_EQ(info->playerKill[2], killsBefore + (c.removed + 1) / 2);
@@ -730,7 +754,7 @@ TEST_P(GameLayerRewardTest, ResultPanelCreditsKillsScoreAndExperience)
 
     // The score rolls up from 0 to the full score over 150 ticks.
     stepFrames(75);
-    EXPECT_EQ(game->resultTicks, 75);
+    EXPECT_EQ(game->world.resultTicks, 75);
     stepFrames(75);
     ASSERT_NE(game->getChildByTag(GameLayer::kTagResultMenu), nullptr);
     // Saved: a fresh load sees the money.
@@ -779,7 +803,7 @@ TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
     // Spent projectiles show as a drop in the number of each side's projectiles in flight.
     auto inFlight = [&](bool fromEnemies) {
         int n = 0;
-        for (CCObject* object : *game->weapons)
+        for (CCObject* object : *game->world.weapons.array)
             n += (static_cast<GWeapon*>(object)->mode == GWeapon::kHitsPlayer) == fromEnemies ? 1 : 0;
         return n;
     };
@@ -789,7 +813,7 @@ TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
         keepHeroesAlive();
         // The archers shoot first; then the hero answers (his arrows may end their wave).
         if (enemySpent >= 2 && frame % 30 == 0)
-            game->hero->attack();
+            game->world.hero->attack();
         stepFrames(1);
         const int heroNow = inFlight(false), enemyNow = inFlight(true);
         heroSpent += heroNow < heroBefore ? 1 : 0;
@@ -802,7 +826,7 @@ TEST_F(GameLayerTest, ProjectilesOfHeroesAndEnemiesAreFreedOnceWhenSpentOrLeft)
     // Leaving with projectiles in flight frees them with the battle (ASan watches both ends).
     game->menuMainCallback(nullptr);
     stepFrames(1);
-    EXPECT_EQ(game->weapons, nullptr);
+    EXPECT_EQ(game->world.weapons.array, nullptr);
 }
 
 TEST_F(GameLayerTest, SpentEnemyArrowAndHeroArrowAreEachFreedExactlyOnce)
@@ -823,9 +847,9 @@ TEST_F(GameLayerTest, SpentEnemyArrowAndHeroArrowAreEachFreedExactlyOnce)
         keepHeroesAlive();
         // The archers shoot first; then the hero answers (his arrows may end their wave).
         if (spent[kEnemy] && frame % 30 == 0)
-            game->hero->attack();
+            game->world.hero->attack();
         stepFrames(1);
-        for (CCObject* object : *game->weapons) {
+        for (CCObject* object : *game->world.weapons.array) {
             GWeapon* w = static_cast<GWeapon*>(object);
             const Side side = w->mode == GWeapon::kHitsEnemies ? kHero : kEnemy;
             if (watched[side])
@@ -836,7 +860,7 @@ TEST_F(GameLayerTest, SpentEnemyArrowAndHeroArrowAreEachFreedExactlyOnce)
             EXPECT_EQ(w->retainCount(), 2u) << (side == kHero ? "hero arrow" : "enemy projectile");
         }
         for (Side side : {kEnemy, kHero}) {
-            if (!watched[side] || spent[side] || game->weapons->containsObject(watched[side]))
+            if (!watched[side] || spent[side] || game->world.weapons.array->containsObject(watched[side]))
                 continue;
             spent[side] = true;
             EXPECT_EQ(watched[side]->retainCount(), 1u) << (side == kHero ? "hero arrow" : "enemy projectile");
@@ -866,17 +890,17 @@ TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
     stepFrames(30);
     PlayerInfo* info = PlayerInfo::getInstance();
     // A price past the int range stops at its top instead of wrapping to something payable.
-    game->reviveCount = 40;
+    game->world.reviveCount = 40;
     EXPECT_EQ(game->revivePrice(), std::numeric_limits<int32_t>::max());
-    game->reviveCount = 0;
+    game->world.reviveCount = 0;
 
     for (int revival = 0; revival < 3; ++revival) {
         const int price = (1 << revival) * 3;
         const std::size_t adsBefore = sdk->requestCount();
         killHero();
         stepFrames(1);
-        EXPECT_TRUE(game->hero->dead);
-        EXPECT_EQ(game->gameOverTicks, 100);
+        EXPECT_TRUE(game->world.hero->dead);
+        EXPECT_EQ(game->world.gameOverTicks, 100);
         stepFrames(99);
         EXPECT_EQ(game->getChildByTag(GameLayer::kTagDeadBg), nullptr);
         stepFrames(1);
@@ -896,20 +920,20 @@ TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
         game->menuReviveCallback(nullptr);
         EXPECT_EQ(info->diamond, price - 1);
         EXPECT_NE(game->getChildByTag(GameLayer::kTagDeadBg), nullptr);
-        EXPECT_TRUE(game->hero->dead);
+        EXPECT_TRUE(game->world.hero->dead);
 
         // The partner, fallen or not, comes back beside the hero.
         partner()->hp = partner()->shownHp = 0.0f;
         info->diamond = price;
         game->menuReviveCallback(nullptr);
         EXPECT_EQ(info->diamond, 0);
-        EXPECT_EQ(game->reviveCount, revival + 1);
-        EXPECT_FALSE(game->hero->dead);
-        EXPECT_FLOAT_EQ(game->hero->hp, game->hero->maxHp);
+        EXPECT_EQ(game->world.reviveCount, revival + 1);
+        EXPECT_FALSE(game->world.hero->dead);
+        EXPECT_FLOAT_EQ(game->world.hero->hp, game->world.hero->maxHp);
         EXPECT_FLOAT_EQ(partner()->shownHp, partner()->maxHp);
-        EXPECT_FLOAT_EQ(partner()->x, game->hero->x);
-        EXPECT_FLOAT_EQ(partner()->y, game->hero->y);
-        EXPECT_EQ(game->diamondNumber, nullptr);
+        EXPECT_FLOAT_EQ(partner()->x, game->world.hero->x);
+        EXPECT_FLOAT_EQ(partner()->y, game->world.hero->y);
+        EXPECT_EQ(game->panels.diamondNumber, nullptr);
         for (int tag : {GameLayer::kTagDeadBg, GameLayer::kTagReviveMenu, GameLayer::kTagSkipMenu,
                         GameLayer::kTagDeadRole, GameLayer::kTagDeadTitle, GameLayer::kTagRateMenu,
                         GameLayer::kTagDiamondIcon, GameLayer::kTagRevivePrice})
@@ -919,7 +943,7 @@ TEST_F(GameLayerTest, DefeatAndRevivalDoubleThePriceAndTakeTheExactPrice)
         info = PlayerInfo::getInstance();
         EXPECT_EQ(info->diamond, 0);
         stepFrames(5);
-        EXPECT_FALSE(game->hero->dead);
+        EXPECT_FALSE(game->world.hero->dead);
     }
 }
 
@@ -954,7 +978,7 @@ TEST_F(GameLayerTest, PauseStopsTheFieldAndResumeRestartsIt)
     EXPECT_FALSE(visible(GameLayer::kTagPauseButton));
     game->goArrowTicks = 120;
     std::vector<float> xs;
-    for (CCObject* object : *game->enemies)
+    for (CCObject* object : *game->world.enemies.array)
         xs.push_back(static_cast<GEnemy*>(object)->x);
     stepFrames(60);
     EXPECT_EQ(game->goArrowTicks, 120);
@@ -1007,7 +1031,7 @@ TEST_F(GameLayerTest, PanelButtonsAnswerTapsWhereTheyAreDrawn)
         PlayerInfo::getInstance()->diamond = 2;
         tapMenu(game, GameLayer::kTagReviveMenu);
         stepFrames(1);
-        EXPECT_FALSE(game->hero->dead);
+        EXPECT_FALSE(game->world.hero->dead);
         EXPECT_EQ(PlayerInfo::getInstance()->diamond, 0);
 
         killHero();
@@ -1184,7 +1208,7 @@ TEST_F(GameLayerVictoryTest, PanelsRenderOverTheBattle)
         ASSERT_TRUE(stepUntil(
             [&] {
                 killEnemies(true);
-                return game->victoryTicks == 100;
+                return game->world.victoryTicks == 100;
             },
             3000));
         ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagResultMenu) != nullptr; }, 400, false));

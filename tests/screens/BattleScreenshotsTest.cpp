@@ -126,7 +126,7 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     bool panelUp = false;
     for (int frame = 0; frame < 36000 && !panelUp; ++frame) {
         stepFrames(1);
-        panelUp = game->resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu);
+        panelUp = game->world.resultTicks == 0 && game->getChildByTag(GameLayer::kTagResultMenu);
     }
     ASSERT_TRUE(panelUp) << "the battle was not won";
     stopAutoPilot(pilot);
@@ -142,11 +142,12 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
 
     game = startBattle();
     stepFrames(30);
-    game->hero->hurt(1000000, false);
+    game->world.hero->hurt(1000000, false);
     bool gameOver = false;
     for (int frame = 0; frame < 600 && !gameOver; ++frame) {
         stepFrames(1);
-        gameOver = game->hero->dead && game->gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagReviveMenu);
+        gameOver =
+            game->world.hero->dead && game->world.gameOverTicks == 0 && game->getChildByTag(GameLayer::kTagReviveMenu);
     }
     ASSERT_TRUE(gameOver) << "no game-over panel after the hero's fall";
     stepFrames(2);

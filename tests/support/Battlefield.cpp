@@ -76,20 +76,13 @@ void Battlefield::loadSubLevel(int level, int subLevel)
     game = GameLayer::create();
     scene->addChild(game);
     game->preloadAnimations();
-    GameLayer::currentLevel = level;
-    GameLayer::currentSubLevel = subLevel;
-
-    bg = GameBgLayer::create();
-    bg->loadLevelData(level, subLevel, game);
-    game->addChild(bg, GameLayer::kZBg, GameLayer::kTagBg);
-
-    game->world.begin(game, bg, level, subLevel);
+    bg = game->prepareField(level, subLevel);
     game->world.releasesWaves = false;
     m_watcher = std::make_unique<BattlefieldWatcher>(this);
     game->world.addObserver(m_watcher.get());
-    heroes = game->players;
-    enemies = game->enemies;
-    projectiles = game->weapons;
+    heroes = game->world.players.array;
+    enemies = game->world.enemies.array;
+    projectiles = game->world.weapons.array;
 
     BattlefieldTicker* ticker = new BattlefieldTicker(this);
     ticker->init();

@@ -15,8 +15,9 @@ class GWeapon;
 class PPActor;
 
 // A real sub-level loaded headless for battle tests: the generated animations preloaded, a
-// GameLayer as the battle's layer with its background loaded and its world begun on it (the
-// waves held back: the test places the actors), a seeded generator, and step(n), which runs n
+// GameLayer as the battle's layer with its battlefield set up by the battle's own
+// GameLayer::prepareField (background, world, camera start; the waves held back: the test places
+// the actors), a seeded generator, and step(n), which runs n
 // ticks of the world's own step through the engine's frame loop (so effects and the autorelease
 // pool behave as in the game).
 class Battlefield : public EngineFixture {
@@ -30,9 +31,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the battle's layer in a running scene with a GameBgLayer (tagged GameLayer::kTagBg)
-    // loaded with that sub-level, and sets GameLayer::currentLevel/currentSubLevel. Call once per
-    // test, after any change of layout.
+    // Builds the battle's layer in a running scene with that sub-level's battlefield, as the
+    // battle sets it up (GameLayer::prepareField). Call once per test, after any change of layout.
     void loadSubLevel(int level, int subLevel);
 
     // A hero of type heroId (1..5) on the field, set up by the battle's own set-up, at (x, y)

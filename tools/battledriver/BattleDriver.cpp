@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -24,17 +25,19 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "ActorCatalog.h"
 #include "AppDelegate.h"
 #include "AppOptions.h"
+#include "AutoPilot.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
+#include "GameRunner.h"
 #include "GoldenTable.h"
 #include "KeyboardControls.h"
-#include "LaunchServices.h"
 #include "LevelRecords.h"
 #include "PPActor.h"
 #include "PlayerInfo.h"
+#include "RoleLayer.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "StartupChecks.h"
@@ -72,8 +75,7 @@ bool parseFrame(const std::string& text, int& w, int& h)
            parseInt(text.substr(x + 1), 200, 8192, h);
 }
 
-// Hero choice's price of a sub-level in action value.
-int subLevelCost(int level, int subLevel) { return (level - 1) * 2 + 10 + (subLevel - 1) / 5; }
+} // namespace
 
 void makeTeamStrong()
 {
@@ -88,139 +90,20 @@ void makeTeamStrong()
     info->save();
 }
 
-GameLayer* battleLayerOf(CCScene* scene)
+GameLayer* startChosenBattle(int level, int subLevel, int heroId, int partnerId)
 {
-    if (!scene || !scene->getChildren())
-        return nullptr;
-    for (CCObject* child : *scene->getChildren())
-        if (GameLayer* layer = dynamic_cast<GameLayer*>(child))
-            return layer;
-    return nullptr;
+    // The screen up now is the one the battle is chosen from; each screen's scene holds its one
+    // layer. The battle's own screen, still up, is not one to clear.
+    CCScene* running = CCDirector::sharedDirector()->getRunningScene();
+    CCNode* leaving = running && running->getChildren() && running->getChildren()->count() > 0
+                          ? static_cast<CCNode*>(running->getChildren()->objectAtIndex(0))
+                          : nullptr;
+    if (dynamic_cast<GameLayer*>(leaving))
+        leaving = nullptr;
+    return RoleLayer::startBattle(leaving, level, subLevel, heroId, partnerId);
 }
 
-// Lets the main hero fight by itself, pressing what the controls would press: it walks to the
-// nearest enemy still standing, attacks it and uses each skill when its cool-down allows. Enemies
-// already fallen are left alone: blows pass a dying enemy by. Scheduled after the controls' poll,
-// whose centred stick would otherwise stop each step it takes, and before the battle's tick.
-// Each battle starts it afresh (fly), so a battle played again plays the same.
-class AutoPilot final : public CCObject {
-public:
-    // Takes over the main hero of this battle (none: idle), from a fresh start.
-    void fly(GameLayer* battle)
-    {
-        game = battle;
-        memory = Memory{};
-    }
-
-    void update(float) override
-    {
-        if (!game || !game->hero || !game->enemies || game->won || game->paused)
-            return;
-        GPlayer* hero = game->hero;
-        ++memory.ticks;
-        const GEnemy* target = nullptr;
-        float nearest = 0.0f;
-        for (CCObject* object : *game->enemies) {
-            const GEnemy* e = static_cast<const GEnemy*>(object);
-            if (e->hp <= 0.0f)
-                continue;
-            const float d = distanceBetween(hero->x, hero->y, e->x, e->y);
-            if (!target || d < nearest) {
-                target = e;
-                nearest = d;
-            }
-        }
-        if (!target)
-            return; // the fallen finish falling; the next wave comes when the field is clear
-        const float pad = getPadFactor();
-        const float reach = kReach * pad;
-        const float goalX = hero->x > target->x ? target->x + reach : target->x - reach;
-        float dx = goalX - hero->x;
-        float dy = target->y - hero->y;
-        if (dx * dx < reach * reach / 4)
-            dx = 0.0f;
-        if (dy * dy < 30.0f * pad * pad)
-            dy = 0.0f;
-        if (hero->action == HeroAction::GrabHold) {
-            hero->direction = GPlayer::kDirUp;
-            hero->attack();
-        } else if (dx == 0.0f && dy == 0.0f) {
-            hero->setFlipX(target->x < hero->x);
-            if (memory.ticks >= memory.skillReady && useSkill(hero))
-                memory.skillReady = memory.ticks + kSkillEveryTicks;
-            else
-                hero->attack();
-        } else if (memory.blockedTicks > kBlockedTicks) {
-            // The walkable area keeps it from the enemy's lane: strike from where it stands, and
-            // step back into the field now and then.
-            hero->setFlipX(target->x < hero->x);
-            if (memory.ticks >= memory.skillReady && useSkill(hero))
-                memory.skillReady = memory.ticks + kSkillEveryTicks;
-            else
-                hero->attack();
-            if (++memory.blockedTicks > 3 * kBlockedTicks)
-                memory.blockedTicks = 0;
-        } else {
-            const float beforeX = hero->x, beforeY = hero->y;
-            float sx = dx > 0 ? 1.6f : dx < 0 ? -1.6f : 0.0f;
-            float sy = dy > 0 ? 1.6f : dy < 0 ? -1.6f : 0.0f;
-            // An edge of the walkable area straight ahead: step straight up or down to the
-            // nearest row that lets the hero on, as a player steps round a corner. Not
-            // diagonally: while the screen scrolls, a step with a sideways part is tested where
-            // the scrolled screen would put the hero, beyond the edge, and goes nowhere.
-            GameBgLayer* bg = static_cast<GameBgLayer*>(game->getChildByTag(GameLayer::kTagBg));
-            if (bg && dx != 0.0f) {
-                const float wx = hero->x + bg->cameraX + (dx > 0 ? kProbe : -kProbe) * pad;
-                const float wy = hero->y + bg->cameraY;
-                if (!bg->isInWalkArea(wx, wy)) {
-                    for (float k = 2.0f; k <= kProbeRows; k += 2.0f) {
-                        if (bg->isInWalkArea(wx, wy - k * pad)) {
-                            sx = 0.0f;
-                            sy = -1.6f;
-                            break;
-                        }
-                        if (bg->isInWalkArea(wx, wy + k * pad)) {
-                            sx = 0.0f;
-                            sy = 1.6f;
-                            break;
-                        }
-                    }
-                }
-            }
-            hero->move(sx, sy);
-            const bool stuck = hero->x == beforeX && hero->y == beforeY &&
-                               (hero->action == HeroAction::Stand || hero->action == HeroAction::Walk);
-            memory.blockedTicks = stuck ? memory.blockedTicks + 1 : 0;
-        }
-    }
-
-private:
-    // The skills in turn, at the controls' cool-down pace (one every 5 s / 3).
-    bool useSkill(GPlayer* hero)
-    {
-        const int which = memory.nextSkill;
-        const bool used = which == 0 ? hero->useSkill1() : which == 1 ? hero->useSkill2() : hero->useSkill3();
-        if (used)
-            memory.nextSkill = (memory.nextSkill + 1) % 3;
-        return used;
-    }
-
-    static constexpr float kReach = 50.0f;
-    static constexpr long kSkillEveryTicks = 100;
-    static constexpr int kBlockedTicks = 20;
-    // How far ahead an edge of the walkable area is looked for, and how far across for a way round.
-    static constexpr float kProbe = 4.0f;
-    static constexpr float kProbeRows = 40.0f;
-    // What the pilot remembers from tick to tick within one battle.
-    struct Memory {
-        int blockedTicks = 0;
-        long ticks = 0;
-        long skillReady = 0;
-        int nextSkill = 0;
-    };
-    GameLayer* game = nullptr;
-    Memory memory;
-};
+namespace {
 
 // One battle in progress, as the driver watches it from outside the game.
 class BattleWatch {
@@ -242,8 +125,8 @@ public:
     {
         traceTick(tick);
         std::set<const GEnemy*> counted;
-        if (m_game->enemies) {
-            for (CCObject* object : *m_game->enemies) {
+        if (m_game->world.enemies.array) {
+            for (CCObject* object : *m_game->world.enemies.array) {
                 const GEnemy* e = static_cast<const GEnemy*>(object);
                 if (e->boss && e->deathCounted) {
                     counted.insert(e);
@@ -256,9 +139,9 @@ public:
         if (GameBgLayer* bg = static_cast<GameBgLayer*>(m_game->getChildByTag(GameLayer::kTagBg)))
             m_outcome.wavesReleased = bg->waveIndex;
         if (m_outcome.result.empty()) {
-            if (m_game->victoryTicks > 0 || m_game->won)
+            if (m_game->world.victoryTicks > 0 || m_game->world.won)
                 m_outcome.result = "won";
-            else if (m_game->hero && m_game->hero->dead)
+            else if (m_game->world.hero && m_game->world.hero->dead)
                 m_outcome.result = "lost";
             if (!m_outcome.result.empty())
                 m_outcome.ticks = tick;
@@ -269,9 +152,9 @@ public:
     bool panelReady() const
     {
         if (m_outcome.result == "won")
-            return m_game->resultTicks == 0 && m_game->getChildByTag(GameLayer::kTagResultMenu);
+            return m_game->world.resultTicks == 0 && m_game->getChildByTag(GameLayer::kTagResultMenu);
         if (m_outcome.result == "lost")
-            return m_game->gameOverTicks == 0 && m_game->getChildByTag(GameLayer::kTagSkipMenu);
+            return m_game->world.gameOverTicks == 0 && m_game->getChildByTag(GameLayer::kTagSkipMenu);
         return false;
     }
 
@@ -283,8 +166,8 @@ public:
             m_outcome.result = "timeout";
             m_outcome.ticks = tick;
         }
-        m_outcome.kills = m_game->kills;
-        m_outcome.score = m_game->hero ? m_game->hero->score : 0;
+        m_outcome.kills = m_game->world.kills;
+        m_outcome.score = m_game->world.hero ? m_game->world.hero->score : 0;
         const bool last =
             m_outcome.level == LevelRecords::kLevelCount && m_outcome.subLevel == LevelRecords::kSubLevelCount;
         if (m_outcome.result == "won" && !last)
@@ -332,9 +215,9 @@ private:
         if (m_outcome.trace == 0)
             m_outcome.trace = 14695981039346656037ULL;
         mixValue(tick);
-        mixActors(m_game->players, true);
-        mixActors(m_game->enemies, true);
-        mixActors(m_game->weapons, false);
+        mixActors(m_game->world.players.array, true);
+        mixActors(m_game->world.enemies.array, true);
+        mixActors(m_game->world.weapons.array, false);
     }
 
     GameLayer* m_game;
@@ -488,9 +371,7 @@ private:
         // A window plays the sounds; a headless run has none to play.
         if (m_options.windowed)
             CocosDenshion::SimpleAudioEngine::sharedEngine()->useBackend(CocosDenshion::createPlatformAudioBackend());
-        m_app = new AppDelegate();
-        CCApplication::sharedApplication()->run();
-        runLaunchServices();
+        m_app = launchGame();
         // The title scene starts as it does in the game.
         tick();
 
@@ -520,8 +401,7 @@ private:
         m_pilot = nullptr;
         CCLogSetSink(nullptr);
         // The screens and the player data live for the process, as in the game; only the files go.
-        delete m_app;
-        m_app = nullptr;
+        m_app.reset();
         if (!m_tempDataDir.empty()) {
             std::error_code ec;
             std::filesystem::remove_all(m_tempDataDir, ec);
@@ -571,28 +451,7 @@ private:
     BattleOutcome playBattle(int level, int subLevel, int repeat)
     {
         seedRandom(m_options.seed);
-        CCDirector* director = CCDirector::sharedDirector();
-        CCScene* leaving = director->getRunningScene();
-        CCScene* scene =
-            SceneManager::getInstance()->getGameScene(level, subLevel, m_options.heroId, m_options.partnerId);
-        director->replaceScene(scene);
-        // The screen being left clears itself, as the hero choice does after asking for the battle.
-        if (leaving && leaving != scene && leaving->getChildren()) {
-            for (CCObject* child : *leaving->getChildren()) {
-                CCNode* layer = static_cast<CCNode*>(child);
-                layer->removeAllChildrenWithCleanup(true);
-                layer->unscheduleAllSelectors();
-            }
-        }
-        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
-        PlayerInfo* info = PlayerInfo::getInstance();
-        info->addUsed(m_options.heroId - 1);
-        if (m_options.partnerId > 0)
-            info->addUsed(m_options.partnerId - 1);
-        info->useActionValue(subLevelCost(level, subLevel));
-        info->save();
-
-        GameLayer* game = battleLayerOf(scene);
+        GameLayer* game = startChosenBattle(level, subLevel, m_options.heroId, m_options.partnerId);
         m_pilot->fly(game);
         BattleWatch watch(game, level, subLevel);
         const bool shots = !m_options.screenshotDir.empty() && m_options.screenshotEvery > 0;
@@ -634,7 +493,7 @@ private:
 
     const DriverOptions& m_options;
     CCEGLView* m_view = nullptr;
-    AppDelegate* m_app = nullptr;
+    std::unique_ptr<AppDelegate> m_app;
     AutoPilot* m_pilot = nullptr;
     KeyboardControls* m_keys = nullptr;
     std::string m_tempDataDir;
@@ -644,23 +503,6 @@ private:
 };
 
 } // namespace
-
-cocos2d::CCObject* startAutoPilot(GameLayer* game)
-{
-    AutoPilot* pilot = new AutoPilot();
-    pilot->fly(game);
-    CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(pilot, 1, false);
-    return pilot;
-}
-
-void stopAutoPilot(cocos2d::CCObject* pilot)
-{
-    if (!pilot)
-        return;
-    if (CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler())
-        scheduler->unscheduleUpdateForTarget(pilot);
-    pilot->release();
-}
 
 std::size_t heapInUse()
 {

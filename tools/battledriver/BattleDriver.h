@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "AutoPilot.h"
+
 class GameLayer;
 namespace cocos2d {
 class CCObject;
@@ -83,8 +85,10 @@ std::size_t heapInUse();
 int runBattles(const DriverOptions& options, const std::string& executableDir,
                std::vector<BattleOutcome>* outcomes = nullptr);
 
-// The driver's self-playing main hero, for a caller that reaches the battle its own way: it plays
-// the given battle on every frame, scheduled after the controls' poll, until stopAutoPilot
-// unschedules and releases it.
-cocos2d::CCObject* startAutoPilot(GameLayer* game);
-void stopAutoPilot(cocos2d::CCObject* pilot);
+// Raises every hero's level and stats, and the team's level, to the strong team's (enough for
+// sub-level 10 of level 7 with room to spare) and saves them.
+void makeTeamStrong();
+
+// Starts a battle as the hero choice does (RoleLayer::startBattle), leaving the screen that is up;
+// returns the battle's layer.
+GameLayer* startChosenBattle(int level, int subLevel, int heroId, int partnerId);

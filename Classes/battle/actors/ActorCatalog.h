@@ -6,12 +6,15 @@
 // change) and how many steps each action has. Header-only and engine-free so the generator
 // includes it too.
 
+#include "PlayerInfo.h"
+
 // Actor types 1..25: 1..5 the heroes, 6..21 enemies, 22..25 projectiles and the box.
 typedef int ActorType;
 
 enum : ActorType {
     kActorFirstHero = 1,
-    kActorLastHero = 5,
+    // One hero type per hero of the player's team.
+    kActorLastHero = kActorFirstHero + kPlayerCount - 1,
     kActorFirstEnemy = 6,
     kActorLastEnemy = 21,
     kActorArrow = 22,
