@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "ActorCatalog.h"
@@ -250,121 +251,81 @@ Pose lunge(Pose p)
     return p;
 }
 
+// One picture of a strike: the front arm and, where given, the weapon's angle and the lean; the
+// others keep the stance's (or, mid-blow, the lunge's).
+struct StrikeKey {
+    double shF, elF;
+    std::optional<double> weaponAngle = std::nullopt, lean = std::nullopt;
+    double trail = 0;
+    int mouth = 0;
+    double shiftX = 0;
+};
+
+constexpr std::nullopt_t kKeep = std::nullopt;
+
+// clang-format off
+// Each grip's four pictures: windup, blow, follow-through, recovery.
+//                          shF  elF  angle  lean   trail mouth shiftX
+const StrikeKey kPoleThrust[4] = {
+    {22,  55,  4,     -4,    0,    0,    -3},
+    {86,  2,   2,     kKeep, 0,    1,    3},
+    {86,  2,   -4,    kKeep, 0,    1,    3},
+    {60,  28,  20,    8},
+};
+const StrikeKey kPoleSwing[4] = {
+    {150, 20,  135,   -6},
+    {88,  4,   8,     kKeep, 120,  1},
+    {72,  10,  -22,   kKeep, 45},
+    {60,  30,  30,    8},
+};
+const StrikeKey kBladeSwing[4] = {
+    {165, 12,  112,   -6},
+    {72,  8,   -22,   kKeep, 130,  1},
+    {48,  14,  -58,   kKeep, 35},
+    {40,  40,  30,    8},
+};
+const StrikeKey kPunch[4] = {
+    {15,  110, kKeep, -4},
+    {88,  0,   kKeep, kKeep, 0,    1,    2},
+    {88,  0,   kKeep, kKeep, 0,    1,    2},
+    {50,  60},
+};
+// A shove with the bow or the free hand.
+const StrikeKey kShove[4] = {
+    {20,  90,  kKeep, -4},
+    {85,  5,   80,    kKeep, 0,    1},
+    {85,  5,   80,    kKeep, 0,    1},
+    {40,  40},
+};
+// clang-format on
+
+const StrikeKey* strikeKeys(Grip g, bool thrust)
+{
+    switch (g) {
+    case Grip::Pole: return thrust ? kPoleThrust : kPoleSwing;
+    case Grip::Blade: return kBladeSwing;
+    case Grip::Fists: return kPunch;
+    case Grip::Bomb:
+    case Grip::Bow: break;
+    }
+    return kShove;
+}
+
 // Strike sequence for a grip: the picture of each phase 0 windup, 1 blow, 2 follow-through,
 // 3 recovery.
 Pose strike(Grip g, int phase, bool thrust)
 {
     Pose p = stance(g, 0);
-    switch (g) {
-    case Grip::Pole:
-        if (thrust) {
-            if (phase == 0) {
-                p.shF = 22;
-                p.elF = 55;
-                p.weaponAngle = 4;
-                p.shiftX = -3;
-                p.lean = -4;
-            } else if (phase <= 2) {
-                p = lunge(p);
-                p.shF = 86;
-                p.elF = 2;
-                p.weaponAngle = phase == 1 ? 2 : -4;
-                p.mouth = 1;
-                p.shiftX = 3;
-            } else {
-                p.shF = 60;
-                p.elF = 28;
-                p.weaponAngle = 20;
-                p.lean = 8;
-            }
-        } else {
-            if (phase == 0) {
-                p.shF = 150;
-                p.elF = 20;
-                p.weaponAngle = 135;
-                p.lean = -6;
-            } else if (phase == 1) {
-                p = lunge(p);
-                p.shF = 88;
-                p.elF = 4;
-                p.weaponAngle = 8;
-                p.trail = 120;
-                p.mouth = 1;
-            } else if (phase == 2) {
-                p = lunge(p);
-                p.shF = 72;
-                p.elF = 10;
-                p.weaponAngle = -22;
-                p.trail = 45;
-            } else {
-                p.shF = 60;
-                p.elF = 30;
-                p.weaponAngle = 30;
-                p.lean = 8;
-            }
-        }
-        break;
-    case Grip::Blade:
-        if (phase == 0) {
-            p.shF = 165;
-            p.elF = 12;
-            p.weaponAngle = 112;
-            p.lean = -6;
-        } else if (phase == 1) {
-            p = lunge(p);
-            p.shF = 72;
-            p.elF = 8;
-            p.weaponAngle = -22;
-            p.trail = 130;
-            p.mouth = 1;
-        } else if (phase == 2) {
-            p = lunge(p);
-            p.shF = 48;
-            p.elF = 14;
-            p.weaponAngle = -58;
-            p.trail = 35;
-        } else {
-            p.shF = 40;
-            p.elF = 40;
-            p.weaponAngle = 30;
-            p.lean = 8;
-        }
-        break;
-    case Grip::Fists:
-        if (phase == 0) {
-            p.shF = 15;
-            p.elF = 110;
-            p.lean = -4;
-        } else if (phase <= 2) {
-            p = lunge(p);
-            p.shF = 88;
-            p.elF = 0;
-            p.mouth = 1;
-            p.shiftX = 2;
-        } else {
-            p.shF = 50;
-            p.elF = 60;
-        }
-        break;
-    case Grip::Bomb:
-    case Grip::Bow:
-        // A shove with the bow or the free hand.
-        if (phase == 0) {
-            p.shF = 20;
-            p.elF = 90;
-            p.lean = -4;
-        } else if (phase <= 2) {
-            p = lunge(p);
-            p.shF = 85;
-            p.elF = 5;
-            p.weaponAngle = 80;
-            p.mouth = 1;
-        } else {
-            p.shF = 40;
-            p.elF = 40;
-        }
-        break;
-    }
+    if (phase == 1 || phase == 2)
+        p = lunge(p);
+    const StrikeKey& key = strikeKeys(g, thrust)[phase];
+    p.shF = key.shF;
+    p.elF = key.elF;
+    p.weaponAngle = key.weaponAngle.value_or(p.weaponAngle);
+    p.lean = key.lean.value_or(p.lean);
+    p.trail = key.trail;
+    p.mouth = key.mouth;
+    p.shiftX = key.shiftX;
     return p;
 }
 
