@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -1349,41 +1350,59 @@ void drawArrow(cairo_t* cr, double ppp)
     cairo_restore(cr);
 }
 
-ActorSpec buildArrow()
+// A thrown or shot missile: each action waits (nothing shown) until it leaves the hand, then
+// flies at its own height. Boxes are given with their top measured down from that height.
+struct Flight {
+    int steps;
+    int firstFlying;
+    int height;
+};
+
+struct MissileShape {
+    double drawX;
+    void (*draw)(cairo_t* cr, double ppp);
+    Box body, attack; // y: points below the flight height
+    const int* spin;  // turn flags per flying step, four in turn; null: never turned
+};
+
+void addFlights(ActorSpec& spec, const MissileShape& m, std::initializer_list<Flight> flights)
 {
-    ActorSpec spec;
-    spec.type = kActorArrow;
-    spec.name = kActorTypes[spec.type - 1].name;
-    // Each action waits (nothing shown) until the shot leaves the bow, then flies.
-    struct Flight {
-        int steps;
-        int firstFlying;
-        int height;
-    };
-    const Flight flights[] = {{ActorSteps::kArrow[0], 6, 36},
-                              {ActorSteps::kArrow[1], 4, 30},
-                              {ActorSteps::kArrow[2], 9, 42},
-                              {ActorSteps::kArrow[3], 4, 36}};
-    for (int a = 0; a < 4; ++a) {
-        const Flight& f = flights[a];
+    for (const Flight& f : flights) {
         int h = f.height;
-        int v = spec.addVisual([h](cairo_t* cr, double ppp) {
+        const double drawX = m.drawX;
+        void (*draw)(cairo_t*, double) = m.draw;
+        int v = spec.addVisual([h, drawX, draw](cairo_t* cr, double ppp) {
             cairo_save(cr);
-            cairo_translate(cr, 16 * ppp, -h * ppp);
-            drawArrow(cr, ppp);
+            cairo_translate(cr, drawX * ppp, -h * ppp);
+            draw(cr, ppp);
             cairo_restore(cr);
         });
         spec.actions.emplace_back();
         for (int i = 0; i < f.steps; ++i) {
             StepSpec st;
-            st.body = {box(14, h - 4, 38, 8)};
+            st.body = {box(m.body.x, h - m.body.y, m.body.w, m.body.h)};
             if (i >= f.firstFlying) {
                 st.visual = v;
-                st.attack = {box(14, h - 6, 38, 12)};
+                if (m.spin)
+                    st.flags = m.spin[(i - f.firstFlying) % 4];
+                st.attack = {box(m.attack.x, h - m.attack.y, m.attack.w, m.attack.h)};
             }
             spec.actions.back().push_back(st);
         }
     }
+}
+
+ActorSpec buildArrow()
+{
+    ActorSpec spec;
+    spec.type = kActorArrow;
+    spec.name = kActorTypes[spec.type - 1].name;
+    const MissileShape arrow{16, drawArrow, {14, 4, 38, 8}, {14, 6, 38, 12}, nullptr};
+    addFlights(spec, arrow,
+               {{ActorSteps::kArrow[0], 6, 36},
+                {ActorSteps::kArrow[1], 4, 30},
+                {ActorSteps::kArrow[2], 9, 42},
+                {ActorSteps::kArrow[3], 4, 36}});
     return spec;
 }
 
@@ -1520,33 +1539,9 @@ ActorSpec buildHammer()
     spec.type = kActorHammer;
     spec.name = kActorTypes[spec.type - 1].name;
     // One picture turned a quarter at a time through the part's rotation flags.
-    struct Throw {
-        int steps;
-        int firstFlying;
-        int height;
-    };
-    const Throw throws[] = {{ActorSteps::kHammer[0], 3, 34}, {ActorSteps::kHammer[1], 6, 46}};
-    const int spin[] = {0, 16, 8, 4};
-    for (const Throw& t : throws) {
-        int h = t.height;
-        int v = spec.addVisual([h](cairo_t* cr, double ppp) {
-            cairo_save(cr);
-            cairo_translate(cr, 14 * ppp, -h * ppp);
-            drawHammer(cr, ppp);
-            cairo_restore(cr);
-        });
-        spec.actions.emplace_back();
-        for (int i = 0; i < t.steps; ++i) {
-            StepSpec st;
-            st.body = {box(2, h - 8, 24, 16)};
-            if (i >= t.firstFlying) {
-                st.visual = v;
-                st.flags = spin[(i - t.firstFlying) % 4];
-                st.attack = {box(0, h - 10, 28, 20)};
-            }
-            spec.actions.back().push_back(st);
-        }
-    }
+    static const int spin[] = {0, 16, 8, 4};
+    const MissileShape hammer{14, drawHammer, {2, 8, 24, 16}, {0, 10, 28, 20}, spin};
+    addFlights(spec, hammer, {{ActorSteps::kHammer[0], 3, 34}, {ActorSteps::kHammer[1], 6, 46}});
     return spec;
 }
 
