@@ -7,18 +7,11 @@
 #include "JobRunner.h"
 #include "Mp3Encoder.h"
 #include "OutputDir.h"
+#include "Manifest.h"
 #include "SoundSynth.h"
 
 namespace assetgen {
 namespace {
-
-const char* const kEffects[] = {
-    "attack.mp3", "attack1.mp3",      "attackdown.mp3",  "break.mp3",      "choiced.mp3",    "click.mp3",
-    "click1.mp3", "cut.mp3",          "cut1.mp3",        "dead.mp3",       "down.mp3",       "feifeirun.mp3",
-    "fire.mp3",   "get.mp3",          "go.mp3",          "hurt1.mp3",      "hurt2.mp3",      "jian.mp3",
-    "jian3.mp3",  "jumpdown.mp3",     "kill.mp3",        "laugh.mp3",      "longattack.mp3", "mdead.mp3",
-    "mhurt.mp3",  "playerattack.mp3", "playerblood.mp3", "playerkick.mp3",
-};
 
 const char* const kMusic[] = {"top.mp3",   "bg1_1.mp3", "bg1_2.mp3", "bg3_1.mp3", "bg5_1.mp3", "bg6_1.mp3",
                               "bg6_2.mp3", "bg7_2.mp3", "wait.mp3",  "win.mp3",   "allwin.mp3"};
@@ -264,7 +257,7 @@ void composeMusic(const std::string& name, SoundSynth& s, double beat, const Tun
 
 void AudioArt::addJobs(JobRunner& jobs)
 {
-    for (const char* e : kEffects)
+    for (const std::string& e : soundEffectNames())
         jobs.add(e, [this, e] { effect(e); });
     for (const char* m : kMusic)
         jobs.add(m, [this, m] { music(m); });
