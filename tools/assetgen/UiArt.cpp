@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -971,27 +972,16 @@ void UiArt::icons()
         ingot(c, 8, 8, 0.95);
         m_out.savePng("diamondIcon.png", c.surface());
     }
-    {
-        // A capsule: the icon at its left end, its number centred a little right of the middle.
+    // A capsule: the icon at its left end, its number centred a little right of the middle.
+    auto capsuleItem = [this, &capsule](const char* name, const std::function<void(Canvas&)>& icon) {
         Canvas c(80, 18);
         capsule(c);
-        bolt(c, 9, 9, 1.15);
-        m_out.savePng("item_action.png", c.surface());
-    }
-    {
-        // A capsule: the icon at its left end, its number centred a little right of the middle.
-        Canvas c(80, 18);
-        capsule(c);
-        ingot(c, 9, 9, 1.05);
-        m_out.savePng("item_diamond.png", c.surface());
-    }
-    {
-        // A capsule: the icon at its left end, its number centred a little right of the middle.
-        Canvas c(80, 18);
-        capsule(c);
-        coin(c, 9, 9, 7.5);
-        m_out.savePng("item_gold.png", c.surface());
-    }
+        icon(c);
+        m_out.savePng(name, c.surface());
+    };
+    capsuleItem("item_action.png", [&](Canvas& c) { bolt(c, 9, 9, 1.15); });
+    capsuleItem("item_diamond.png", [&](Canvas& c) { ingot(c, 9, 9, 1.05); });
+    capsuleItem("item_gold.png", [&](Canvas& c) { coin(c, 9, 9, 7.5); });
     {
         Canvas c(18, 18);
         c.fillCircle(9, 9, 8, hex(0x43A047));
