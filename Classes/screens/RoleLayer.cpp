@@ -216,13 +216,5 @@ void RoleLayer::menuFightCallback(CCObject* sender)
 void RoleLayer::menuBackCallback(CCObject* sender)
 {
     (void)sender;
-    if (busy)
-        return;
-    busy = true;
-    ScreenExit(this)
-        .click()
-        .removeChildren()
-        .dropUnusedTextures()
-        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
-        .unschedule();
+    leaveForStartScreen(this, busy);
 }
