@@ -31,6 +31,9 @@ const char* const kHeroNames[6] = {"", "关羽", "张飞", "赵云", "黄忠", "
 
 enum class Look { Normal, Down, Disabled };
 
+// What a button picture's file name adds for each look: "Button", "ButtonDown", "ButtonDisable".
+const char* lookSuffix(Look look) { return look == Look::Down ? "Down" : look == Look::Disabled ? "Disable" : ""; }
+
 Rgba grey(const Rgba& c)
 {
     double v = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
@@ -295,7 +298,7 @@ void UiArt::buttons()
     captionPair(m_out, "skipButton", 120, 60, "放弃", hex(0x555555));
     captionButton(m_out, "rateButton-hd.png", 240, 72, "好评送元宝", hex(0xC77800), Look::Normal, 28);
     for (Look look : {Look::Normal, Look::Down}) {
-        std::string down = look == Look::Down ? "Down" : "";
+        const std::string down = lookSuffix(look);
         roundButton(m_out, "pauseButton" + down + "-hd.png", 64, hex(0x6D4C2F), look, [](Canvas& c, double r) {
             c.fillRoundRect(-r * 0.42, -r * 0.45, r * 0.28, r * 0.9, 2, kWhite);
             c.fillRoundRect(r * 0.14, -r * 0.45, r * 0.28, r * 0.9, 2, kWhite);
@@ -358,10 +361,9 @@ void UiArt::buttons()
 void UiArt::heroButtons()
 {
     for (int hero = 1; hero <= 5; ++hero) {
-        for (int i = 0; i < 3; ++i) {
-            if (hero == 1 && i == 2)
+        for (Look look : {Look::Normal, Look::Down, Look::Disabled}) {
+            if (hero == 1 && look == Look::Disabled)
                 continue; // the first hero is never locked
-            Look look = i == 0 ? Look::Normal : i == 1 ? Look::Down : Look::Disabled;
             // The card (144 × 180) in the middle of a taller picture, on a post that reaches 72
             // pixels below it; the empty 72 above keep the card centred on its button position.
             Canvas c(144, 324);
@@ -386,12 +388,7 @@ void UiArt::heroButtons()
                 cairo_stroke(cr);
             }
             cairo_restore(cr);
-            std::string name = "role" + std::to_string(hero) + "Button" +
-                               (i == 0   ? ""
-                                : i == 1 ? "Down"
-                                         : "Disable") +
-                               "-hd.png";
-            m_out.savePng(name, c.surface());
+            m_out.savePng("role" + std::to_string(hero) + "Button" + lookSuffix(look) + "-hd.png", c.surface());
         }
         // The upgrade screen's hero picture. The screen puts the hero's level 14 points right of
         // its middle (a badge at (132, 100) here) and the power 42 points below its middle, both in
@@ -470,8 +467,7 @@ void UiArt::levelButtons()
     static const char* const kPlace[] = {"汝南", "长坂坡", "汉中", "擂台", "荆州", "校场", "樊城"};
     static const unsigned kTint[] = {0x2E7D32, 0x8D6E63, 0x33691E, 0x6D4C41, 0x1565C0, 0x5D4037, 0x4A148C};
     for (int level = 1; level <= 7; ++level) {
-        for (int i = 0; i < 3; ++i) {
-            Look look = i == 0 ? Look::Normal : i == 1 ? Look::Down : Look::Disabled;
+        for (Look look : {Look::Normal, Look::Down, Look::Disabled}) {
             Canvas c(200, 180);
             plate(c, 2, 2, 196, 176, 16, kLacquer, look);
             double sh = look == Look::Down ? 2 : 0;
@@ -492,12 +488,7 @@ void UiArt::levelButtons()
             c.text(kChapter[level - 1], 100, 132 + sh, 24, fill, TextAnchor::Center, kInk, 2);
             c.text(kPlace[level - 1], 100, 160 + sh, 18, look == Look::Disabled ? hex(0xBBBBBB) : kWhite,
                    TextAnchor::Center, kInk, 1.5);
-            std::string name = "level" + std::to_string(level) + "Button" +
-                               (i == 0   ? ""
-                                : i == 1 ? "Down"
-                                         : "Disable") +
-                               ".png";
-            m_out.savePng(name, c.surface());
+            m_out.savePng("level" + std::to_string(level) + "Button" + lookSuffix(look) + ".png", c.surface());
         }
     }
 }
