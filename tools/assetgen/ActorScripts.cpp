@@ -1306,30 +1306,45 @@ ActorSpec buildEnemy(int type)
 // ---------------------------------------------------------------------------------------------
 // Projectiles and the box.
 
+struct Rgb {
+    double r, g, b;
+};
+
+void setRgb(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+// Fills the current path and outlines it.
+void fillOutlined(cairo_t* cr, Rgb fill, Rgb outline, double width)
+{
+    setRgb(cr, fill);
+    cairo_fill_preserve(cr);
+    setRgb(cr, outline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A round-ended wooden shaft along the x axis: a dark edge with the lighter wood inside.
+void drawShaft(cairo_t* cr, double x0, double x1, Rgb edge, double width, Rgb wood, double woodWidth)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        setRgb(cr, pass == 0 ? edge : wood);
+        cairo_set_line_width(cr, pass == 0 ? width : woodWidth);
+        cairo_move_to(cr, x0, 0);
+        cairo_line_to(cr, x1, 0);
+        cairo_stroke(cr);
+    }
+}
+
 void drawArrow(cairo_t* cr, double ppp)
 {
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgb(cr, 0.1, 0.08, 0.06);
-    cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 30, 0);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0.62, 0.42, 0.2);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 30, 0);
-    cairo_stroke(cr);
+    drawShaft(cr, 0, 30, {0.1, 0.08, 0.06}, 2.2, {0.62, 0.42, 0.2}, 1.2);
     cairo_move_to(cr, 29, -2.4);
     cairo_line_to(cr, 36, 0);
     cairo_line_to(cr, 29, 2.4);
     cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.85, 0.87, 0.9);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    fillOutlined(cr, {0.85, 0.87, 0.9}, {0.1, 0.1, 0.1}, 0.6);
     for (double y : {-2.5, 2.5}) {
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, -3, y);
@@ -1412,11 +1427,7 @@ void drawBomb(cairo_t* cr, double ppp, double spin)
     cairo_scale(cr, ppp, ppp);
     cairo_rotate(cr, spin);
     cairo_arc(cr, 0, 0, 6, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    fillOutlined(cr, {0.12, 0.12, 0.14}, {0, 0, 0}, 0.8);
     cairo_arc(cr, -2, -2, 2, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_fill(cr);
@@ -1513,23 +1524,9 @@ void drawHammer(cairo_t* cr, double ppp)
 {
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgb(cr, 0.1, 0.08, 0.06);
-    cairo_set_line_width(cr, 3.6);
-    cairo_move_to(cr, -9, 0);
-    cairo_line_to(cr, 6, 0);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0.55, 0.35, 0.18);
-    cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, -9, 0);
-    cairo_line_to(cr, 6, 0);
-    cairo_stroke(cr);
+    drawShaft(cr, -9, 6, {0.1, 0.08, 0.06}, 3.6, {0.55, 0.35, 0.18}, 2.2);
     cairo_rectangle(cr, 4, -6, 8, 12);
-    cairo_set_source_rgb(cr, 0.45, 0.47, 0.5);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    fillOutlined(cr, {0.45, 0.47, 0.5}, {0.1, 0.1, 0.1}, 0.9);
     cairo_restore(cr);
 }
 
@@ -1552,11 +1549,7 @@ void drawCrate(cairo_t* cr, double ppp, double crack, double shake)
     cairo_translate(cr, shake, 0);
     const double w = 30, h = 28;
     cairo_rectangle(cr, -w / 2, -h, w, h);
-    cairo_set_source_rgb(cr, 0.62, 0.4, 0.2);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.2, 0.12, 0.06);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    fillOutlined(cr, {0.62, 0.4, 0.2}, {0.2, 0.12, 0.06}, 1.4);
     cairo_set_line_width(cr, 2.4);
     cairo_set_source_rgb(cr, 0.42, 0.26, 0.12);
     cairo_move_to(cr, -w / 2 + 2, -2);
@@ -1603,11 +1596,7 @@ void drawDebris(cairo_t* cr, double ppp, double spread, double fall)
         cairo_translate(cr, x, y);
         cairo_rotate(cr, pl[2] * (0.5 + spread / 20));
         cairo_rectangle(cr, -7, -2, 14, 4);
-        cairo_set_source_rgb(cr, 0.6, 0.38, 0.18);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.2, 0.12, 0.06);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        fillOutlined(cr, {0.6, 0.38, 0.18}, {0.2, 0.12, 0.06}, 0.8);
         cairo_restore(cr);
     }
     if (fall < 0.5) {
@@ -1631,20 +1620,15 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
     };
-    auto ink = [&]() {
-        cairo_set_source_rgb(cr, 0.15, 0.1, 0.05);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
-    };
+    // Every item part is inked with the same dark outline.
+    auto inked = [&](Rgb fill) { fillOutlined(cr, fill, {0.15, 0.1, 0.05}, 0.9); };
     ellipse(0, -1, 12, 3);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
     cairo_fill(cr);
     switch (item) {
     case 2: // steamed bun
         ellipse(0, -6, 9, 6);
-        cairo_set_source_rgb(cr, 0.98, 0.95, 0.88);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.98, 0.95, 0.88});
         cairo_move_to(cr, -3, -11);
         cairo_line_to(cr, 0, -8);
         cairo_line_to(cr, 3, -11);
@@ -1654,23 +1638,15 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         break;
     case 3: // roast leg
         ellipse(-2, -7, 8, 6);
-        cairo_set_source_rgb(cr, 0.72, 0.38, 0.12);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.72, 0.38, 0.12});
         cairo_rectangle(cr, 5, -8.5, 7, 3);
-        cairo_set_source_rgb(cr, 0.97, 0.95, 0.9);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.97, 0.95, 0.9});
         break;
     case 4: // whole roast chicken on a plate
         ellipse(0, -3, 13, 3.5);
-        cairo_set_source_rgb(cr, 0.9, 0.92, 0.95);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.9, 0.92, 0.95});
         ellipse(0, -9, 10, 7);
-        cairo_set_source_rgb(cr, 0.8, 0.45, 0.12);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.8, 0.45, 0.12});
         ellipse(-3, -12, 3, 2);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
         cairo_fill(cr);
@@ -1681,19 +1657,13 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         cairo_line_to(cr, 7, -1);
         cairo_line_to(cr, -7, -1);
         cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.98, 0.78, 0.2);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.98, 0.78, 0.2});
         ellipse(0, -8, 4.5, 3.5);
-        cairo_set_source_rgb(cr, 1, 0.86, 0.35);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({1, 0.86, 0.35});
         break;
     case 6: // jade disc
         ellipse(0, -8, 8, 7);
-        cairo_set_source_rgb(cr, 0.3, 0.75, 0.5);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.3, 0.75, 0.5});
         ellipse(0, -8, 2.6, 2.3);
         cairo_set_source_rgb(cr, 0.15, 0.1, 0.05);
         cairo_fill(cr);
@@ -1701,9 +1671,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
     case 7: // string of coins
         for (int i = 0; i < 4; ++i) {
             ellipse(-7 + i * 4.5, -5 - (i % 2), 3.6, 3.6);
-            cairo_set_source_rgb(cr, 0.85, 0.65, 0.2);
-            cairo_fill_preserve(cr);
-            ink();
+            inked({0.85, 0.65, 0.2});
             cairo_rectangle(cr, -8 + i * 4.5, -6 - (i % 2), 2, 2);
             cairo_set_source_rgb(cr, 0.3, 0.2, 0.1);
             cairo_fill(cr);
@@ -1711,9 +1679,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         break;
     case 8: // pearl
         ellipse(0, -7, 6.5, 6.5);
-        cairo_set_source_rgb(cr, 0.92, 0.9, 0.98);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.92, 0.9, 0.98});
         ellipse(-2, -9, 2, 1.6);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
         cairo_fill(cr);
