@@ -1340,16 +1340,10 @@ void drawArrow(cairo_t* cr, double ppp)
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
     drawShaft(cr, 0, 30, {0.1, 0.08, 0.06}, 2.2, {0.62, 0.42, 0.2}, 1.2);
-    cairo_move_to(cr, 29, -2.4);
-    cairo_line_to(cr, 36, 0);
-    cairo_line_to(cr, 29, 2.4);
-    cairo_close_path(cr);
+    polygonPath(cr, {{29, -2.4}, {36, 0}, {29, 2.4}});
     fillOutlined(cr, {0.85, 0.87, 0.9}, {0.1, 0.1, 0.1}, 0.6);
     for (double y : {-2.5, 2.5}) {
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, -3, y);
-        cairo_line_to(cr, 5, 0);
-        cairo_close_path(cr);
+        polygonPath(cr, {{0, 0}, {-3, y}, {5, 0}});
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
         cairo_fill(cr);
     }
@@ -1687,15 +1681,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
     }
     if (glint > 0) {
         cairo_set_source_rgba(cr, 1, 1, 0.85, 0.95);
-        cairo_move_to(cr, 7, -16);
-        cairo_line_to(cr, 8, -13);
-        cairo_line_to(cr, 11, -12);
-        cairo_line_to(cr, 8, -11);
-        cairo_line_to(cr, 7, -8);
-        cairo_line_to(cr, 6, -11);
-        cairo_line_to(cr, 3, -12);
-        cairo_line_to(cr, 6, -13);
-        cairo_close_path(cr);
+        polygonPath(cr, {{7, -16}, {8, -13}, {11, -12}, {8, -11}, {7, -8}, {6, -11}, {3, -12}, {6, -13}});
         cairo_fill(cr);
     }
     cairo_restore(cr);

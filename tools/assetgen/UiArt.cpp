@@ -100,13 +100,9 @@ void speakerSymbol(Canvas& c, double r, bool muted)
 {
     cairo_t* cr = c.cr();
     double s = r / 20;
-    cairo_move_to(cr, -10 * s, -4 * s);
-    cairo_line_to(cr, -5 * s, -4 * s);
-    cairo_line_to(cr, 2 * s, -10 * s);
-    cairo_line_to(cr, 2 * s, 10 * s);
-    cairo_line_to(cr, -5 * s, 4 * s);
-    cairo_line_to(cr, -10 * s, 4 * s);
-    cairo_close_path(cr);
+    polygonPath(
+        cr,
+        {{-10 * s, -4 * s}, {-5 * s, -4 * s}, {2 * s, -10 * s}, {2 * s, 10 * s}, {-5 * s, 4 * s}, {-10 * s, 4 * s}});
     c.setColor(kWhite);
     cairo_fill(cr);
     if (!muted) {
@@ -131,11 +127,7 @@ void noteSymbol(Canvas& c, double r, bool muted)
     c.fillEllipse(7 * s, 4 * s, 4.5 * s, 3.5 * s, kWhite);
     c.line(-1 * s, 7 * s, -1 * s, -10 * s, kWhite, 2.2 * s);
     c.line(11 * s, 4 * s, 11 * s, -13 * s, kWhite, 2.2 * s);
-    cairo_move_to(cr, -1 * s, -10 * s);
-    cairo_line_to(cr, 11 * s, -13 * s);
-    cairo_line_to(cr, 11 * s, -9 * s);
-    cairo_line_to(cr, -1 * s, -6 * s);
-    cairo_close_path(cr);
+    polygonPath(cr, {{-1 * s, -10 * s}, {11 * s, -13 * s}, {11 * s, -9 * s}, {-1 * s, -6 * s}});
     c.setColor(kWhite);
     cairo_fill(cr);
     if (muted)
@@ -202,13 +194,8 @@ void saveTitle(OutputDir& out, const std::string& name, int w, int h, const std:
     Canvas c(w, h);
     // A ribbon banner behind the characters.
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 8, h * 0.2);
-    cairo_line_to(cr, w - 8, h * 0.2);
-    cairo_line_to(cr, w - 24, h * 0.5);
-    cairo_line_to(cr, w - 8, h * 0.8);
-    cairo_line_to(cr, 8, h * 0.8);
-    cairo_line_to(cr, 24, h * 0.5);
-    cairo_close_path(cr);
+    polygonPath(
+        cr, {{8, h * 0.2}, {w - 8.0, h * 0.2}, {w - 24.0, h * 0.5}, {w - 8.0, h * 0.8}, {8, h * 0.8}, {24, h * 0.5}});
     c.setColor(Rgba{color.r, color.g, color.b, 0.85});
     cairo_fill_preserve(cr);
     c.setColor(kGold);
@@ -305,10 +292,7 @@ void UiArt::buttons()
         });
         roundButton(m_out, "resumeButton" + down + "-hd.png", 64, hex(0x2E7D32), look, [](Canvas& c, double r) {
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, -r * 0.3, -r * 0.45);
-            cairo_line_to(cr, r * 0.5, 0);
-            cairo_line_to(cr, -r * 0.3, r * 0.45);
-            cairo_close_path(cr);
+            polygonPath(cr, {{-r * 0.3, -r * 0.45}, {r * 0.5, 0}, {-r * 0.3, r * 0.45}});
             c.setColor(kWhite);
             cairo_fill(cr);
         });
@@ -591,17 +575,9 @@ void UiArt::panels()
         // row 108, where the stage would cover the phone cards.
         Canvas c(920, 200);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, 40, 108);
-        cairo_line_to(cr, 880, 108);
-        cairo_line_to(cr, 900, 126);
-        cairo_line_to(cr, 20, 126);
-        cairo_close_path(cr);
+        polygonPath(cr, {{40, 108}, {880, 108}, {900, 126}, {20, 126}});
         c.fillVertical(108, hex(0xA1887F), 126, hex(0x8D6E63));
-        cairo_move_to(cr, 20, 126);
-        cairo_line_to(cr, 900, 126);
-        cairo_line_to(cr, 916, 196);
-        cairo_line_to(cr, 4, 196);
-        cairo_close_path(cr);
+        polygonPath(cr, {{20, 126}, {900, 126}, {916, 196}, {4, 196}});
         c.fillVertical(126, hex(0x5D4037), 196, hex(0x2E1B14));
         c.line(40, 109, 880, 109, kGold, 2);
         c.line(20, 126, 900, 126, Rgba{0, 0, 0, 0.4}, 2);
@@ -639,12 +615,7 @@ void UiArt::backgrounds()
             double x = 140 + i * 170;
             c.line(x, 560, x, 290, hex(0x3E2723), 6);
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, x, 300);
-            cairo_line_to(cr, x + 70, 300);
-            cairo_line_to(cr, x + 70, 430);
-            cairo_line_to(cr, x + 35, 410);
-            cairo_line_to(cr, x, 430);
-            cairo_close_path(cr);
+            polygonPath(cr, {{x, 300}, {x + 70, 300}, {x + 70, 430}, {x + 35, 410}, {x, 430}});
             c.setColor(hex(kBanner[i]));
             cairo_fill(cr);
             c.text(std::string(kHeroNames[i + 1]).substr(0, 3), x + 35, 355, 38, kGold, TextAnchor::Center, kInk, 2);
@@ -793,14 +764,7 @@ void UiArt::hud()
             cairo_translate(cr, 48, 0);
             cairo_scale(cr, -1, 1);
         }
-        cairo_move_to(cr, 4, 12);
-        cairo_line_to(cr, 26, 12);
-        cairo_line_to(cr, 26, 3);
-        cairo_line_to(cr, 45, 20);
-        cairo_line_to(cr, 26, 37);
-        cairo_line_to(cr, 26, 28);
-        cairo_line_to(cr, 4, 28);
-        cairo_close_path(cr);
+        polygonPath(cr, {{4, 12}, {26, 12}, {26, 3}, {45, 20}, {26, 37}, {26, 28}, {4, 28}});
         a.setColor(hex(0xFFD54F));
         cairo_fill_preserve(cr);
         a.setColor(kLacquerDark);
@@ -940,13 +904,12 @@ void UiArt::icons()
     };
     auto bolt = [](Canvas& c, double cx, double cy, double s) {
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, cx + 1 * s, cy - 7 * s);
-        cairo_line_to(cr, cx - 5 * s, cy + 1 * s);
-        cairo_line_to(cr, cx - 0.5 * s, cy + 1 * s);
-        cairo_line_to(cr, cx - 2 * s, cy + 7 * s);
-        cairo_line_to(cr, cx + 5 * s, cy - 1.5 * s);
-        cairo_line_to(cr, cx + 0.5 * s, cy - 1.5 * s);
-        cairo_close_path(cr);
+        polygonPath(cr, {{cx + 1 * s, cy - 7 * s},
+                         {cx - 5 * s, cy + 1 * s},
+                         {cx - 0.5 * s, cy + 1 * s},
+                         {cx - 2 * s, cy + 7 * s},
+                         {cx + 5 * s, cy - 1.5 * s},
+                         {cx + 0.5 * s, cy - 1.5 * s}});
         c.setColor(hex(0x40C4FF));
         cairo_fill_preserve(cr);
         c.setColor(hex(0x01579B));
@@ -1114,10 +1077,9 @@ void UiArt::controls()
                     double a = i * M_PI / 2;
                     cairo_t* cr = c.cr();
                     cairo_new_path(cr);
-                    cairo_move_to(cr, cx + std::cos(a) * (r - 8), cy + std::sin(a) * (r - 8));
-                    cairo_line_to(cr, cx + std::cos(a + 0.18) * (r - 20), cy + std::sin(a + 0.18) * (r - 20));
-                    cairo_line_to(cr, cx + std::cos(a - 0.18) * (r - 20), cy + std::sin(a - 0.18) * (r - 20));
-                    cairo_close_path(cr);
+                    polygonPath(cr, {{cx + std::cos(a) * (r - 8), cy + std::sin(a) * (r - 8)},
+                                     {cx + std::cos(a + 0.18) * (r - 20), cy + std::sin(a + 0.18) * (r - 20)},
+                                     {cx + std::cos(a - 0.18) * (r - 20), cy + std::sin(a - 0.18) * (r - 20)}});
                     c.setColor(Rgba{1, 0.85, 0.45, 0.8});
                     cairo_fill(cr);
                 }
