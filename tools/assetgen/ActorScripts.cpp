@@ -408,6 +408,19 @@ Pose fallen(int stage, double lift = 0)
     return p;
 }
 
+// The free hand on a grabbed enemy: the weapon in one hand, a pole raised out of the way.
+Pose holding(Grip g, int t)
+{
+    Pose p = stance(g, t);
+    p.twoHanded = false;
+    if (g == Grip::Pole) {
+        p.weaponAngle = 85;
+        p.shF = 30;
+        p.elF = 60;
+    }
+    return p;
+}
+
 Pose kneel(Grip g, int t)
 {
     Pose p = stance(g, 0);
@@ -502,6 +515,14 @@ private:
     std::map<std::string, int> m_cache;
 };
 
+ActorSpec namedSpec(int type)
+{
+    ActorSpec spec;
+    spec.type = type;
+    spec.name = kActorTypes[type - 1].name;
+    return spec;
+}
+
 // The first part of every fighter's action list: idle, walk.
 void idleAndWalk(Script& s, int idleAction, int walkAction)
 {
@@ -530,9 +551,7 @@ void heroStrike(Script& s, int action, bool thrust, Box reach)
 
 ActorSpec buildHero(int type)
 {
-    ActorSpec spec;
-    spec.name = kActorTypes[type - 1].name;
-    spec.type = type;
+    ActorSpec spec = namedSpec(type);
     Script s(spec, ActorScripts::style(type));
     Grip g = s.grip();
     const bool archer = type == Actor::Huangzhong;
@@ -596,16 +615,10 @@ ActorSpec buildHero(int type)
 
     // 4 hold: the free hand grips the enemy, the weapon stays up.
     for (int t : {0, 1}) {
-        Pose p = stance(g, t);
-        p.twoHanded = false;
+        Pose p = holding(g, t);
         p.shB = 84;
         p.elB = 6;
         p.lean = 6;
-        if (g == Grip::Pole) {
-            p.weaponAngle = 85;
-            p.shF = 30;
-            p.elF = 60;
-        }
         if (archer) {
             p.weaponAngle = -80;
         }
@@ -613,15 +626,9 @@ ActorSpec buildHero(int type)
     }
     // 5 grab punch: a knee strike; reaches the held enemy 50 points ahead.
     {
-        Pose p = stance(g, 0);
-        p.twoHanded = false;
+        Pose p = holding(g, 0);
         p.shB = 84;
         p.elB = 6;
-        if (g == Grip::Pole) {
-            p.weaponAngle = 85;
-            p.shF = 30;
-            p.elF = 60;
-        }
         Pose knee = p;
         knee.hipF = 95;
         knee.kneeF = 100;
@@ -636,13 +643,7 @@ ActorSpec buildHero(int type)
     }
     // 6 throw.
     {
-        Pose p = stance(g, 0);
-        p.twoHanded = false;
-        if (g == Grip::Pole) {
-            p.weaponAngle = 85;
-            p.shF = 30;
-            p.elF = 60;
-        }
+        Pose p = holding(g, 0);
         Pose lift = p;
         lift.shB = 170;
         lift.elB = 10;
@@ -1230,9 +1231,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
 
 ActorSpec buildEnemy(int type)
 {
-    ActorSpec spec;
-    spec.name = kActorTypes[type - 1].name;
-    spec.type = type;
+    ActorSpec spec = namedSpec(type);
     Script s(spec, ActorScripts::style(type));
     Grip g = s.grip();
     const EnemyPlan* plan = nullptr;
@@ -1403,9 +1402,7 @@ void addFlights(ActorSpec& spec, const MissileShape& m, std::initializer_list<Fl
 
 ActorSpec buildArrow()
 {
-    ActorSpec spec;
-    spec.type = kActorArrow;
-    spec.name = kActorTypes[spec.type - 1].name;
+    ActorSpec spec = namedSpec(kActorArrow);
     const MissileShape arrow{16, drawArrow, {14, 4, 38, 8}, {14, 6, 38, 12}, nullptr};
     addFlights(spec, arrow,
                {{ActorSteps::kArrow[0], 6, 36},
@@ -1479,9 +1476,7 @@ void drawBlast(cairo_t* cr, double ppp, double size, double smoke)
 
 ActorSpec buildBomb()
 {
-    ActorSpec spec;
-    spec.type = kActorBomb;
-    spec.name = kActorTypes[spec.type - 1].name;
+    ActorSpec spec = namedSpec(kActorBomb);
     spec.actions.emplace_back();
     auto& steps = spec.actions.back();
     // Steps 0-4: still in the thrower's hand (the thrower draws it); 5-11 the arc; 12 onward the
@@ -1526,9 +1521,7 @@ void drawHammer(cairo_t* cr, double ppp)
 
 ActorSpec buildHammer()
 {
-    ActorSpec spec;
-    spec.type = kActorHammer;
-    spec.name = kActorTypes[spec.type - 1].name;
+    ActorSpec spec = namedSpec(kActorHammer);
     // One picture turned a quarter at a time through the part's rotation flags.
     static const int spin[] = {0, 16, 8, 4};
     const MissileShape hammer{14, drawHammer, {2, 8, 24, 16}, {0, 10, 28, 20}, spin};
@@ -1689,9 +1682,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
 
 ActorSpec buildBox()
 {
-    ActorSpec spec;
-    spec.type = kActorBox;
-    spec.name = kActorTypes[spec.type - 1].name;
+    ActorSpec spec = namedSpec(kActorBox);
     const Box crate = box(-16, 0, 32, 28);
     const Box lyingItem = box(-14, 0, 28, 16);
     spec.actions.resize(BoxAction::Count);
