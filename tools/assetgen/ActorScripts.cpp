@@ -173,13 +173,27 @@ Box box(double x, double y, double w, double h)
 // ---------------------------------------------------------------------------------------------
 // Poses.
 
+// Joint angles in the figure's order: front limb then back limb, upper joint before lower.
+void setArms(Pose& p, double shF, double elF, double shB, double elB)
+{
+    p.shF = shF;
+    p.elF = elF;
+    p.shB = shB;
+    p.elB = elB;
+}
+
+void setLegs(Pose& p, double hipF, double kneeF, double hipB, double kneeB)
+{
+    p.hipF = hipF;
+    p.kneeF = kneeF;
+    p.hipB = hipB;
+    p.kneeB = kneeB;
+}
+
 Pose stance(Grip g, int t)
 {
     Pose p;
-    p.hipF = 16;
-    p.kneeF = 8;
-    p.hipB = -12;
-    p.kneeB = 6;
+    setLegs(p, 16, 8, -12, 6);
     p.lean = 4 + t * 2;
     switch (g) {
     case Grip::Pole:
@@ -204,10 +218,7 @@ Pose stance(Grip g, int t)
         p.elB = 25;
         break;
     case Grip::Fists:
-        p.shF = 35;
-        p.elF = 85 + t * 5;
-        p.shB = 25;
-        p.elB = 90;
+        setArms(p, 35, 85 + t * 5, 25, 90);
         p.hideWeapon = true;
         p.hipF = 20;
         p.hipB = -16;
@@ -244,10 +255,7 @@ Pose walk(Grip g, int phase)
 
 Pose lunge(Pose p)
 {
-    p.hipF = 40;
-    p.kneeF = 38;
-    p.hipB = -26;
-    p.kneeB = 4;
+    setLegs(p, 40, 38, -26, 4);
     p.lean = 16;
     return p;
 }
@@ -338,10 +346,7 @@ Pose kick(Grip g, int phase)
         p.kneeF = 100;
         p.lean = -6;
     } else if (phase <= 2) {
-        p.hipF = 92;
-        p.kneeF = 2;
-        p.hipB = -8;
-        p.kneeB = 4;
+        setLegs(p, 92, 2, -8, 4);
         p.lean = -14;
         p.mouth = 1;
     } else {
@@ -372,14 +377,8 @@ Pose fallen(int stage, double lift = 0)
     // 0, 1: flying back; 2+: on the back.
     Pose p;
     p.mouth = 2;
-    p.shF = 130;
-    p.elF = 20;
-    p.shB = 150;
-    p.elB = 10;
-    p.hipF = 35;
-    p.kneeF = 20;
-    p.hipB = 15;
-    p.kneeB = 30;
+    setArms(p, 130, 20, 150, 10);
+    setLegs(p, 35, 20, 15, 30);
     // The weapon's angle turns with the body: it trails level behind the head, never into the
     // ground.
     if (stage == 0) {
@@ -393,14 +392,8 @@ Pose fallen(int stage, double lift = 0)
     } else {
         p.rot = 90;
         p.lift = lift;
-        p.shF = 170;
-        p.elF = 10;
-        p.shB = 160;
-        p.elB = 20;
-        p.hipF = 10;
-        p.kneeF = 15;
-        p.hipB = -5;
-        p.kneeB = 10;
+        setArms(p, 170, 10, 160, 20);
+        setLegs(p, 10, 15, -5, 10);
         p.eyesClosed = stage >= 3;
         p.mouth = 0;
         p.weaponAngle = 90;
@@ -424,10 +417,7 @@ Pose holding(Grip g, int t)
 Pose kneel(Grip g, int t)
 {
     Pose p = stance(g, 0);
-    p.hipF = 80;
-    p.kneeF = 90;
-    p.hipB = -30;
-    p.kneeB = 120;
+    setLegs(p, 80, 90, -30, 120);
     p.lean = 25 - t * 10;
     if (g == Grip::Pole) {
         p.weaponAngle = 80;
@@ -441,10 +431,7 @@ Pose hurt(Grip g, int t)
     p.lean = -16 + t * 6;
     p.mouth = 2;
     p.shiftX = -3 + t;
-    p.hipF = 28;
-    p.kneeF = 18;
-    p.hipB = -22;
-    p.kneeB = 12;
+    setLegs(p, 28, 18, -22, 12);
     p.shB = 60;
     p.elB = 60;
     p.headTilt = -10;
@@ -710,10 +697,7 @@ ActorSpec buildHero(int type)
     {
         Box high = box(0, 0, 84, 86);
         Pose crouch = stance(g, 0);
-        crouch.hipF = 60;
-        crouch.kneeF = 90;
-        crouch.hipB = -10;
-        crouch.kneeB = 80;
+        setLegs(crouch, 60, 90, -10, 80);
         crouch.lean = 22;
         crouch.aura = 1;
         crouch.auraColor = aura;
@@ -730,10 +714,7 @@ ActorSpec buildHero(int type)
             p.aura = i == 3 ? 3 : 1;
             p.auraColor = aura;
             p.mouth = 1;
-            p.hipF = 50;
-            p.kneeF = 70;
-            p.hipB = 5;
-            p.kneeB = 60;
+            setLegs(p, 50, 70, 5, 60);
             if (archer) {
                 p = aim(10, true);
                 p.lift = lifts[i];
@@ -753,10 +734,7 @@ ActorSpec buildHero(int type)
                 p.lean = 20;
             }
             if (i == 3) {
-                p.hipF = 45;
-                p.kneeF = 60;
-                p.hipB = -25;
-                p.kneeB = 30;
+                setLegs(p, 45, 60, -25, 30);
             }
             s.pose(HeroAction::Skill2, p, {archer ? box(10, 0, 130, 50) : high});
         }
@@ -768,16 +746,10 @@ ActorSpec buildHero(int type)
         Pose p = stance(g, 0);
         p.lift = jump[i];
         if (i == 0 || i == 6) {
-            p.hipF = 50;
-            p.kneeF = 75;
-            p.hipB = -5;
-            p.kneeB = 65;
+            setLegs(p, 50, 75, -5, 65);
             p.lean = 14;
         } else {
-            p.hipF = 55;
-            p.kneeF = 85;
-            p.hipB = 20;
-            p.kneeB = 80;
+            setLegs(p, 55, 85, 20, 80);
             p.lean = 6;
         }
         s.pose(HeroAction::Jump, p);
@@ -785,10 +757,7 @@ ActorSpec buildHero(int type)
     for (int i = 0; i < 7; ++i) {
         Pose p = stance(g, 0);
         p.lift = jump[i];
-        p.hipF = 88;
-        p.kneeF = 4;
-        p.hipB = -6;
-        p.kneeB = 70;
+        setLegs(p, 88, 4, -6, 70);
         p.lean = -8;
         p.mouth = 1;
         if (archer) {
@@ -845,10 +814,7 @@ ActorSpec buildHero(int type)
         Pose p = stance(g, 0);
         p.twoHanded = false;
         p.lean = 38;
-        p.hipF = 60;
-        p.kneeF = 90;
-        p.hipB = -15;
-        p.kneeB = 70;
+        setLegs(p, 60, 90, -15, 70);
         p.shB = 40;
         p.elB = 0;
         if (g == Grip::Pole)
@@ -1102,10 +1068,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
             }
             Pose p = strike(g, 1 + (i % 2), false);
             p.lean = 24;
-            p.hipF = 60;
-            p.kneeF = 30;
-            p.hipB = -40;
-            p.kneeB = 10;
+            setLegs(p, 60, 30, -40, 10);
             if (g == Grip::Fists) {
                 p = kick(g, 1);
             }
@@ -1119,10 +1082,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
         for (int i = 0; i < n; ++i) {
             Pose p = stance(g, 0);
             if (i < 2) {
-                p.hipF = 60;
-                p.kneeF = 90;
-                p.hipB = -10;
-                p.kneeB = 80;
+                setLegs(p, 60, 90, -10, 80);
                 p.lean = 20;
                 s.pose(a.action, p);
                 continue;
@@ -1130,10 +1090,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
             if (i < slam) {
                 double t = (i - 2 + 0.5) / (slam - 2);
                 p.lift = 40 * std::sin(t * M_PI);
-                p.hipF = 55;
-                p.kneeF = 85;
-                p.hipB = 20;
-                p.kneeB = 80;
+                setLegs(p, 55, 85, 20, 80);
                 p.shF = 170;
                 p.elF = 0;
                 p.weaponAngle = 100;
