@@ -1,6 +1,7 @@
 #include "ScreenKit.h"
 
 #include "GameHelpers.h"
+#include "SceneManager.h"
 
 using namespace cocos2d;
 
@@ -94,4 +95,17 @@ ScreenExit& ScreenExit::replaceScene(const std::function<CCScene*()>& next)
 {
     CCDirector::sharedDirector()->replaceScene(next());
     return *this;
+}
+
+void leaveForStartScreen(CCNode* layer, bool& busy)
+{
+    if (busy)
+        return;
+    busy = true;
+    ScreenExit(layer)
+        .click()
+        .removeChildren()
+        .dropUnusedTextures()
+        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
+        .unschedule();
 }

@@ -45,3 +45,7 @@ public:
 private:
     cocos2d::CCNode* layer;
 };
+
+// The way back from a selection screen to the start screen. Taken once: a second tap while the
+// screen is already leaving does nothing.
+void leaveForStartScreen(cocos2d::CCNode* layer, bool& busy);

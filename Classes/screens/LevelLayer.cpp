@@ -66,13 +66,5 @@ void LevelLayer::menuLevelCallback(CCObject* sender)
 void LevelLayer::menuBackCallback(CCObject* sender)
 {
     (void)sender;
-    if (busy)
-        return;
-    busy = true;
-    ScreenExit(this)
-        .click()
-        .removeChildren()
-        .dropUnusedTextures()
-        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
-        .unschedule();
+    leaveForStartScreen(this, busy);
 }

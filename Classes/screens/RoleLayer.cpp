@@ -229,13 +229,5 @@ GameLayer* RoleLayer::startBattle(CCNode* leaving, int level, int subLevel, int 
 void RoleLayer::menuBackCallback(CCObject* sender)
 {
     (void)sender;
-    if (busy)
-        return;
-    busy = true;
-    ScreenExit(this)
-        .click()
-        .removeChildren()
-        .dropUnusedTextures()
-        .replaceScene([] { return SceneManager::getInstance()->getStartScene(); })
-        .unschedule();
+    leaveForStartScreen(this, busy);
 }

@@ -67,36 +67,32 @@ void TopLayer::addSwitch(int tag, const char* normal, const char* selected, floa
     addChild(menu, 0, tag);
 }
 
-void TopLayer::showSwitch(int shownTag, int hiddenTag)
+void TopLayer::showSwitch(int onTag, int mutedTag, bool muted)
 {
-    if (CCNode* shown = getChildByTag(shownTag))
-        shown->setVisible(true);
-    if (CCNode* hidden = getChildByTag(hiddenTag))
-        hidden->setVisible(false);
+    if (CCNode* on = getChildByTag(onTag))
+        on->setVisible(!muted);
+    if (CCNode* off = getChildByTag(mutedTag))
+        off->setVisible(muted);
+}
+
+void TopLayer::flipSwitch(void (*toggle)(), bool (*isMuted)(), int onTag, int mutedTag, void (*applyVolume)())
+{
+    playEffect("click.mp3");
+    toggle();
+    showSwitch(onTag, mutedTag, isMuted());
+    applyVolume();
 }
 
 void TopLayer::menuSoundCallback(CCObject* sender)
 {
     (void)sender;
-    playEffect("click.mp3");
-    GameSave::toggleSound();
-    if (GameSave::isSoundMuted())
-        showSwitch(kTagSoundMuted, kTagSoundOn);
-    else
-        showSwitch(kTagSoundOn, kTagSoundMuted);
-    applyEffectsVolume();
+    flipSwitch(GameSave::toggleSound, GameSave::isSoundMuted, kTagSoundOn, kTagSoundMuted, applyEffectsVolume);
 }
 
 void TopLayer::menuMusicCallback(CCObject* sender)
 {
     (void)sender;
-    playEffect("click.mp3");
-    GameSave::toggleMusic();
-    if (GameSave::isMusicMuted())
-        showSwitch(kTagMusicMuted, kTagMusicOn);
-    else
-        showSwitch(kTagMusicOn, kTagMusicMuted);
-    applyMusicVolume();
+    flipSwitch(GameSave::toggleMusic, GameSave::isMusicMuted, kTagMusicOn, kTagMusicMuted, applyMusicVolume);
 }
 
 void TopLayer::menuStartCallback(CCObject* sender)

@@ -23,5 +23,7 @@ public:
 private:
     void addSwitch(int tag, const char* normal, const char* selected, float x, float y,
                    cocos2d::SEL_MenuHandler callback);
-    void showSwitch(int shownTag, int hiddenTag);
+    // Shows the one of a switch's two menus that matches the setting.
+    void showSwitch(int onTag, int mutedTag, bool muted);
+    void flipSwitch(void (*toggle)(), bool (*isMuted)(), int onTag, int mutedTag, void (*applyVolume)());
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "ActorCatalog.h"
@@ -171,13 +173,27 @@ Box box(double x, double y, double w, double h)
 // ---------------------------------------------------------------------------------------------
 // Poses.
 
+// Joint angles in the figure's order: front limb then back limb, upper joint before lower.
+void setArms(Pose& p, double shF, double elF, double shB, double elB)
+{
+    p.shF = shF;
+    p.elF = elF;
+    p.shB = shB;
+    p.elB = elB;
+}
+
+void setLegs(Pose& p, double hipF, double kneeF, double hipB, double kneeB)
+{
+    p.hipF = hipF;
+    p.kneeF = kneeF;
+    p.hipB = hipB;
+    p.kneeB = kneeB;
+}
+
 Pose stance(Grip g, int t)
 {
     Pose p;
-    p.hipF = 16;
-    p.kneeF = 8;
-    p.hipB = -12;
-    p.kneeB = 6;
+    setLegs(p, 16, 8, -12, 6);
     p.lean = 4 + t * 2;
     switch (g) {
     case Grip::Pole:
@@ -202,10 +218,7 @@ Pose stance(Grip g, int t)
         p.elB = 25;
         break;
     case Grip::Fists:
-        p.shF = 35;
-        p.elF = 85 + t * 5;
-        p.shB = 25;
-        p.elB = 90;
+        setArms(p, 35, 85 + t * 5, 25, 90);
         p.hideWeapon = true;
         p.hipF = 20;
         p.hipB = -16;
@@ -242,12 +255,69 @@ Pose walk(Grip g, int phase)
 
 Pose lunge(Pose p)
 {
-    p.hipF = 40;
-    p.kneeF = 38;
-    p.hipB = -26;
-    p.kneeB = 4;
+    setLegs(p, 40, 38, -26, 4);
     p.lean = 16;
     return p;
+}
+
+// One picture of a strike: the front arm and, where given, the weapon's angle and the lean; the
+// others keep the stance's (or, mid-blow, the lunge's).
+struct StrikeKey {
+    double shF, elF;
+    std::optional<double> weaponAngle = std::nullopt, lean = std::nullopt;
+    double trail = 0;
+    int mouth = 0;
+    double shiftX = 0;
+};
+
+constexpr std::nullopt_t kKeep = std::nullopt;
+
+// clang-format off
+// Each grip's four pictures: windup, blow, follow-through, recovery.
+//                          shF  elF  angle  lean   trail mouth shiftX
+const StrikeKey kPoleThrust[4] = {
+    {22,  55,  4,     -4,    0,    0,    -3},
+    {86,  2,   2,     kKeep, 0,    1,    3},
+    {86,  2,   -4,    kKeep, 0,    1,    3},
+    {60,  28,  20,    8},
+};
+const StrikeKey kPoleSwing[4] = {
+    {150, 20,  135,   -6},
+    {88,  4,   8,     kKeep, 120,  1},
+    {72,  10,  -22,   kKeep, 45},
+    {60,  30,  30,    8},
+};
+const StrikeKey kBladeSwing[4] = {
+    {165, 12,  112,   -6},
+    {72,  8,   -22,   kKeep, 130,  1},
+    {48,  14,  -58,   kKeep, 35},
+    {40,  40,  30,    8},
+};
+const StrikeKey kPunch[4] = {
+    {15,  110, kKeep, -4},
+    {88,  0,   kKeep, kKeep, 0,    1,    2},
+    {88,  0,   kKeep, kKeep, 0,    1,    2},
+    {50,  60},
+};
+// A shove with the bow or the free hand.
+const StrikeKey kShove[4] = {
+    {20,  90,  kKeep, -4},
+    {85,  5,   80,    kKeep, 0,    1},
+    {85,  5,   80,    kKeep, 0,    1},
+    {40,  40},
+};
+// clang-format on
+
+const StrikeKey* strikeKeys(Grip g, bool thrust)
+{
+    switch (g) {
+    case Grip::Pole: return thrust ? kPoleThrust : kPoleSwing;
+    case Grip::Blade: return kBladeSwing;
+    case Grip::Fists: return kPunch;
+    case Grip::Bomb:
+    case Grip::Bow: break;
+    }
+    return kShove;
 }
 
 // Strike sequence for a grip: the picture of each phase 0 windup, 1 blow, 2 follow-through,
@@ -255,116 +325,16 @@ Pose lunge(Pose p)
 Pose strike(Grip g, int phase, bool thrust)
 {
     Pose p = stance(g, 0);
-    switch (g) {
-    case Grip::Pole:
-        if (thrust) {
-            if (phase == 0) {
-                p.shF = 22;
-                p.elF = 55;
-                p.weaponAngle = 4;
-                p.shiftX = -3;
-                p.lean = -4;
-            } else if (phase <= 2) {
-                p = lunge(p);
-                p.shF = 86;
-                p.elF = 2;
-                p.weaponAngle = phase == 1 ? 2 : -4;
-                p.mouth = 1;
-                p.shiftX = 3;
-            } else {
-                p.shF = 60;
-                p.elF = 28;
-                p.weaponAngle = 20;
-                p.lean = 8;
-            }
-        } else {
-            if (phase == 0) {
-                p.shF = 150;
-                p.elF = 20;
-                p.weaponAngle = 135;
-                p.lean = -6;
-            } else if (phase == 1) {
-                p = lunge(p);
-                p.shF = 88;
-                p.elF = 4;
-                p.weaponAngle = 8;
-                p.trail = 120;
-                p.mouth = 1;
-            } else if (phase == 2) {
-                p = lunge(p);
-                p.shF = 72;
-                p.elF = 10;
-                p.weaponAngle = -22;
-                p.trail = 45;
-            } else {
-                p.shF = 60;
-                p.elF = 30;
-                p.weaponAngle = 30;
-                p.lean = 8;
-            }
-        }
-        break;
-    case Grip::Blade:
-        if (phase == 0) {
-            p.shF = 165;
-            p.elF = 12;
-            p.weaponAngle = 112;
-            p.lean = -6;
-        } else if (phase == 1) {
-            p = lunge(p);
-            p.shF = 72;
-            p.elF = 8;
-            p.weaponAngle = -22;
-            p.trail = 130;
-            p.mouth = 1;
-        } else if (phase == 2) {
-            p = lunge(p);
-            p.shF = 48;
-            p.elF = 14;
-            p.weaponAngle = -58;
-            p.trail = 35;
-        } else {
-            p.shF = 40;
-            p.elF = 40;
-            p.weaponAngle = 30;
-            p.lean = 8;
-        }
-        break;
-    case Grip::Fists:
-        if (phase == 0) {
-            p.shF = 15;
-            p.elF = 110;
-            p.lean = -4;
-        } else if (phase <= 2) {
-            p = lunge(p);
-            p.shF = 88;
-            p.elF = 0;
-            p.mouth = 1;
-            p.shiftX = 2;
-        } else {
-            p.shF = 50;
-            p.elF = 60;
-        }
-        break;
-    case Grip::Bomb:
-    case Grip::Bow:
-        // A shove with the bow or the free hand.
-        if (phase == 0) {
-            p.shF = 20;
-            p.elF = 90;
-            p.lean = -4;
-        } else if (phase <= 2) {
-            p = lunge(p);
-            p.shF = 85;
-            p.elF = 5;
-            p.weaponAngle = 80;
-            p.mouth = 1;
-        } else {
-            p.shF = 40;
-            p.elF = 40;
-        }
-        break;
-    }
+    if (phase == 1 || phase == 2)
+        p = lunge(p);
+    const StrikeKey& key = strikeKeys(g, thrust)[phase];
+    p.shF = key.shF;
+    p.elF = key.elF;
+    p.weaponAngle = key.weaponAngle.value_or(p.weaponAngle);
+    p.lean = key.lean.value_or(p.lean);
+    p.trail = key.trail;
+    p.mouth = key.mouth;
+    p.shiftX = key.shiftX;
     return p;
 }
 
@@ -376,10 +346,7 @@ Pose kick(Grip g, int phase)
         p.kneeF = 100;
         p.lean = -6;
     } else if (phase <= 2) {
-        p.hipF = 92;
-        p.kneeF = 2;
-        p.hipB = -8;
-        p.kneeB = 4;
+        setLegs(p, 92, 2, -8, 4);
         p.lean = -14;
         p.mouth = 1;
     } else {
@@ -410,14 +377,8 @@ Pose fallen(int stage, double lift = 0)
     // 0, 1: flying back; 2+: on the back.
     Pose p;
     p.mouth = 2;
-    p.shF = 130;
-    p.elF = 20;
-    p.shB = 150;
-    p.elB = 10;
-    p.hipF = 35;
-    p.kneeF = 20;
-    p.hipB = 15;
-    p.kneeB = 30;
+    setArms(p, 130, 20, 150, 10);
+    setLegs(p, 35, 20, 15, 30);
     // The weapon's angle turns with the body: it trails level behind the head, never into the
     // ground.
     if (stage == 0) {
@@ -431,14 +392,8 @@ Pose fallen(int stage, double lift = 0)
     } else {
         p.rot = 90;
         p.lift = lift;
-        p.shF = 170;
-        p.elF = 10;
-        p.shB = 160;
-        p.elB = 20;
-        p.hipF = 10;
-        p.kneeF = 15;
-        p.hipB = -5;
-        p.kneeB = 10;
+        setArms(p, 170, 10, 160, 20);
+        setLegs(p, 10, 15, -5, 10);
         p.eyesClosed = stage >= 3;
         p.mouth = 0;
         p.weaponAngle = 90;
@@ -446,13 +401,23 @@ Pose fallen(int stage, double lift = 0)
     return p;
 }
 
+// The free hand on a grabbed enemy: the weapon in one hand, a pole raised out of the way.
+Pose holding(Grip g, int t)
+{
+    Pose p = stance(g, t);
+    p.twoHanded = false;
+    if (g == Grip::Pole) {
+        p.weaponAngle = 85;
+        p.shF = 30;
+        p.elF = 60;
+    }
+    return p;
+}
+
 Pose kneel(Grip g, int t)
 {
     Pose p = stance(g, 0);
-    p.hipF = 80;
-    p.kneeF = 90;
-    p.hipB = -30;
-    p.kneeB = 120;
+    setLegs(p, 80, 90, -30, 120);
     p.lean = 25 - t * 10;
     if (g == Grip::Pole) {
         p.weaponAngle = 80;
@@ -466,10 +431,7 @@ Pose hurt(Grip g, int t)
     p.lean = -16 + t * 6;
     p.mouth = 2;
     p.shiftX = -3 + t;
-    p.hipF = 28;
-    p.kneeF = 18;
-    p.hipB = -22;
-    p.kneeB = 12;
+    setLegs(p, 28, 18, -22, 12);
     p.shB = 60;
     p.elB = 60;
     p.headTilt = -10;
@@ -540,6 +502,14 @@ private:
     std::map<std::string, int> m_cache;
 };
 
+ActorSpec namedSpec(int type)
+{
+    ActorSpec spec;
+    spec.type = type;
+    spec.name = kActorTypes[type - 1].name;
+    return spec;
+}
+
 // The first part of every fighter's action list: idle, walk.
 void idleAndWalk(Script& s, int idleAction, int walkAction)
 {
@@ -568,9 +538,7 @@ void heroStrike(Script& s, int action, bool thrust, Box reach)
 
 ActorSpec buildHero(int type)
 {
-    ActorSpec spec;
-    spec.name = kActorTypes[type - 1].name;
-    spec.type = type;
+    ActorSpec spec = namedSpec(type);
     Script s(spec, ActorScripts::style(type));
     Grip g = s.grip();
     const bool archer = type == Actor::Huangzhong;
@@ -634,16 +602,10 @@ ActorSpec buildHero(int type)
 
     // 4 hold: the free hand grips the enemy, the weapon stays up.
     for (int t : {0, 1}) {
-        Pose p = stance(g, t);
-        p.twoHanded = false;
+        Pose p = holding(g, t);
         p.shB = 84;
         p.elB = 6;
         p.lean = 6;
-        if (g == Grip::Pole) {
-            p.weaponAngle = 85;
-            p.shF = 30;
-            p.elF = 60;
-        }
         if (archer) {
             p.weaponAngle = -80;
         }
@@ -651,15 +613,9 @@ ActorSpec buildHero(int type)
     }
     // 5 grab punch: a knee strike; reaches the held enemy 50 points ahead.
     {
-        Pose p = stance(g, 0);
-        p.twoHanded = false;
+        Pose p = holding(g, 0);
         p.shB = 84;
         p.elB = 6;
-        if (g == Grip::Pole) {
-            p.weaponAngle = 85;
-            p.shF = 30;
-            p.elF = 60;
-        }
         Pose knee = p;
         knee.hipF = 95;
         knee.kneeF = 100;
@@ -674,13 +630,7 @@ ActorSpec buildHero(int type)
     }
     // 6 throw.
     {
-        Pose p = stance(g, 0);
-        p.twoHanded = false;
-        if (g == Grip::Pole) {
-            p.weaponAngle = 85;
-            p.shF = 30;
-            p.elF = 60;
-        }
+        Pose p = holding(g, 0);
         Pose lift = p;
         lift.shB = 170;
         lift.elB = 10;
@@ -747,10 +697,7 @@ ActorSpec buildHero(int type)
     {
         Box high = box(0, 0, 84, 86);
         Pose crouch = stance(g, 0);
-        crouch.hipF = 60;
-        crouch.kneeF = 90;
-        crouch.hipB = -10;
-        crouch.kneeB = 80;
+        setLegs(crouch, 60, 90, -10, 80);
         crouch.lean = 22;
         crouch.aura = 1;
         crouch.auraColor = aura;
@@ -767,10 +714,7 @@ ActorSpec buildHero(int type)
             p.aura = i == 3 ? 3 : 1;
             p.auraColor = aura;
             p.mouth = 1;
-            p.hipF = 50;
-            p.kneeF = 70;
-            p.hipB = 5;
-            p.kneeB = 60;
+            setLegs(p, 50, 70, 5, 60);
             if (archer) {
                 p = aim(10, true);
                 p.lift = lifts[i];
@@ -790,10 +734,7 @@ ActorSpec buildHero(int type)
                 p.lean = 20;
             }
             if (i == 3) {
-                p.hipF = 45;
-                p.kneeF = 60;
-                p.hipB = -25;
-                p.kneeB = 30;
+                setLegs(p, 45, 60, -25, 30);
             }
             s.pose(HeroAction::Skill2, p, {archer ? box(10, 0, 130, 50) : high});
         }
@@ -805,16 +746,10 @@ ActorSpec buildHero(int type)
         Pose p = stance(g, 0);
         p.lift = jump[i];
         if (i == 0 || i == 6) {
-            p.hipF = 50;
-            p.kneeF = 75;
-            p.hipB = -5;
-            p.kneeB = 65;
+            setLegs(p, 50, 75, -5, 65);
             p.lean = 14;
         } else {
-            p.hipF = 55;
-            p.kneeF = 85;
-            p.hipB = 20;
-            p.kneeB = 80;
+            setLegs(p, 55, 85, 20, 80);
             p.lean = 6;
         }
         s.pose(HeroAction::Jump, p);
@@ -822,10 +757,7 @@ ActorSpec buildHero(int type)
     for (int i = 0; i < 7; ++i) {
         Pose p = stance(g, 0);
         p.lift = jump[i];
-        p.hipF = 88;
-        p.kneeF = 4;
-        p.hipB = -6;
-        p.kneeB = 70;
+        setLegs(p, 88, 4, -6, 70);
         p.lean = -8;
         p.mouth = 1;
         if (archer) {
@@ -882,10 +814,7 @@ ActorSpec buildHero(int type)
         Pose p = stance(g, 0);
         p.twoHanded = false;
         p.lean = 38;
-        p.hipF = 60;
-        p.kneeF = 90;
-        p.hipB = -15;
-        p.kneeB = 70;
+        setLegs(p, 60, 90, -15, 70);
         p.shB = 40;
         p.elB = 0;
         if (g == Grip::Pole)
@@ -1139,10 +1068,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
             }
             Pose p = strike(g, 1 + (i % 2), false);
             p.lean = 24;
-            p.hipF = 60;
-            p.kneeF = 30;
-            p.hipB = -40;
-            p.kneeB = 10;
+            setLegs(p, 60, 30, -40, 10);
             if (g == Grip::Fists) {
                 p = kick(g, 1);
             }
@@ -1156,10 +1082,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
         for (int i = 0; i < n; ++i) {
             Pose p = stance(g, 0);
             if (i < 2) {
-                p.hipF = 60;
-                p.kneeF = 90;
-                p.hipB = -10;
-                p.kneeB = 80;
+                setLegs(p, 60, 90, -10, 80);
                 p.lean = 20;
                 s.pose(a.action, p);
                 continue;
@@ -1167,10 +1090,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
             if (i < slam) {
                 double t = (i - 2 + 0.5) / (slam - 2);
                 p.lift = 40 * std::sin(t * M_PI);
-                p.hipF = 55;
-                p.kneeF = 85;
-                p.hipB = 20;
-                p.kneeB = 80;
+                setLegs(p, 55, 85, 20, 80);
                 p.shF = 170;
                 p.elF = 0;
                 p.weaponAngle = 100;
@@ -1268,9 +1188,7 @@ void enemyAttack(Script& s, int type, const EnemyAttack& a)
 
 ActorSpec buildEnemy(int type)
 {
-    ActorSpec spec;
-    spec.name = kActorTypes[type - 1].name;
-    spec.type = type;
+    ActorSpec spec = namedSpec(type);
     Script s(spec, ActorScripts::style(type));
     Grip g = s.grip();
     const EnemyPlan* plan = nullptr;
@@ -1344,35 +1262,44 @@ ActorSpec buildEnemy(int type)
 // ---------------------------------------------------------------------------------------------
 // Projectiles and the box.
 
+struct Rgb {
+    double r, g, b;
+};
+
+void setRgb(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+// Fills the current path and outlines it.
+void fillOutlined(cairo_t* cr, Rgb fill, Rgb outline, double width)
+{
+    setRgb(cr, fill);
+    cairo_fill_preserve(cr);
+    setRgb(cr, outline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A round-ended wooden shaft along the x axis: a dark edge with the lighter wood inside.
+void drawShaft(cairo_t* cr, double x0, double x1, Rgb edge, double width, Rgb wood, double woodWidth)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        setRgb(cr, pass == 0 ? edge : wood);
+        cairo_set_line_width(cr, pass == 0 ? width : woodWidth);
+        cairo_move_to(cr, x0, 0);
+        cairo_line_to(cr, x1, 0);
+        cairo_stroke(cr);
+    }
+}
+
 void drawArrow(cairo_t* cr, double ppp)
 {
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgb(cr, 0.1, 0.08, 0.06);
-    cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 30, 0);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0.62, 0.42, 0.2);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 30, 0);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 29, -2.4);
-    cairo_line_to(cr, 36, 0);
-    cairo_line_to(cr, 29, 2.4);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.85, 0.87, 0.9);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    drawShaft(cr, 0, 30, {0.1, 0.08, 0.06}, 2.2, {0.62, 0.42, 0.2}, 1.2);
+    polygonPath(cr, {{29, -2.4}, {36, 0}, {29, 2.4}});
+    fillOutlined(cr, {0.85, 0.87, 0.9}, {0.1, 0.1, 0.1}, 0.6);
     for (double y : {-2.5, 2.5}) {
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, -3, y);
-        cairo_line_to(cr, 5, 0);
-        cairo_close_path(cr);
+        polygonPath(cr, {{0, 0}, {-3, y}, {5, 0}});
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
         cairo_fill(cr);
     }
@@ -1388,41 +1315,57 @@ void drawArrow(cairo_t* cr, double ppp)
     cairo_restore(cr);
 }
 
-ActorSpec buildArrow()
+// A thrown or shot missile: each action waits (nothing shown) until it leaves the hand, then
+// flies at its own height. Boxes are given with their top measured down from that height.
+struct Flight {
+    int steps;
+    int firstFlying;
+    int height;
+};
+
+struct MissileShape {
+    double drawX;
+    void (*draw)(cairo_t* cr, double ppp);
+    Box body, attack; // y: points below the flight height
+    const int* spin;  // turn flags per flying step, four in turn; null: never turned
+};
+
+void addFlights(ActorSpec& spec, const MissileShape& m, std::initializer_list<Flight> flights)
 {
-    ActorSpec spec;
-    spec.type = kActorArrow;
-    spec.name = kActorTypes[spec.type - 1].name;
-    // Each action waits (nothing shown) until the shot leaves the bow, then flies.
-    struct Flight {
-        int steps;
-        int firstFlying;
-        int height;
-    };
-    const Flight flights[] = {{ActorSteps::kArrow[0], 6, 36},
-                              {ActorSteps::kArrow[1], 4, 30},
-                              {ActorSteps::kArrow[2], 9, 42},
-                              {ActorSteps::kArrow[3], 4, 36}};
-    for (int a = 0; a < 4; ++a) {
-        const Flight& f = flights[a];
+    for (const Flight& f : flights) {
         int h = f.height;
-        int v = spec.addVisual([h](cairo_t* cr, double ppp) {
+        const double drawX = m.drawX;
+        void (*draw)(cairo_t*, double) = m.draw;
+        int v = spec.addVisual([h, drawX, draw](cairo_t* cr, double ppp) {
             cairo_save(cr);
-            cairo_translate(cr, 16 * ppp, -h * ppp);
-            drawArrow(cr, ppp);
+            cairo_translate(cr, drawX * ppp, -h * ppp);
+            draw(cr, ppp);
             cairo_restore(cr);
         });
         spec.actions.emplace_back();
         for (int i = 0; i < f.steps; ++i) {
             StepSpec st;
-            st.body = {box(14, h - 4, 38, 8)};
+            st.body = {box(m.body.x, h - m.body.y, m.body.w, m.body.h)};
             if (i >= f.firstFlying) {
                 st.visual = v;
-                st.attack = {box(14, h - 6, 38, 12)};
+                if (m.spin)
+                    st.flags = m.spin[(i - f.firstFlying) % 4];
+                st.attack = {box(m.attack.x, h - m.attack.y, m.attack.w, m.attack.h)};
             }
             spec.actions.back().push_back(st);
         }
     }
+}
+
+ActorSpec buildArrow()
+{
+    ActorSpec spec = namedSpec(kActorArrow);
+    const MissileShape arrow{16, drawArrow, {14, 4, 38, 8}, {14, 6, 38, 12}, nullptr};
+    addFlights(spec, arrow,
+               {{ActorSteps::kArrow[0], 6, 36},
+                {ActorSteps::kArrow[1], 4, 30},
+                {ActorSteps::kArrow[2], 9, 42},
+                {ActorSteps::kArrow[3], 4, 36}});
     return spec;
 }
 
@@ -1432,11 +1375,7 @@ void drawBomb(cairo_t* cr, double ppp, double spin)
     cairo_scale(cr, ppp, ppp);
     cairo_rotate(cr, spin);
     cairo_arc(cr, 0, 0, 6, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    fillOutlined(cr, {0.12, 0.12, 0.14}, {0, 0, 0}, 0.8);
     cairo_arc(cr, -2, -2, 2, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_fill(cr);
@@ -1494,9 +1433,7 @@ void drawBlast(cairo_t* cr, double ppp, double size, double smoke)
 
 ActorSpec buildBomb()
 {
-    ActorSpec spec;
-    spec.type = kActorBomb;
-    spec.name = kActorTypes[spec.type - 1].name;
+    ActorSpec spec = namedSpec(kActorBomb);
     spec.actions.emplace_back();
     auto& steps = spec.actions.back();
     // Steps 0-4: still in the thrower's hand (the thrower draws it); 5-11 the arc; 12 onward the
@@ -1533,59 +1470,19 @@ void drawHammer(cairo_t* cr, double ppp)
 {
     cairo_save(cr);
     cairo_scale(cr, ppp, ppp);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgb(cr, 0.1, 0.08, 0.06);
-    cairo_set_line_width(cr, 3.6);
-    cairo_move_to(cr, -9, 0);
-    cairo_line_to(cr, 6, 0);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0.55, 0.35, 0.18);
-    cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, -9, 0);
-    cairo_line_to(cr, 6, 0);
-    cairo_stroke(cr);
+    drawShaft(cr, -9, 6, {0.1, 0.08, 0.06}, 3.6, {0.55, 0.35, 0.18}, 2.2);
     cairo_rectangle(cr, 4, -6, 8, 12);
-    cairo_set_source_rgb(cr, 0.45, 0.47, 0.5);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    fillOutlined(cr, {0.45, 0.47, 0.5}, {0.1, 0.1, 0.1}, 0.9);
     cairo_restore(cr);
 }
 
 ActorSpec buildHammer()
 {
-    ActorSpec spec;
-    spec.type = kActorHammer;
-    spec.name = kActorTypes[spec.type - 1].name;
+    ActorSpec spec = namedSpec(kActorHammer);
     // One picture turned a quarter at a time through the part's rotation flags.
-    struct Throw {
-        int steps;
-        int firstFlying;
-        int height;
-    };
-    const Throw throws[] = {{ActorSteps::kHammer[0], 3, 34}, {ActorSteps::kHammer[1], 6, 46}};
-    const int spin[] = {0, 16, 8, 4};
-    for (const Throw& t : throws) {
-        int h = t.height;
-        int v = spec.addVisual([h](cairo_t* cr, double ppp) {
-            cairo_save(cr);
-            cairo_translate(cr, 14 * ppp, -h * ppp);
-            drawHammer(cr, ppp);
-            cairo_restore(cr);
-        });
-        spec.actions.emplace_back();
-        for (int i = 0; i < t.steps; ++i) {
-            StepSpec st;
-            st.body = {box(2, h - 8, 24, 16)};
-            if (i >= t.firstFlying) {
-                st.visual = v;
-                st.flags = spin[(i - t.firstFlying) % 4];
-                st.attack = {box(0, h - 10, 28, 20)};
-            }
-            spec.actions.back().push_back(st);
-        }
-    }
+    static const int spin[] = {0, 16, 8, 4};
+    const MissileShape hammer{14, drawHammer, {2, 8, 24, 16}, {0, 10, 28, 20}, spin};
+    addFlights(spec, hammer, {{ActorSteps::kHammer[0], 3, 34}, {ActorSteps::kHammer[1], 6, 46}});
     return spec;
 }
 
@@ -1596,11 +1493,7 @@ void drawCrate(cairo_t* cr, double ppp, double crack, double shake)
     cairo_translate(cr, shake, 0);
     const double w = 30, h = 28;
     cairo_rectangle(cr, -w / 2, -h, w, h);
-    cairo_set_source_rgb(cr, 0.62, 0.4, 0.2);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.2, 0.12, 0.06);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    fillOutlined(cr, {0.62, 0.4, 0.2}, {0.2, 0.12, 0.06}, 1.4);
     cairo_set_line_width(cr, 2.4);
     cairo_set_source_rgb(cr, 0.42, 0.26, 0.12);
     cairo_move_to(cr, -w / 2 + 2, -2);
@@ -1647,11 +1540,7 @@ void drawDebris(cairo_t* cr, double ppp, double spread, double fall)
         cairo_translate(cr, x, y);
         cairo_rotate(cr, pl[2] * (0.5 + spread / 20));
         cairo_rectangle(cr, -7, -2, 14, 4);
-        cairo_set_source_rgb(cr, 0.6, 0.38, 0.18);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.2, 0.12, 0.06);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
+        fillOutlined(cr, {0.6, 0.38, 0.18}, {0.2, 0.12, 0.06}, 0.8);
         cairo_restore(cr);
     }
     if (fall < 0.5) {
@@ -1675,20 +1564,15 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
     };
-    auto ink = [&]() {
-        cairo_set_source_rgb(cr, 0.15, 0.1, 0.05);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
-    };
+    // Every item part is inked with the same dark outline.
+    auto inked = [&](Rgb fill) { fillOutlined(cr, fill, {0.15, 0.1, 0.05}, 0.9); };
     ellipse(0, -1, 12, 3);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
     cairo_fill(cr);
     switch (item) {
     case 2: // steamed bun
         ellipse(0, -6, 9, 6);
-        cairo_set_source_rgb(cr, 0.98, 0.95, 0.88);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.98, 0.95, 0.88});
         cairo_move_to(cr, -3, -11);
         cairo_line_to(cr, 0, -8);
         cairo_line_to(cr, 3, -11);
@@ -1698,23 +1582,15 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         break;
     case 3: // roast leg
         ellipse(-2, -7, 8, 6);
-        cairo_set_source_rgb(cr, 0.72, 0.38, 0.12);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.72, 0.38, 0.12});
         cairo_rectangle(cr, 5, -8.5, 7, 3);
-        cairo_set_source_rgb(cr, 0.97, 0.95, 0.9);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.97, 0.95, 0.9});
         break;
     case 4: // whole roast chicken on a plate
         ellipse(0, -3, 13, 3.5);
-        cairo_set_source_rgb(cr, 0.9, 0.92, 0.95);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.9, 0.92, 0.95});
         ellipse(0, -9, 10, 7);
-        cairo_set_source_rgb(cr, 0.8, 0.45, 0.12);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.8, 0.45, 0.12});
         ellipse(-3, -12, 3, 2);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
         cairo_fill(cr);
@@ -1725,19 +1601,13 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         cairo_line_to(cr, 7, -1);
         cairo_line_to(cr, -7, -1);
         cairo_close_path(cr);
-        cairo_set_source_rgb(cr, 0.98, 0.78, 0.2);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.98, 0.78, 0.2});
         ellipse(0, -8, 4.5, 3.5);
-        cairo_set_source_rgb(cr, 1, 0.86, 0.35);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({1, 0.86, 0.35});
         break;
     case 6: // jade disc
         ellipse(0, -8, 8, 7);
-        cairo_set_source_rgb(cr, 0.3, 0.75, 0.5);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.3, 0.75, 0.5});
         ellipse(0, -8, 2.6, 2.3);
         cairo_set_source_rgb(cr, 0.15, 0.1, 0.05);
         cairo_fill(cr);
@@ -1745,9 +1615,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
     case 7: // string of coins
         for (int i = 0; i < 4; ++i) {
             ellipse(-7 + i * 4.5, -5 - (i % 2), 3.6, 3.6);
-            cairo_set_source_rgb(cr, 0.85, 0.65, 0.2);
-            cairo_fill_preserve(cr);
-            ink();
+            inked({0.85, 0.65, 0.2});
             cairo_rectangle(cr, -8 + i * 4.5, -6 - (i % 2), 2, 2);
             cairo_set_source_rgb(cr, 0.3, 0.2, 0.1);
             cairo_fill(cr);
@@ -1755,9 +1623,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
         break;
     case 8: // pearl
         ellipse(0, -7, 6.5, 6.5);
-        cairo_set_source_rgb(cr, 0.92, 0.9, 0.98);
-        cairo_fill_preserve(cr);
-        ink();
+        inked({0.92, 0.9, 0.98});
         ellipse(-2, -9, 2, 1.6);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
         cairo_fill(cr);
@@ -1765,15 +1631,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
     }
     if (glint > 0) {
         cairo_set_source_rgba(cr, 1, 1, 0.85, 0.95);
-        cairo_move_to(cr, 7, -16);
-        cairo_line_to(cr, 8, -13);
-        cairo_line_to(cr, 11, -12);
-        cairo_line_to(cr, 8, -11);
-        cairo_line_to(cr, 7, -8);
-        cairo_line_to(cr, 6, -11);
-        cairo_line_to(cr, 3, -12);
-        cairo_line_to(cr, 6, -13);
-        cairo_close_path(cr);
+        polygonPath(cr, {{7, -16}, {8, -13}, {11, -12}, {8, -11}, {7, -8}, {6, -11}, {3, -12}, {6, -13}});
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -1781,9 +1639,7 @@ void drawItem(cairo_t* cr, double ppp, int item, double glint)
 
 ActorSpec buildBox()
 {
-    ActorSpec spec;
-    spec.type = kActorBox;
-    spec.name = kActorTypes[spec.type - 1].name;
+    ActorSpec spec = namedSpec(kActorBox);
     const Box crate = box(-16, 0, 32, 28);
     const Box lyingItem = box(-14, 0, 28, 16);
     spec.actions.resize(BoxAction::Count);

@@ -7,18 +7,11 @@
 #include "JobRunner.h"
 #include "Mp3Encoder.h"
 #include "OutputDir.h"
+#include "Manifest.h"
 #include "SoundSynth.h"
 
 namespace assetgen {
 namespace {
-
-const char* const kEffects[] = {
-    "attack.mp3", "attack1.mp3",      "attackdown.mp3",  "break.mp3",      "choiced.mp3",    "click.mp3",
-    "click1.mp3", "cut.mp3",          "cut1.mp3",        "dead.mp3",       "down.mp3",       "feifeirun.mp3",
-    "fire.mp3",   "get.mp3",          "go.mp3",          "hurt1.mp3",      "hurt2.mp3",      "jian.mp3",
-    "jian3.mp3",  "jumpdown.mp3",     "kill.mp3",        "laugh.mp3",      "longattack.mp3", "mdead.mp3",
-    "mhurt.mp3",  "playerattack.mp3", "playerblood.mp3", "playerkick.mp3",
-};
 
 const char* const kMusic[] = {"top.mp3",   "bg1_1.mp3", "bg1_2.mp3", "bg3_1.mp3", "bg5_1.mp3", "bg6_1.mp3",
                               "bg6_2.mp3", "bg7_2.mp3", "wait.mp3",  "win.mp3",   "allwin.mp3"};
@@ -147,26 +140,15 @@ struct Tune {
 
 Tune tuneOf(const std::string& name)
 {
-    if (name == "top.mp3")
-        return {96, 8, 62, false, 3, true, true};
-    if (name == "bg1_1.mp3")
-        return {120, 8, 64, false, 1, false, true};
-    if (name == "bg1_2.mp3")
-        return {138, 8, 57, true, 2, false, true};
-    if (name == "bg3_1.mp3")
-        return {112, 8, 62, true, 1, true, true};
-    if (name == "bg5_1.mp3")
-        return {126, 8, 60, false, 1, false, true};
-    if (name == "bg6_1.mp3")
-        return {118, 8, 59, true, 1, true, true};
-    if (name == "bg6_2.mp3")
-        return {144, 8, 55, true, 2, false, true};
-    if (name == "bg7_2.mp3")
-        return {150, 8, 57, true, 2, true, true};
-    if (name == "wait.mp3")
-        return {72, 4, 57, true, 3, true, true};
-    if (name == "win.mp3")
-        return {132, 3, 64, false, 1, false, false};
+    static const std::map<std::string, Tune> tunes = {
+        {"top.mp3", {96, 8, 62, false, 3, true, true}},     {"bg1_1.mp3", {120, 8, 64, false, 1, false, true}},
+        {"bg1_2.mp3", {138, 8, 57, true, 2, false, true}},  {"bg3_1.mp3", {112, 8, 62, true, 1, true, true}},
+        {"bg5_1.mp3", {126, 8, 60, false, 1, false, true}}, {"bg6_1.mp3", {118, 8, 59, true, 1, true, true}},
+        {"bg6_2.mp3", {144, 8, 55, true, 2, false, true}},  {"bg7_2.mp3", {150, 8, 57, true, 2, true, true}},
+        {"wait.mp3", {72, 4, 57, true, 3, true, true}},     {"win.mp3", {132, 3, 64, false, 1, false, false}}};
+    auto it = tunes.find(name);
+    if (it != tunes.end())
+        return it->second;
     return {120, 5, 62, false, 1, true, false}; // allwin
 }
 
@@ -264,7 +246,7 @@ void composeMusic(const std::string& name, SoundSynth& s, double beat, const Tun
 
 void AudioArt::addJobs(JobRunner& jobs)
 {
-    for (const char* e : kEffects)
+    for (const std::string& e : soundEffectNames())
         jobs.add(e, [this, e] { effect(e); });
     for (const char* m : kMusic)
         jobs.add(m, [this, m] { music(m); });

@@ -138,6 +138,19 @@ void Canvas::fillVertical(double y0, const Rgba& top, double y1, const Rgba& bot
     cairo_pattern_destroy(p);
 }
 
+void polygonPath(cairo_t* cr, std::initializer_list<PathPoint> points)
+{
+    bool first = true;
+    for (const PathPoint& p : points) {
+        if (first)
+            cairo_move_to(cr, p.x, p.y);
+        else
+            cairo_line_to(cr, p.x, p.y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
 void Canvas::line(double x0, double y0, double x1, double y1, const Rgba& c, double lw)
 {
     cairo_new_path(m_cr);

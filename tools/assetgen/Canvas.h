@@ -1,5 +1,6 @@
 #pragma once
 #include <cairo.h>
+#include <initializer_list>
 #include <string>
 
 namespace assetgen {
@@ -15,6 +16,13 @@ Rgba hex(unsigned rgb, double alpha = 1.0);
 Rgba mix(const Rgba& a, const Rgba& b, double t);
 Rgba lighter(const Rgba& c, double t);
 Rgba darker(const Rgba& c, double t);
+
+// A closed polygon added to the current path, as a new sub-path through the points in turn.
+struct PathPoint {
+    PathPoint(double x, double y) : x(x), y(y) {}
+    double x, y;
+};
+void polygonPath(cairo_t* cr, std::initializer_list<PathPoint> points);
 
 // Placement of a text block relative to the point given to Canvas::text.
 enum class TextAnchor { Center, Left, Right };

@@ -289,6 +289,12 @@ const std::vector<ManifestEntry>& manifestEntries() { return built().entries; }
 
 const std::vector<NamePattern>& manifestPatterns() { return built().patterns; }
 
+const std::vector<std::string>& soundEffectNames()
+{
+    static const std::vector<std::string> names(std::begin(kSoundEffects), std::end(kSoundEffects));
+    return names;
+}
+
 const ManifestEntry* findManifestEntry(const std::string& name)
 {
     const Built& b = built();

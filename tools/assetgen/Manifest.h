@@ -21,6 +21,9 @@ struct NamePattern {
 // The 25 animation base names in actor type order (type 1 is element 0).
 const std::vector<std::string>& animationNames();
 
+// The sound effects the game plays, by file name.
+const std::vector<std::string>& soundEffectNames();
+
 // Every file the generator writes into Resources/, each name once.
 const std::vector<ManifestEntry>& manifestEntries();
 

@@ -115,10 +115,7 @@ void drawTree(Canvas& c, double x, double baseY, double h, Rgba leaf, bool pine)
         for (int i = 0; i < 3; ++i) {
             cairo_t* cr = c.cr();
             double y = baseY - h * (0.3 + i * 0.22), w = h * (0.32 - i * 0.07);
-            cairo_move_to(cr, x - w, y);
-            cairo_line_to(cr, x + w, y);
-            cairo_line_to(cr, x, y - h * 0.35);
-            cairo_close_path(cr);
+            polygonPath(cr, {{x - w, y}, {x + w, y}, {x, y - h * 0.35}});
             c.setColor(darker(leaf, i * 0.08));
             cairo_fill(cr);
         }
@@ -133,11 +130,10 @@ void drawHouse(Canvas& c, double x, double baseY, double w, double h, Rgba wall,
 {
     c.fillRoundRect(x - w / 2, baseY - h, w, h, 2, wall);
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, x - w * 0.65, baseY - h);
-    cairo_line_to(cr, x + w * 0.65, baseY - h);
-    cairo_line_to(cr, x + w * 0.4, baseY - h - h * 0.45);
-    cairo_line_to(cr, x - w * 0.4, baseY - h - h * 0.45);
-    cairo_close_path(cr);
+    polygonPath(cr, {{x - w * 0.65, baseY - h},
+                     {x + w * 0.65, baseY - h},
+                     {x + w * 0.4, baseY - h - h * 0.45},
+                     {x - w * 0.4, baseY - h - h * 0.45}});
     c.setColor(roof);
     cairo_fill(cr);
     c.fillRoundRect(x - w * 0.12, baseY - h * 0.55, w * 0.24, h * 0.55, 1, darker(wall, 0.5));
@@ -285,11 +281,7 @@ void SceneryArt::tile(int level, int image)
         if (image == firstClosed) {
             const double towerTop = wallBase[100] - wallH - 60;
             c.fillRoundRect(40, towerTop, 110, 60 + wallH + 40, 2, darker(wall, 0.15));
-            cairo_move_to(cr, 30, towerTop);
-            cairo_line_to(cr, 160, towerTop);
-            cairo_line_to(cr, 130, towerTop - 40);
-            cairo_line_to(cr, 60, towerTop - 40);
-            cairo_close_path(cr);
+            polygonPath(cr, {{30, towerTop}, {160, towerTop}, {130, towerTop - 40}, {60, towerTop - 40}});
             c.setColor(hex(0x2E2A26));
             cairo_fill(cr);
             c.fillRoundRect(75, towerTop + 30, 40, 50, 4, hex(0x3E2723));
@@ -483,13 +475,7 @@ void SceneryArt::item(int level, int n)
     } else {
         // A broken pillar at the bottom.
         c.fillRoundRect(110, 340, 100, 172, 6, hex(0x8E2A22));
-        cairo_move_to(cr, 110, 340);
-        cairo_line_to(cr, 140, 320);
-        cairo_line_to(cr, 170, 345);
-        cairo_line_to(cr, 210, 325);
-        cairo_line_to(cr, 210, 360);
-        cairo_line_to(cr, 110, 360);
-        cairo_close_path(cr);
+        polygonPath(cr, {{110, 340}, {140, 320}, {170, 345}, {210, 325}, {210, 360}, {110, 360}});
         c.setColor(hex(0x8E2A22));
         cairo_fill(cr);
         c.fillEllipse(160, 505, 110, 14, hex(0x3A3A3A));

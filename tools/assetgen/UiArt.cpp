@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ const Rgba kNone{0, 0, 0, 0};
 const char* const kHeroNames[6] = {"", "关羽", "张飞", "赵云", "黄忠", "魏延"};
 
 enum class Look { Normal, Down, Disabled };
+
+// What a button picture's file name adds for each look: "Button", "ButtonDown", "ButtonDisable".
+const char* lookSuffix(Look look) { return look == Look::Down ? "Down" : look == Look::Disabled ? "Disable" : ""; }
 
 Rgba grey(const Rgba& c)
 {
@@ -96,13 +100,9 @@ void speakerSymbol(Canvas& c, double r, bool muted)
 {
     cairo_t* cr = c.cr();
     double s = r / 20;
-    cairo_move_to(cr, -10 * s, -4 * s);
-    cairo_line_to(cr, -5 * s, -4 * s);
-    cairo_line_to(cr, 2 * s, -10 * s);
-    cairo_line_to(cr, 2 * s, 10 * s);
-    cairo_line_to(cr, -5 * s, 4 * s);
-    cairo_line_to(cr, -10 * s, 4 * s);
-    cairo_close_path(cr);
+    polygonPath(
+        cr,
+        {{-10 * s, -4 * s}, {-5 * s, -4 * s}, {2 * s, -10 * s}, {2 * s, 10 * s}, {-5 * s, 4 * s}, {-10 * s, 4 * s}});
     c.setColor(kWhite);
     cairo_fill(cr);
     if (!muted) {
@@ -127,11 +127,7 @@ void noteSymbol(Canvas& c, double r, bool muted)
     c.fillEllipse(7 * s, 4 * s, 4.5 * s, 3.5 * s, kWhite);
     c.line(-1 * s, 7 * s, -1 * s, -10 * s, kWhite, 2.2 * s);
     c.line(11 * s, 4 * s, 11 * s, -13 * s, kWhite, 2.2 * s);
-    cairo_move_to(cr, -1 * s, -10 * s);
-    cairo_line_to(cr, 11 * s, -13 * s);
-    cairo_line_to(cr, 11 * s, -9 * s);
-    cairo_line_to(cr, -1 * s, -6 * s);
-    cairo_close_path(cr);
+    polygonPath(cr, {{-1 * s, -10 * s}, {11 * s, -13 * s}, {11 * s, -9 * s}, {-1 * s, -6 * s}});
     c.setColor(kWhite);
     cairo_fill(cr);
     if (muted)
@@ -198,13 +194,8 @@ void saveTitle(OutputDir& out, const std::string& name, int w, int h, const std:
     Canvas c(w, h);
     // A ribbon banner behind the characters.
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 8, h * 0.2);
-    cairo_line_to(cr, w - 8, h * 0.2);
-    cairo_line_to(cr, w - 24, h * 0.5);
-    cairo_line_to(cr, w - 8, h * 0.8);
-    cairo_line_to(cr, 8, h * 0.8);
-    cairo_line_to(cr, 24, h * 0.5);
-    cairo_close_path(cr);
+    polygonPath(
+        cr, {{8, h * 0.2}, {w - 8.0, h * 0.2}, {w - 24.0, h * 0.5}, {w - 8.0, h * 0.8}, {8, h * 0.8}, {24, h * 0.5}});
     c.setColor(Rgba{color.r, color.g, color.b, 0.85});
     cairo_fill_preserve(cr);
     c.setColor(kGold);
@@ -294,17 +285,14 @@ void UiArt::buttons()
     captionPair(m_out, "skipButton", 120, 60, "放弃", hex(0x555555));
     captionButton(m_out, "rateButton-hd.png", 240, 72, "好评送元宝", hex(0xC77800), Look::Normal, 28);
     for (Look look : {Look::Normal, Look::Down}) {
-        std::string down = look == Look::Down ? "Down" : "";
+        const std::string down = lookSuffix(look);
         roundButton(m_out, "pauseButton" + down + "-hd.png", 64, hex(0x6D4C2F), look, [](Canvas& c, double r) {
             c.fillRoundRect(-r * 0.42, -r * 0.45, r * 0.28, r * 0.9, 2, kWhite);
             c.fillRoundRect(r * 0.14, -r * 0.45, r * 0.28, r * 0.9, 2, kWhite);
         });
         roundButton(m_out, "resumeButton" + down + "-hd.png", 64, hex(0x2E7D32), look, [](Canvas& c, double r) {
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, -r * 0.3, -r * 0.45);
-            cairo_line_to(cr, r * 0.5, 0);
-            cairo_line_to(cr, -r * 0.3, r * 0.45);
-            cairo_close_path(cr);
+            polygonPath(cr, {{-r * 0.3, -r * 0.45}, {r * 0.5, 0}, {-r * 0.3, r * 0.45}});
             c.setColor(kWhite);
             cairo_fill(cr);
         });
@@ -357,10 +345,9 @@ void UiArt::buttons()
 void UiArt::heroButtons()
 {
     for (int hero = 1; hero <= 5; ++hero) {
-        for (int i = 0; i < 3; ++i) {
-            if (hero == 1 && i == 2)
+        for (Look look : {Look::Normal, Look::Down, Look::Disabled}) {
+            if (hero == 1 && look == Look::Disabled)
                 continue; // the first hero is never locked
-            Look look = i == 0 ? Look::Normal : i == 1 ? Look::Down : Look::Disabled;
             // The card (144 × 180) in the middle of a taller picture, on a post that reaches 72
             // pixels below it; the empty 72 above keep the card centred on its button position.
             Canvas c(144, 324);
@@ -385,12 +372,7 @@ void UiArt::heroButtons()
                 cairo_stroke(cr);
             }
             cairo_restore(cr);
-            std::string name = "role" + std::to_string(hero) + "Button" +
-                               (i == 0   ? ""
-                                : i == 1 ? "Down"
-                                         : "Disable") +
-                               "-hd.png";
-            m_out.savePng(name, c.surface());
+            m_out.savePng("role" + std::to_string(hero) + "Button" + lookSuffix(look) + "-hd.png", c.surface());
         }
         // The upgrade screen's hero picture. The screen puts the hero's level 14 points right of
         // its middle (a badge at (132, 100) here) and the power 42 points below its middle, both in
@@ -469,8 +451,7 @@ void UiArt::levelButtons()
     static const char* const kPlace[] = {"汝南", "长坂坡", "汉中", "擂台", "荆州", "校场", "樊城"};
     static const unsigned kTint[] = {0x2E7D32, 0x8D6E63, 0x33691E, 0x6D4C41, 0x1565C0, 0x5D4037, 0x4A148C};
     for (int level = 1; level <= 7; ++level) {
-        for (int i = 0; i < 3; ++i) {
-            Look look = i == 0 ? Look::Normal : i == 1 ? Look::Down : Look::Disabled;
+        for (Look look : {Look::Normal, Look::Down, Look::Disabled}) {
             Canvas c(200, 180);
             plate(c, 2, 2, 196, 176, 16, kLacquer, look);
             double sh = look == Look::Down ? 2 : 0;
@@ -491,12 +472,7 @@ void UiArt::levelButtons()
             c.text(kChapter[level - 1], 100, 132 + sh, 24, fill, TextAnchor::Center, kInk, 2);
             c.text(kPlace[level - 1], 100, 160 + sh, 18, look == Look::Disabled ? hex(0xBBBBBB) : kWhite,
                    TextAnchor::Center, kInk, 1.5);
-            std::string name = "level" + std::to_string(level) + "Button" +
-                               (i == 0   ? ""
-                                : i == 1 ? "Down"
-                                         : "Disable") +
-                               ".png";
-            m_out.savePng(name, c.surface());
+            m_out.savePng("level" + std::to_string(level) + "Button" + lookSuffix(look) + ".png", c.surface());
         }
     }
 }
@@ -599,17 +575,9 @@ void UiArt::panels()
         // row 108, where the stage would cover the phone cards.
         Canvas c(920, 200);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, 40, 108);
-        cairo_line_to(cr, 880, 108);
-        cairo_line_to(cr, 900, 126);
-        cairo_line_to(cr, 20, 126);
-        cairo_close_path(cr);
+        polygonPath(cr, {{40, 108}, {880, 108}, {900, 126}, {20, 126}});
         c.fillVertical(108, hex(0xA1887F), 126, hex(0x8D6E63));
-        cairo_move_to(cr, 20, 126);
-        cairo_line_to(cr, 900, 126);
-        cairo_line_to(cr, 916, 196);
-        cairo_line_to(cr, 4, 196);
-        cairo_close_path(cr);
+        polygonPath(cr, {{20, 126}, {900, 126}, {916, 196}, {4, 196}});
         c.fillVertical(126, hex(0x5D4037), 196, hex(0x2E1B14));
         c.line(40, 109, 880, 109, kGold, 2);
         c.line(20, 126, 900, 126, Rgba{0, 0, 0, 0.4}, 2);
@@ -647,12 +615,7 @@ void UiArt::backgrounds()
             double x = 140 + i * 170;
             c.line(x, 560, x, 290, hex(0x3E2723), 6);
             cairo_t* cr = c.cr();
-            cairo_move_to(cr, x, 300);
-            cairo_line_to(cr, x + 70, 300);
-            cairo_line_to(cr, x + 70, 430);
-            cairo_line_to(cr, x + 35, 410);
-            cairo_line_to(cr, x, 430);
-            cairo_close_path(cr);
+            polygonPath(cr, {{x, 300}, {x + 70, 300}, {x + 70, 430}, {x + 35, 410}, {x, 430}});
             c.setColor(hex(kBanner[i]));
             cairo_fill(cr);
             c.text(std::string(kHeroNames[i + 1]).substr(0, 3), x + 35, 355, 38, kGold, TextAnchor::Center, kInk, 2);
@@ -801,14 +764,7 @@ void UiArt::hud()
             cairo_translate(cr, 48, 0);
             cairo_scale(cr, -1, 1);
         }
-        cairo_move_to(cr, 4, 12);
-        cairo_line_to(cr, 26, 12);
-        cairo_line_to(cr, 26, 3);
-        cairo_line_to(cr, 45, 20);
-        cairo_line_to(cr, 26, 37);
-        cairo_line_to(cr, 26, 28);
-        cairo_line_to(cr, 4, 28);
-        cairo_close_path(cr);
+        polygonPath(cr, {{4, 12}, {26, 12}, {26, 3}, {45, 20}, {26, 37}, {26, 28}, {4, 28}});
         a.setColor(hex(0xFFD54F));
         cairo_fill_preserve(cr);
         a.setColor(kLacquerDark);
@@ -948,13 +904,12 @@ void UiArt::icons()
     };
     auto bolt = [](Canvas& c, double cx, double cy, double s) {
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, cx + 1 * s, cy - 7 * s);
-        cairo_line_to(cr, cx - 5 * s, cy + 1 * s);
-        cairo_line_to(cr, cx - 0.5 * s, cy + 1 * s);
-        cairo_line_to(cr, cx - 2 * s, cy + 7 * s);
-        cairo_line_to(cr, cx + 5 * s, cy - 1.5 * s);
-        cairo_line_to(cr, cx + 0.5 * s, cy - 1.5 * s);
-        cairo_close_path(cr);
+        polygonPath(cr, {{cx + 1 * s, cy - 7 * s},
+                         {cx - 5 * s, cy + 1 * s},
+                         {cx - 0.5 * s, cy + 1 * s},
+                         {cx - 2 * s, cy + 7 * s},
+                         {cx + 5 * s, cy - 1.5 * s},
+                         {cx + 0.5 * s, cy - 1.5 * s}});
         c.setColor(hex(0x40C4FF));
         cairo_fill_preserve(cr);
         c.setColor(hex(0x01579B));
@@ -971,27 +926,16 @@ void UiArt::icons()
         ingot(c, 8, 8, 0.95);
         m_out.savePng("diamondIcon.png", c.surface());
     }
-    {
-        // A capsule: the icon at its left end, its number centred a little right of the middle.
+    // A capsule: the icon at its left end, its number centred a little right of the middle.
+    auto capsuleItem = [this, &capsule](const char* name, const std::function<void(Canvas&)>& icon) {
         Canvas c(80, 18);
         capsule(c);
-        bolt(c, 9, 9, 1.15);
-        m_out.savePng("item_action.png", c.surface());
-    }
-    {
-        // A capsule: the icon at its left end, its number centred a little right of the middle.
-        Canvas c(80, 18);
-        capsule(c);
-        ingot(c, 9, 9, 1.05);
-        m_out.savePng("item_diamond.png", c.surface());
-    }
-    {
-        // A capsule: the icon at its left end, its number centred a little right of the middle.
-        Canvas c(80, 18);
-        capsule(c);
-        coin(c, 9, 9, 7.5);
-        m_out.savePng("item_gold.png", c.surface());
-    }
+        icon(c);
+        m_out.savePng(name, c.surface());
+    };
+    capsuleItem("item_action.png", [&](Canvas& c) { bolt(c, 9, 9, 1.15); });
+    capsuleItem("item_diamond.png", [&](Canvas& c) { ingot(c, 9, 9, 1.05); });
+    capsuleItem("item_gold.png", [&](Canvas& c) { coin(c, 9, 9, 7.5); });
     {
         Canvas c(18, 18);
         c.fillCircle(9, 9, 8, hex(0x43A047));
@@ -1133,10 +1077,9 @@ void UiArt::controls()
                     double a = i * M_PI / 2;
                     cairo_t* cr = c.cr();
                     cairo_new_path(cr);
-                    cairo_move_to(cr, cx + std::cos(a) * (r - 8), cy + std::sin(a) * (r - 8));
-                    cairo_line_to(cr, cx + std::cos(a + 0.18) * (r - 20), cy + std::sin(a + 0.18) * (r - 20));
-                    cairo_line_to(cr, cx + std::cos(a - 0.18) * (r - 20), cy + std::sin(a - 0.18) * (r - 20));
-                    cairo_close_path(cr);
+                    polygonPath(cr, {{cx + std::cos(a) * (r - 8), cy + std::sin(a) * (r - 8)},
+                                     {cx + std::cos(a + 0.18) * (r - 20), cy + std::sin(a + 0.18) * (r - 20)},
+                                     {cx + std::cos(a - 0.18) * (r - 20), cy + std::sin(a - 0.18) * (r - 20)}});
                     c.setColor(Rgba{1, 0.85, 0.45, 0.8});
                     cairo_fill(cr);
                 }
