@@ -327,7 +327,8 @@ Pose strike(Grip g, int phase, bool thrust)
     Pose p = stance(g, 0);
     if (phase == 1 || phase == 2)
         p = lunge(p);
-    const StrikeKey& key = strikeKeys(g, thrust)[phase];
+    // Phases past the recovery hold it, before the windup the windup.
+    const StrikeKey& key = strikeKeys(g, thrust)[std::clamp(phase, 0, 3)];
     p.shF = key.shF;
     p.elF = key.elF;
     p.weaponAngle = key.weaponAngle.value_or(p.weaponAngle);
