@@ -7,8 +7,8 @@
 
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
-#include "BattleMath.h"
 #include "BattleObserver.h"
+#include "CombatRules.h"
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
@@ -82,9 +82,7 @@ int BattleWorld::enemyValue(int type, int levelNumber, int subLevelNumber)
 {
     if (!isEnemyType(type))
         return 100;
-    // Level 8 only exists as the mark set after the last sub-level; the table ends at level 7.
-    const int l = std::clamp(levelNumber, 1, 7);
-    const int base = EnemyStrength[l - 1] + ((EnemyStrength[l] - EnemyStrength[l - 1]) * (subLevelNumber - 1)) / 8;
+    const int base = CombatRules::enemyStrengthInEighths(levelNumber, subLevelNumber);
     return (base * kStrengthFactor[type - kActorFirstEnemy]) / 10;
 }
 
@@ -314,7 +312,7 @@ void BattleWorld::sweep()
         e->hide();
         ++kills;
         if (hero)
-            BattleMath::addScore(hero->score, 10 * static_cast<int64_t>(level));
+            CombatRules::award(hero->score, CombatRules::ScoreAward::kKill, level);
     });
     weapons.sweep([](GWeapon* w) { w->hide(); });
 }
@@ -422,13 +420,7 @@ std::string BattleWorld::payRewards()
     const int S = subLevel;
     PlayerInfo* info = PlayerInfo::getInstance();
 
-    const float v = hero->shownHp;
-    const float m = hero->maxHp;
-    if (m > 0.0f)
-        hero->score =
-            BattleMath::saturateFloat(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
-    if (v == m)
-        BattleMath::addScore(hero->score, 1000 * static_cast<int64_t>(L));
+    hero->score = CombatRules::withHealthBonus(hero->score, hero->shownHp, hero->maxHp, L);
 
     const int e = (S - 1) / 5 + 2 * L + 8;
     std::string text;

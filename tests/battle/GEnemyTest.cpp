@@ -581,10 +581,10 @@ TEST_F(GEnemyTest, EnemiesStandDownWhileTheMainHeroIsKnockedDown)
 TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
 {
     // Attack 60 against defence 30: dodge on rolls 0..70, otherwise 30 damage.
-    EXPECT_EQ(GEnemy::dodgeChance(60, 30), 71);
-    EXPECT_EQ(GEnemy::hitDamage(60, 30), 30);
-    EXPECT_EQ(GEnemy::dodgeChance(5, 100), 99);
-    EXPECT_EQ(GEnemy::hitDamage(5, 100), 2);
+    EXPECT_EQ(CombatRules::dodgeChance(60, 30), 71);
+    EXPECT_EQ(CombatRules::hitDamage(60, 30), 30);
+    EXPECT_EQ(CombatRules::dodgeChance(5, 100), 99);
+    EXPECT_EQ(CombatRules::hitDamage(5, 100), 2);
 
     GPlayer* hero = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     setHeroStat(PlayerInfo::getInstance()->playerDefence, 1, 30);
@@ -614,7 +614,7 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
 
     // Five ticks of one frame, none dodged: damage once, the meter on every tick.
     e->setAttack(1000);
-    const int chance = GEnemy::dodgeChance(1000, 30);
+    const int chance = CombatRules::dodgeChance(1000, 30);
     hero->hp = 100000.0f;
     hero->hitMeter = 0.0f;
     seedFor(5, [chance](int, int roll) { return roll >= chance; });
@@ -622,18 +622,18 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
         e->tick = t;
         e->checkAttackHits();
     }
-    EXPECT_FLOAT_EQ(100000.0f - hero->hp, static_cast<float>(GEnemy::hitDamage(1000, 30)));
+    EXPECT_FLOAT_EQ(100000.0f - hero->hp, static_cast<float>(CombatRules::hitDamage(1000, 30)));
     EXPECT_FLOAT_EQ(hero->hitMeter, 15.0f);
 }
 
 TEST_F(GEnemyTest, BlowDamageStaysInRangeWhateverTheDefence)
 {
     const int32_t most = 2147483647;
-    EXPECT_EQ(GEnemy::hitDamage(most, 0), most);             // 20 x attack / 10, held at the limit
-    EXPECT_EQ(GEnemy::hitDamage(60, most), 2);               // the least blow
-    EXPECT_EQ(GEnemy::hitDamage(60, most - 5), 2);           // defence + 10 past the range
-    EXPECT_EQ(GEnemy::hitDamage(60, -2147483647 - 1), 1200); // a divisor below 1 counts as 1
-    EXPECT_EQ(GEnemy::dodgeChance(60, most), 99);
+    EXPECT_EQ(CombatRules::hitDamage(most, 0), most);             // 20 x attack / 10, held at the limit
+    EXPECT_EQ(CombatRules::hitDamage(60, most), 2);               // the least blow
+    EXPECT_EQ(CombatRules::hitDamage(60, most - 5), 2);           // defence + 10 past the range
+    EXPECT_EQ(CombatRules::hitDamage(60, -2147483647 - 1), 1200); // a divisor below 1 counts as 1
+    EXPECT_EQ(CombatRules::dodgeChance(60, most), 99);
 }
 
 TEST_F(GEnemyTest, BlowMissesAHeroOutOfTheLane)

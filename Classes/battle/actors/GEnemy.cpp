@@ -5,7 +5,7 @@
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
 #include "BattleLane.h"
-#include "BattleMath.h"
+#include "CombatRules.h"
 #include "EnemyBehaviours.h"
 #include "GEffect.h"
 #include "GPlayer.h"
@@ -13,7 +13,6 @@
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
-#include "PlayerInfo.h"
 
 using namespace cocos2d;
 
@@ -72,6 +71,16 @@ const char* GEnemy::hurtSound() const
     if (isWomanType(type))
         return "mhurt.mp3";
     return boss ? "hurt2.mp3" : "hurt1.mp3";
+}
+
+void GEnemy::reactToBlow(bool faceLeft)
+{
+    // One already hurt keeps its running hurt animation, and its cry.
+    if (action != EnemyAction::Hurt)
+        playEffect(hurtSound());
+    setAction(EnemyAction::Hurt);
+    setReturnAction(EnemyAction::Idle);
+    setFlipX(faceLeft);
 }
 
 void GEnemy::setHp(float v) { maxHp = hp = shownHp = v * 30.0f; }
@@ -282,13 +291,10 @@ void GEnemy::knockOthersDown()
         if (!hitBoxesOverlap(bodyBoxes, flipX, other->bodyBoxes, other->flipX, x, y, scale, other->x, other->y,
                              other->scale))
             continue;
-        if (other->action != EnemyAction::Hurt)
-            playEffect(other->hurtSound());
-        other->setAction(EnemyAction::Hurt);
-        other->setReturnAction(EnemyAction::Idle);
-        other->setFlipX(flipX);
+        // Struck by the thrown body, it faces the way the body flies.
+        other->reactToBlow(flipX);
         other->attachEffect(GEffect::kSpark, other->x <= x);
-        other->stagger += 42.0f;
+        other->stagger += CombatRules::kKnockDownStagger;
     }
 }
 
@@ -318,10 +324,7 @@ bool GEnemy::updateState(float)
 
     if (hp < 0.0f)
         hp = 0.0f;
-    if (hp < shownHp) {
-        const float d = shownHp - hp;
-        shownHp -= d > 1200.0f ? 1000.0f : d > 120.0f ? 100.0f : d > 12.0f ? 10.0f : 1.0f;
-    }
+    shownHp = CombatRules::stepShownHp(shownHp, hp);
 
     if (stagger > 0.0f)
         stagger -= 1.0f;
@@ -398,41 +401,23 @@ void GEnemy::checkAttackHits()
         if (!sameLane(this, hero) || !hitBoxesOverlap(attackBoxes, flipX, hero->bodyBoxes, hero->flipX, x, y, scale,
                                                       hero->x, hero->y, hero->scale))
             continue;
-        if (hero->action != HeroAction::Hurt)
-            playEffect("hurt2.mp3");
-        hero->setAction(HeroAction::Hurt);
-        hero->setReturnAction(HeroAction::Stand);
-        hero->setFlipX(!flipX);
+        hero->reactToBlow(!flipX);
         hero->showEffect(type == Actor::Pangzibin ? GEffect::kSpark : GEffect::kBlood, hero->x <= x);
         if (type == Actor::Xiahoudun && action == EnemyAction::Attack3)
             hero->startHurtFlash();
 
         const int r = randomInt(0, 99);
-        const int def = PlayerInfo::getInstance()->getDefence(hero->type - 1);
-        const int dodge = dodgeChance(attack, def);
+        const int def = CombatRules::heroDefence(hero->type);
+        const int dodge = CombatRules::dodgeChance(attack, def);
         if (tick == 0) {
             if (r < dodge)
                 hero->hurt(0, true);
             else
-                hero->hurt(hitDamage(attack, def), false);
+                hero->hurt(CombatRules::hitDamage(attack, def), false);
         }
         if (r >= dodge)
-            hero->hitMeter += 3.0f;
+            hero->hitMeter += CombatRules::kBlowHitMeter;
     }
-}
-
-int GEnemy::dodgeChance(int32_t attackValue, int32_t defence)
-{
-    // No defence (or a broken negative one) means no dodge rather than a division by zero.
-    if (defence <= 0)
-        return 0;
-    return static_cast<int>(100.0 / (attackValue / 5.0 / defence + 1.0));
-}
-
-int GEnemy::hitDamage(int32_t attackValue, int32_t defence)
-{
-    const int64_t divisor = std::max<int64_t>(static_cast<int64_t>(defence) + 10, 1);
-    return BattleMath::saturate(std::max<int64_t>(static_cast<int64_t>(attackValue) * 20 / divisor, 2));
 }
 
 void GEnemy::hurt(int32_t damage, bool critical)

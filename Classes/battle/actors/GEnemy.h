@@ -48,6 +48,9 @@ public:
     // The sound of this enemy taking a blow, whoever strikes it: the women's cry, a boss's heavier
     // one, or the common one.
     const char* hurtSound() const;
+    // Taking a hero's blow, a projectile or a thrown body: the cry, the hurt action back to idle,
+    // and the facing given (towards the striker, or the way a thrown body flies).
+    void reactToBlow(bool faceLeft);
     // Shows a hit effect (GEffect kind) above the enemy unless one is showing.
     void attachEffect(int32_t kind, bool mirrored);
     // Once on screen the enemy stays within 30 x pad of either edge.
@@ -83,10 +86,6 @@ public:
     static constexpr float kStaggerKnockDown = 40.0f;
     // Step of the death action at which the enemy is gone.
     static constexpr int kDeathEndStep = 11;
-    // Chance in percent that a hero of this defence dodges a blow of this attack value.
-    static int dodgeChance(int32_t attackValue, int32_t defence);
-    // Hit points a blow that is not dodged takes (at least 2).
-    static int hitDamage(int32_t attackValue, int32_t defence);
 
 private:
     GWeapon* launch(int weaponType, int weaponAction, GPlayer* aim, cocos2d::CCArray* enemyList);

@@ -6,7 +6,7 @@
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
 #include "BattleLane.h"
-#include "BattleMath.h"
+#include "CombatRules.h"
 #include "GBox1.h"
 #include "GEffect.h"
 #include "GEnemy.h"
@@ -20,15 +20,6 @@
 using namespace cocos2d;
 
 namespace {
-
-// Heroes are numbered 1..5 on the field and indexed 0..4 in the player data; a type outside the
-// range reads every stat as 0 rather than past the player data's arrays.
-int heroStat(int type, int (PlayerInfo::*getter)(int) const)
-{
-    if (!isHeroType(type))
-        return 0;
-    return (PlayerInfo::getInstance()->*getter)(type - 1);
-}
 
 // Distance the partner keeps from its target, by hero type (index 0 unused).
 const int kStandoff[kActorLastHero + 1] = {50, 50, 50, 60, 120, 60};
@@ -78,7 +69,7 @@ void GPlayer::init(PPAnimation* anim, int heroType, CCNode* parentNode)
     projectiles->retain();
     hitMeter = 0.0f;
 
-    const double h = static_cast<double>(heroStat(type, &PlayerInfo::getHp));
+    const double h = static_cast<double>(CombatRules::heroStat(type, &PlayerInfo::getHp));
     maxHp = static_cast<float>(static_cast<double>(static_cast<long long>(h * h)) * 100.0 + 200.0);
     hp = maxHp;
     shownHp = maxHp;
@@ -101,12 +92,7 @@ void GPlayer::update(float)
 
     if (hp < 0.0f)
         hp = 0.0f;
-    if (shownHp > hp) {
-        const float gap = shownHp - hp;
-        const float stepSize = gap > 1200.0f ? 1000.0f : gap > 120.0f ? 100.0f : gap > 12.0f ? 10.0f : 1.0f;
-        // The last small step stops on hp: the bar never shows less than the hero has.
-        shownHp = std::max(shownHp - stepSize, hp);
-    }
+    shownHp = CombatRules::stepShownHp(shownHp, hp);
 
     if (hitMeter > 0.0f)
         hitMeter -= 1.0f;
@@ -337,10 +323,10 @@ void GPlayer::throwHeld()
     if (grabbed && !grabbed->isDying()) {
         grabbed->setAction(EnemyAction::Thrown);
         grabbed->setReturnAction(EnemyAction::Idle);
-        grabbed->hurt(BattleMath::heroBlow(BattleMath::squared(heroStat(type, &PlayerInfo::getAttack))), false);
+        grabbed->hurt(CombatRules::heroThrowDamage(type), false);
     }
     playEffect("down.mp3");
-    BattleMath::addScore(score, 2 * static_cast<int64_t>(bgLayer ? bgLayer->level : 0));
+    CombatRules::award(score, CombatRules::ScoreAward::kThrow, bgLayer ? bgLayer->level : 0);
 }
 
 void GPlayer::attack()
@@ -549,14 +535,11 @@ void GPlayer::checkHits()
             if (e->isDying() || !sameLane(e) || !overlapsBody(attackBoxes, e))
                 continue;
 
-            // Punching the held enemy must not knock it out of the hold.
-            if (!(e->action == EnemyAction::Held && action == HeroAction::GrabPunch)) {
-                if (e->action != EnemyAction::Hurt)
-                    playEffect(e->hurtSound());
-                e->setReturnAction(EnemyAction::Idle);
-                e->setAction(EnemyAction::Hurt);
-            }
-            e->setFlipX(!flipX);
+            // Punching the held enemy must not knock it out of the hold; it only turns to the hero.
+            if (e->action == EnemyAction::Held && action == HeroAction::GrabPunch)
+                e->setFlipX(!flipX);
+            else
+                e->reactToBlow(!flipX);
 
             const bool enemyRight = e->x > x;
             if (type == Actor::Zhangfei && action == HeroAction::GrabPunch)
@@ -567,39 +550,16 @@ void GPlayer::checkHits()
                 e->attachEffect(GEffect::kBlood, !enemyRight);
 
             if (tick == 0) {
-                // In 64 bits: a stat in the tens of thousands squares past the int range.
-                const int64_t a2 = BattleMath::squared(heroStat(type, &PlayerInfo::getAttack));
-                int64_t base = 1;
-                switch (action) {
-                case HeroAction::Attack:
-                case HeroAction::Combo:
-                case HeroAction::GrabPunch: base = 2 * a2; break;
-                case HeroAction::JumpKick: base = a2; break;
-                case HeroAction::Skill1:
-                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill1)));
-                    break;
-                case HeroAction::Skill2:
-                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill2)));
-                    break;
-                case HeroAction::Skill3:
-                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill3)));
-                    break;
-                default: break;
-                }
-                int32_t damage = BattleMath::heroBlow(base);
-                const int critical = heroStat(type, &PlayerInfo::getDouble);
-                const bool isCritical = randomInt(0, 99) < (static_cast<int64_t>(critical) + 10) / 2;
-                if (isCritical)
-                    damage = BattleMath::saturate(2 * static_cast<int64_t>(damage));
-                e->hurt(damage, isCritical);
-                BattleMath::addScore(score, 5 * static_cast<int64_t>(level));
+                const CombatRules::Blow blow = CombatRules::heroActionBlow(type, action);
+                e->hurt(blow.damage, blow.critical);
+                CombatRules::award(score, CombatRules::ScoreAward::kBlow, level);
             }
 
             if (controlled &&
                 (action == HeroAction::Skill1 || action == HeroAction::Skill2 || action == HeroAction::Skill3))
                 pause += isEnemyBoss(e) ? kHitStopBossMicros : kHitStopEnemyMicros;
 
-            e->stagger += 5.0f;
+            e->stagger += CombatRules::kBlowStagger;
             struck = true;
         }
     }
@@ -676,6 +636,15 @@ void GPlayer::hurt(int damage, bool dodged)
     sign->runAction(CCSequence::create(CCMoveBy::create(0.3f, CCPoint(0.0f, 30.0f)), CCRemoveSelf::create(), nullptr));
 }
 
+void GPlayer::reactToBlow(bool faceLeft)
+{
+    if (action != HeroAction::Hurt)
+        playEffect(kHurtSound);
+    setAction(HeroAction::Hurt);
+    setReturnAction(HeroAction::Stand);
+    setFlipX(faceLeft);
+}
+
 bool GPlayer::tryPickUp()
 {
     if (!bgLayer || !bgLayer->boxes)
@@ -693,7 +662,7 @@ bool GPlayer::tryPickUp()
         else if (item == 4)
             heal = maxHp / 2.0f;
         else if (item >= 5 && item <= BoxAction::LastItem)
-            BattleMath::addScore(score, 50 * static_cast<int64_t>(bgLayer->level));
+            CombatRules::award(score, CombatRules::ScoreAward::kPickUp, bgLayer->level);
         if (heal > 0.0f) {
             hp = std::min(hp + heal, maxHp);
             shownHp = hp;

@@ -50,6 +50,9 @@ public:
     void checkGrab();
     // Takes damage from an enemy or a projectile and shows the number (or the miss sign).
     void hurt(int damage, bool dodged);
+    // Struck by an enemy's blow or projectile: the cry, the hurt action back to standing, and the
+    // facing given (towards the striker).
+    void reactToBlow(bool faceLeft);
     // One tick of a partner's behaviour, before its update().
     void autoPlay();
 
@@ -89,6 +92,8 @@ public:
     int64_t tickCount = 0;
 
     static constexpr int kAnimTicksPerFrame = 5;
+    // The hero's cry when struck.
+    static constexpr const char* kHurtSound = "hurt2.mp3";
     static constexpr int kGrabHoldTicks = 150;
     static constexpr float kKnockDownMeter = 20.0f;
     static constexpr int kComboFinisherHits = 10;

@@ -24,9 +24,6 @@ public:
     // One tick of flight and hits; false once the projectile is spent.
     bool advance();
 
-    // Damage of an enemy projectile before its kind's factor, for the battle's level and sub-level.
-    static int32_t enemyProjectileDamage(int level, int subLevel, int defence);
-
     int32_t mode = 0;
     cocos2d::CCArray* enemies = nullptr;
     // Mode 1: the hero that shot it; modes 2 and 3: the hero it is aimed at.
