@@ -309,6 +309,8 @@ void BattleWorld::stepProjectile(GWeapon* w)
 void BattleWorld::sweep()
 {
     enemies.sweep([this](GEnemy* e) {
+        for (GPlayer* h : players)
+            h->letGoOf(e);
         e->hide();
         ++kills;
         if (hero)

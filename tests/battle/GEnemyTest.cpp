@@ -477,15 +477,14 @@ TEST_F(GEnemyTest, KnockDownSlidesTheBodyAwayFromItsFacing)
     for (const Case& c : cases) {
         GEnemy* e = makeEnemy(c.type, 300.0f, kLaneY);
         e->setFlipX(c.facingLeft);
+        // Reeling from a blow that filled its stagger meter: it does not turn to the hero first.
+        showStep(e, EnemyAction::Hurt, 0);
         e->stagger = 50.0f;
-        EXPECT_TRUE(e->updateState(0.0f));
+        step();
         ASSERT_EQ(e->action, EnemyAction::KnockDown);
-        e->PPActor::update();
         const float start = e->x;
-        for (int t = 0; t < 60; ++t) {
-            EXPECT_TRUE(e->updateState(0.0f));
-            e->PPActor::update();
-        }
+        // Past the slide, and before it gets up and makes for the hero.
+        step(40);
         EXPECT_FLOAT_EQ(e->x - start, c.slide) << "type " << c.type;
     }
 }
@@ -680,7 +679,9 @@ TEST_F(GEnemyTest, ShownHitPointsFollowInSteps)
         float gap;
         float step;
     };
-    const Case cases[] = {{2000, 1000}, {1200, 100}, {121, 100}, {120, 10}, {13, 10}, {12, 1}, {1, 1}, {0, 0}};
+    // The last row: a gap smaller than the least step closes on hp, the bar never showing less.
+    const Case cases[] = {{2000, 1000}, {1200, 100}, {121, 100}, {120, 10},   {13, 10},
+                          {12, 1},      {1, 1},      {0, 0},     {0.5f, 0.5f}};
     makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
@@ -745,10 +746,10 @@ TEST_F(GEnemyTest, HitEffectShowsOneAtATimeAndIsRemovedWhenDone)
 // type), its action and its steps only, and does what its kind says.
 TEST_F(GEnemyTest, FrameEventsHoldOnTheirTypeActionAndSteps)
 {
-    const EnemyFrameEvent fixture[] = {
-        {EnemyFrameEffect::Slide, EnemyFrameEvent::kAnyEnemy, EnemyAction::Attack1, 2, 3, 2.0f},
-        {EnemyFrameEffect::StopVelocity, Actor::Xuzhu, EnemyAction::Attack1, 3, EnemyFrameEvent::kToEnd, 0.0f},
-        {EnemyFrameEffect::Shake, Actor::Xuzhu, EnemyAction::Attack1, 1, 1, 7.0f},
+    const FrameEvent fixture[] = {
+        {FrameEffect::Slide, FrameEvent::kAnyType, EnemyAction::Attack1, 2, 3, 2.0f},
+        {FrameEffect::StopVelocity, Actor::Xuzhu, EnemyAction::Attack1, 3, FrameEvent::kToEnd, 0.0f},
+        {FrameEffect::Shake, Actor::Xuzhu, EnemyAction::Attack1, 1, 1, 7.0f},
     };
     struct Case {
         int type;

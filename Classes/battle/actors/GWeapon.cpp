@@ -16,19 +16,32 @@ using namespace cocos2d;
 
 GWeapon* GWeapon::create(PPAnimation* animation, int type, CCNode* parent)
 {
-    GWeapon* weapon = new GWeapon();
-    if (!weapon->init(animation, type, parent)) {
-        delete weapon;
+    return createBound<GWeapon>(animation, type, parent);
+}
+
+GWeapon* GWeapon::launch(const PPActor& shooter, int type, int flightAction, int mode, GPlayer* player,
+                         CCArray* enemies, CCArray* shooterList)
+{
+    GWeapon* w = new GWeapon();
+    if (!w->init(GameLayer::animationForType(type), type, shooter.container)) {
+        w->release();
         return nullptr;
     }
-    weapon->autorelease();
-    return weapon;
+    w->setAction(flightAction);
+    w->setPosition(shooter.x, shooter.y);
+    w->setFlipX(shooter.flipX);
+    w->mode = mode;
+    w->setPlayer(player);
+    w->setEnemies(enemies);
+    shooterList->addObject(w);
+    w->release();
+    return w;
 }
 
 bool GWeapon::init(PPAnimation* animation, int type, CCNode* parent)
 {
     initActor(animation, type, parent);
-    setTicksPerFrame(5);
+    setTicksPerFrame(kTicksPerFrame);
     return true;
 }
 
