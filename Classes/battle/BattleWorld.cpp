@@ -424,7 +424,7 @@ std::string BattleWorld::payRewards()
 
     hero->score = CombatRules::withHealthBonus(hero->score, hero->shownHp, hero->maxHp, L);
 
-    const int e = (S - 1) / 5 + 2 * L + 8;
+    const int e = CombatRules::experienceFor(L, S);
     std::string text;
     if (partnerId < 1) {
         info->addKill(heroId - 1, kills);

@@ -123,6 +123,8 @@ int32_t withHealthBonus(int32_t score, float shownHp, float maxHp, int level)
     return score;
 }
 
+int experienceFor(int level, int subLevel) { return (subLevel - 1) / 5 + 2 * level + 8; }
+
 float stepShownHp(float shownHp, float hp)
 {
     if (shownHp <= hp)

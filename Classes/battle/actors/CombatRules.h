@@ -1,8 +1,8 @@
 #pragma once
 // The battle's rules of who deals how much to whom, and what it earns: the damage of every blow and
 // projectile with its critical and its defence, the two strength curves read from EnemyStrength,
-// the meters that blows fill, the score awards and the hit point bar's steps. Changing a rule here
-// changes it for every actor.
+// the meters that blows fill, the score and experience awards and the hit point bar's steps.
+// Changing a rule here changes it for every actor.
 #include <cstdint>
 
 class PlayerInfo;
@@ -74,6 +74,9 @@ constexpr int kHealth = 1000;
 void award(int32_t& score, int perLevel, int level);
 // The score after the result's health bonus for a hero showing shownHp of maxHp.
 int32_t withHealthBonus(int32_t score, float shownHp, float maxHp, int level);
+// Experience a won sub-level gives the team and, shared out, its heroes: 8, plus 2 a level, plus 1
+// for every 5 sub-levels before this one.
+int experienceFor(int level, int subLevel);
 
 // One tick of a hit point bar following hp downward: in steps of 1000, 100, 10 or 1 by the gap,
 // never below hp.

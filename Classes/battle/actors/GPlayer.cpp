@@ -71,21 +71,44 @@ float healDivisor(int item)
 }
 
 // The partner's play. Near its target (within its standoff, and kPartnerDepthSquared in depth) it
-// picks a skill once per kPartnerTurnTicks (skill 1 below kPartnerSkill1Roll, skill 2 below
-// kPartnerSkill2Roll, else skill 3) and attacks between kPartnerAttackFrom and kPartnerAttackTo
-// of the turn. On its way there, once per kPartnerDashTicks (at kPartnerDashAt) it dashes in with
-// a skill or a jump; otherwise it walks with the stick pushed kPartnerStick.
+// rolls one of kPartnerCloseChoices once per kPartnerTurnTicks and attacks between
+// kPartnerAttackFrom and kPartnerAttackTo of the turn. On its way there, once per
+// kPartnerDashTicks (at kPartnerDashAt) it rolls one of kPartnerDashChoices; otherwise it walks
+// with the stick pushed kPartnerStick.
 const double kPartnerDepthSquared = 30.0;
 const int64_t kPartnerTurnTicks = 100;
-const int kPartnerSkill1Roll = 40;
-const int kPartnerSkill2Roll = 70;
 const int64_t kPartnerAttackFrom = 20;
 const int64_t kPartnerAttackTo = 70;
 const int64_t kPartnerDashTicks = 200;
 const int64_t kPartnerDashAt = 150;
-const int kPartnerDashSkill1Roll = 30;
-const int kPartnerDashSkill2Roll = 60;
 const float kPartnerStick = 1.6f;
+
+// One move of a partner's roll (0..99): taken when the roll is below `below`.
+struct PartnerChoice {
+    int below;
+    void (*play)(GPlayer& partner);
+};
+const PartnerChoice kPartnerCloseChoices[] = {
+    {40, [](GPlayer& p) { p.useSkill1(); }},
+    {70, [](GPlayer& p) { p.useSkill2(); }},
+    {100, [](GPlayer& p) { p.useSkill3(); }},
+};
+const PartnerChoice kPartnerDashChoices[] = {
+    {30, [](GPlayer& p) { p.useSkill1(); }},
+    {60, [](GPlayer& p) { p.useSkill2(); }},
+    {100, [](GPlayer& p) { p.jump(); }},
+};
+
+template <int N>
+void playRolled(GPlayer& partner, const PartnerChoice (&choices)[N], int roll)
+{
+    for (const PartnerChoice& choice : choices) {
+        if (roll < choice.below) {
+            choice.play(partner);
+            return;
+        }
+    }
+}
 
 bool isEnemyBoss(const GEnemy* e) { return e->boss; }
 
@@ -721,12 +744,7 @@ void GPlayer::autoPlay()
     if (dx == 0.0 && dy == 0.0) {
         const int64_t t = tickCount % kPartnerTurnTicks;
         if (t == 0) {
-            if (roll < kPartnerSkill1Roll)
-                useSkill1();
-            else if (roll < kPartnerSkill2Roll)
-                useSkill2();
-            else
-                useSkill3();
+            playRolled(*this, kPartnerCloseChoices, roll);
         } else if (t > kPartnerAttackFrom && t < kPartnerAttackTo) {
             attack();
         }
@@ -734,12 +752,7 @@ void GPlayer::autoPlay()
         direction = kDirUp;
         attack();
     } else if (tickCount % kPartnerDashTicks == kPartnerDashAt) {
-        if (roll < kPartnerDashSkill1Roll)
-            useSkill1();
-        else if (roll < kPartnerDashSkill2Roll)
-            useSkill2();
-        else
-            jump();
+        playRolled(*this, kPartnerDashChoices, roll);
     } else {
         const float sx = dx > 0.0 ? kPartnerStick : dx < 0.0 ? -kPartnerStick : 0.0f;
         const float sy = dy > 0.0 ? kPartnerStick : dy < 0.0 ? -kPartnerStick : 0.0f;
