@@ -48,7 +48,6 @@ public:
 
     // Marks the actor to leave at the next sweep; it stays in the list until then.
     void markLeaving(T* actor) { m_leaving.push_back(actor); }
-    bool hasLeaving() const { return !m_leaving.empty(); }
     // Takes the marked actors out, in list order, calling retire (T*) on each before the list
     // lets it go.
     template <class Retire>

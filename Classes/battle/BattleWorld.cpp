@@ -7,8 +7,8 @@
 
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
-#include "BattleMath.h"
 #include "BattleObserver.h"
+#include "CombatRules.h"
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
@@ -39,11 +39,6 @@ constexpr BossWaveCue kBossWaveCues[kLastLevel] = {
 // Enemies still on the field that may be bosses holding the next wave back: a boss wave has at
 // most three.
 constexpr unsigned kMostBosses = 3;
-// Team and hero experience of a won sub-level: two per level, one more every five sub-levels,
-// and a base; a partner and the main hero share the hero part.
-constexpr int kExpPerLevel = 2;
-constexpr int kSubLevelsPerExpStep = 5;
-constexpr int kExpBase = 8;
 constexpr int kVictoryTicks = 100;
 constexpr int kVictoryPoseTick = 40;
 constexpr int kVictorySaveTick = 39;
@@ -99,9 +94,7 @@ int BattleWorld::enemyValue(int type, int levelNumber, int subLevelNumber)
 {
     if (!isEnemyType(type))
         return 100;
-    // Level 8 only exists as the mark set after the last sub-level; the table ends at level 7.
-    const int l = std::clamp(levelNumber, 1, 7);
-    const int base = EnemyStrength[l - 1] + ((EnemyStrength[l] - EnemyStrength[l - 1]) * (subLevelNumber - 1)) / 8;
+    const int base = CombatRules::enemyStrengthInEighths(levelNumber, subLevelNumber);
     return (base * kStrengthFactor[type - kActorFirstEnemy]) / 10;
 }
 
@@ -325,10 +318,12 @@ void BattleWorld::stepProjectile(GWeapon* w)
 void BattleWorld::sweep()
 {
     enemies.sweep([this](GEnemy* e) {
+        for (GPlayer* h : players)
+            h->letGoOf(e);
         e->hide();
         ++kills;
         if (hero)
-            BattleMath::addScore(hero->score, 10 * static_cast<int64_t>(level));
+            CombatRules::award(hero->score, CombatRules::ScoreAward::kKill, level);
     });
     weapons.sweep([](GWeapon* w) { w->hide(); });
 }
@@ -436,15 +431,9 @@ std::string BattleWorld::payRewards()
     const int S = subLevel;
     PlayerInfo* info = PlayerInfo::getInstance();
 
-    const float v = hero->shownHp;
-    const float m = hero->maxHp;
-    if (m > 0.0f)
-        hero->score =
-            BattleMath::saturateFloat(static_cast<float>(hero->score) + (v * 1000.0f / m) * static_cast<float>(L));
-    if (v == m)
-        BattleMath::addScore(hero->score, 1000 * static_cast<int64_t>(L));
+    hero->score = CombatRules::withHealthBonus(hero->score, hero->shownHp, hero->maxHp, L);
 
-    const int e = (S - 1) / kSubLevelsPerExpStep + kExpPerLevel * L + kExpBase;
+    const int e = CombatRules::experienceFor(L, S);
     std::string text;
     if (partnerId < 1) {
         info->addKill(heroId - 1, kills);

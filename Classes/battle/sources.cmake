@@ -10,6 +10,7 @@ set(GAME_BATTLE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameBgLayerLoad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameFrontLayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/actors/ActorTypes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/actors/CombatRules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/actors/GBox1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/actors/GEffect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/actors/GEnemy.cpp

@@ -6,6 +6,7 @@
 
 #include "ActorCatalog.h"
 #include "Battlefield.h"
+#include "CombatRules.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
 #include "GWeapon.h"

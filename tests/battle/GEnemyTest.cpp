@@ -477,15 +477,14 @@ TEST_F(GEnemyTest, KnockDownSlidesTheBodyAwayFromItsFacing)
     for (const Case& c : cases) {
         GEnemy* e = makeEnemy(c.type, 300.0f, kLaneY);
         e->setFlipX(c.facingLeft);
+        // Reeling from a blow that filled its stagger meter: it does not turn to the hero first.
+        showStep(e, EnemyAction::Hurt, 0);
         e->stagger = 50.0f;
-        EXPECT_TRUE(e->updateState(0.0f));
+        step();
         ASSERT_EQ(e->action, EnemyAction::KnockDown);
-        e->PPActor::update();
         const float start = e->x;
-        for (int t = 0; t < 60; ++t) {
-            EXPECT_TRUE(e->updateState(0.0f));
-            e->PPActor::update();
-        }
+        // Past the slide, and before it gets up and makes for the hero.
+        step(40);
         EXPECT_FLOAT_EQ(e->x - start, c.slide) << "type " << c.type;
     }
 }
@@ -581,10 +580,10 @@ TEST_F(GEnemyTest, EnemiesStandDownWhileTheMainHeroIsKnockedDown)
 TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
 {
     // Attack 60 against defence 30: dodge on rolls 0..70, otherwise 30 damage.
-    EXPECT_EQ(GEnemy::dodgeChance(60, 30), 71);
-    EXPECT_EQ(GEnemy::hitDamage(60, 30), 30);
-    EXPECT_EQ(GEnemy::dodgeChance(5, 100), 99);
-    EXPECT_EQ(GEnemy::hitDamage(5, 100), 2);
+    EXPECT_EQ(CombatRules::dodgeChance(60, 30), 71);
+    EXPECT_EQ(CombatRules::hitDamage(60, 30), 30);
+    EXPECT_EQ(CombatRules::dodgeChance(5, 100), 99);
+    EXPECT_EQ(CombatRules::hitDamage(5, 100), 2);
 
     GPlayer* hero = makeHero(Actor::Guanyu, 200.0f, kLaneY);
     setHeroStat(PlayerInfo::getInstance()->playerDefence, 1, 30);
@@ -614,7 +613,7 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
 
     // Five ticks of one frame, none dodged: damage once, the meter on every tick.
     e->setAttack(1000);
-    const int chance = GEnemy::dodgeChance(1000, 30);
+    const int chance = CombatRules::dodgeChance(1000, 30);
     hero->hp = 100000.0f;
     hero->hitMeter = 0.0f;
     seedFor(5, [chance](int, int roll) { return roll >= chance; });
@@ -622,18 +621,18 @@ TEST_F(GEnemyTest, BlowLandsOncePerFrameAndDodgesBelowTheChance)
         e->tick = t;
         e->checkAttackHits();
     }
-    EXPECT_FLOAT_EQ(100000.0f - hero->hp, static_cast<float>(GEnemy::hitDamage(1000, 30)));
+    EXPECT_FLOAT_EQ(100000.0f - hero->hp, static_cast<float>(CombatRules::hitDamage(1000, 30)));
     EXPECT_FLOAT_EQ(hero->hitMeter, 15.0f);
 }
 
 TEST_F(GEnemyTest, BlowDamageStaysInRangeWhateverTheDefence)
 {
     const int32_t most = 2147483647;
-    EXPECT_EQ(GEnemy::hitDamage(most, 0), most);             // 20 x attack / 10, held at the limit
-    EXPECT_EQ(GEnemy::hitDamage(60, most), 2);               // the least blow
-    EXPECT_EQ(GEnemy::hitDamage(60, most - 5), 2);           // defence + 10 past the range
-    EXPECT_EQ(GEnemy::hitDamage(60, -2147483647 - 1), 1200); // a divisor below 1 counts as 1
-    EXPECT_EQ(GEnemy::dodgeChance(60, most), 99);
+    EXPECT_EQ(CombatRules::hitDamage(most, 0), most);             // 20 x attack / 10, held at the limit
+    EXPECT_EQ(CombatRules::hitDamage(60, most), 2);               // the least blow
+    EXPECT_EQ(CombatRules::hitDamage(60, most - 5), 2);           // defence + 10 past the range
+    EXPECT_EQ(CombatRules::hitDamage(60, -2147483647 - 1), 1200); // a divisor below 1 counts as 1
+    EXPECT_EQ(CombatRules::dodgeChance(60, most), 99);
 }
 
 TEST_F(GEnemyTest, BlowMissesAHeroOutOfTheLane)
@@ -680,7 +679,9 @@ TEST_F(GEnemyTest, ShownHitPointsFollowInSteps)
         float gap;
         float step;
     };
-    const Case cases[] = {{2000, 1000}, {1200, 100}, {121, 100}, {120, 10}, {13, 10}, {12, 1}, {1, 1}, {0, 0}};
+    // The last row: a gap smaller than the least step closes on hp, the bar never showing less.
+    const Case cases[] = {{2000, 1000}, {1200, 100}, {121, 100}, {120, 10},   {13, 10},
+                          {12, 1},      {1, 1},      {0, 0},     {0.5f, 0.5f}};
     makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
         GEnemy* e = makeEnemy(Actor::Chachabin, 400.0f, kLaneY);
@@ -745,10 +746,10 @@ TEST_F(GEnemyTest, HitEffectShowsOneAtATimeAndIsRemovedWhenDone)
 // type), its action and its steps only, and does what its kind says.
 TEST_F(GEnemyTest, FrameEventsHoldOnTheirTypeActionAndSteps)
 {
-    const EnemyFrameEvent fixture[] = {
-        {EnemyFrameEffect::Slide, EnemyFrameEvent::kAnyEnemy, EnemyAction::Attack1, 2, 3, 2.0f},
-        {EnemyFrameEffect::StopVelocity, Actor::Xuzhu, EnemyAction::Attack1, 3, EnemyFrameEvent::kToEnd, 0.0f},
-        {EnemyFrameEffect::Shake, Actor::Xuzhu, EnemyAction::Attack1, 1, 1, 7.0f},
+    const FrameEvent fixture[] = {
+        {FrameEffect::Slide, FrameEvent::kAnyType, EnemyAction::Attack1, 2, 3, 2.0f},
+        {FrameEffect::StopVelocity, Actor::Xuzhu, EnemyAction::Attack1, 3, FrameEvent::kToEnd, 0.0f},
+        {FrameEffect::Shake, Actor::Xuzhu, EnemyAction::Attack1, 1, 1, 7.0f},
     };
     struct Case {
         int type;

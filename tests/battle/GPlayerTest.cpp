@@ -80,10 +80,11 @@ protected:
         return false;
     }
 
+    // One tick of the battle's own step, with h as its main hero.
     void tickHero(GPlayer* h)
     {
-        h->update(1.0f / 60.0f);
-        h->PPActor::update();
+        ASSERT_EQ(hero(0), h) << "the world steps the main hero; partners play on their own";
+        step();
     }
 };
 
@@ -137,6 +138,47 @@ TEST_F(GPlayerTest, HitMeterAboveTwentyAfterItsDrainKnocksTheHeroDown)
         if (c.down) {
             EXPECT_EQ(h->hitMeter, 0.0f);
         }
+    }
+}
+
+// Skills carry the hero forwards and a fall backwards, 5 ticks a step; measured on the field
+// (screen x plus camera), whichever of the two moved. The first hero of type 1 also shakes the
+// screen on the last carried step of skill 1.
+TEST_F(GPlayerTest, SkillsAndFallsCarryTheHeroAlongOnTheirSteps)
+{
+    struct Case {
+        const char* what;
+        int heroType;
+        int action; // HeroAction::KnockDown: felled by the hit meter
+        bool facingLeft;
+        float carried;
+        int shakes;
+    };
+    const Case cases[] = {
+        {"skill 1, steps 0 to 6", Actor::Guanyu, HeroAction::Skill1, false, 35 * 3.0f, 5},
+        {"skill 1 facing left", Actor::Zhangfei, HeroAction::Skill1, true, -35 * 3.0f, 0},
+        {"skill 2, steps 4 to 6", Actor::Guanyu, HeroAction::Skill2, false, 15 * 4.0f, 0},
+        {"skill 2 of type 3, steps 0 to 6", Actor::Zhaoyun, HeroAction::Skill2, false, 35 * 4.0f, 0},
+        // The fall's own tick does not carry; the 14 after it, to the end of step 2, do.
+        {"fall, steps 0 to 2", Actor::Weiyan, HeroAction::KnockDown, false, -14 * 4.0f, 0},
+        {"fall facing left", Actor::Guanyu, HeroAction::KnockDown, true, 14 * 4.0f, 0},
+    };
+    for (const Case& c : cases) {
+        GPlayer* h = makeHero(c.heroType, 250.0f, kLaneY);
+        h->setFlipX(c.facingLeft);
+        const int shakesBefore = countEffect("attackdown.mp3");
+        if (c.action == HeroAction::KnockDown) {
+            h->hitMeter = 30.0f;
+            tickHero(h);
+            ASSERT_EQ(h->action, HeroAction::KnockDown) << c.what;
+        } else {
+            ASSERT_TRUE(c.action == HeroAction::Skill1 ? h->useSkill1() : h->useSkill2()) << c.what;
+        }
+        const float start = h->x + bg->cameraX;
+        for (int t = 0; t < 60; ++t)
+            tickHero(h);
+        EXPECT_FLOAT_EQ(h->x + bg->cameraX - start, c.carried) << c.what;
+        EXPECT_EQ(countEffect("attackdown.mp3") - shakesBefore, c.shakes) << c.what;
     }
 }
 
@@ -396,6 +438,23 @@ TEST_F(GPlayerTest, HoldEndsAfter150TicksWithoutAPress)
     h->update(0.0f);
     EXPECT_EQ(h->action, HeroAction::Stand);
     EXPECT_EQ(e->action, EnemyAction::Idle);
+}
+
+// A punch in the hold keeps the hero's hold on its enemy whatever the enemy does; once that enemy
+// has died and leaves the field, the hero must not keep pointing at it.
+TEST_F(GPlayerTest, HeroLetsGoOfAHeldEnemyThatLeavesTheField)
+{
+    GPlayer* h = makeHero(Actor::Guanyu, 200.0f, kLaneY);
+    GEnemy* e = makeEnemy(Actor::Shejianbin, 200.0f, kLaneY);
+    h->checkGrab();
+    ASSERT_EQ(h->grabbed, e);
+    showStep(h, HeroAction::GrabPunch, 0);
+    e->hp = 0.0f;
+    showStep(e, EnemyAction::Death, GEnemy::kDeathEndStep);
+    step();
+    ASSERT_EQ(enemies->count(), 0u) << "the finished enemy should have left at the sweep";
+    EXPECT_EQ(h->action, HeroAction::GrabPunch);
+    EXPECT_EQ(h->grabbed, nullptr);
 }
 
 // Damage and critical rolls at their boundaries. The rolls are read ahead from the seed: the same
@@ -898,7 +957,8 @@ TEST_F(GPlayerTest, HeroDrawsWithItsShadowHitEffectAndRisingNumber)
     hero->hurt(456, false);
     GPlayer* partner = makeHero(Actor::Zhangfei, 380.0f, kLaneY, false);
     partner->hurt(0, true);
-    tickHero(partner);
+    step(); // the partner's tick, beside the main hero's
+
     stepFrames(3);
     const std::string path = std::string(FT_BATTLE_RENDER_DIR) + "/hero-hit.png";
     const std::vector<unsigned char> after = renderFrame(path, &w, &h);

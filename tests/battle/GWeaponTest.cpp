@@ -85,7 +85,7 @@ TEST_F(GWeaponTest, EnemyProjectileDamageFollowsLevelAndSubLevel)
         {7, 10, -2147483647 - 1, 5 * (15000 + 9 * 15000 / 10)}, // a divisor below 1 counts as 1
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GWeapon::enemyProjectileDamage(c.level, c.subLevel, c.defence), c.damage)
+        EXPECT_EQ(CombatRules::enemyProjectileDamage(c.level, c.subLevel, c.defence), c.damage)
             << "level " << c.level << "-" << c.subLevel;
 }
 

@@ -150,6 +150,10 @@ enum : int {
     Standing = 0,
     Breaking = 1,
     FirstItem = 2,
+    HealSixth = 2, // gives back a sixth of the hero's hit points
+    HealThird = 3,
+    HealHalf = 4,
+    FirstTreasure = 5, // 5..8 score
     LastItem = 8,
     Count = 9,
 };

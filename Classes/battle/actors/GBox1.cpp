@@ -2,19 +2,13 @@
 
 GBox1* GBox1::create(PPAnimation* animation, int type, cocos2d::CCNode* parent)
 {
-    GBox1* box = new GBox1();
-    if (!box->init(animation, type, parent)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return createBound<GBox1>(animation, type, parent);
 }
 
 bool GBox1::init(PPAnimation* animation, int type, cocos2d::CCNode* parent)
 {
     initActor(animation, type, parent);
-    setTicksPerFrame(5);
+    setTicksPerFrame(kTicksPerFrame);
     return true;
 }
 
@@ -22,12 +16,12 @@ void GBox1::hit() { setAction(kActionBreaking); }
 
 bool GBox1::updateBox()
 {
-    if (dropItem == -1)
+    if (dropItem == kGone)
         return false;
     if (action == kActionBreaking && step == kBurstStep) {
-        if (dropItem == 0) {
+        if (dropItem == kEmpty) {
             // Nothing inside: the empty box goes on the next step.
-            dropItem = -1;
+            dropItem = kGone;
         } else {
             // The item's action shows it lying there, queued again so it keeps playing.
             setAction(dropItem);

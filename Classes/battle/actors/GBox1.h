@@ -17,8 +17,10 @@ public:
     // One tick of the box's own state; false once the box is gone.
     bool updateBox();
 
-    // 0 empty, 2..8 the item it holds (also the action showing it on the ground), -1 gone.
-    int dropItem = 0;
+    // kEmpty, 2..8 the item it holds (also the action showing it on the ground), or kGone.
+    int dropItem = kEmpty;
+    static constexpr int kEmpty = 0;
+    static constexpr int kGone = -1;
 
     static constexpr int kActionIntact = BoxAction::Standing;
     static constexpr int kActionBreaking = BoxAction::Breaking;

@@ -1,5 +1,7 @@
 #include "GEffect.h"
 
+#include <string>
+
 #include "GameHelpers.h"
 
 using namespace cocos2d;
@@ -67,4 +69,67 @@ bool GEffect::nextFrame()
         return false;
     showCell();
     return true;
+}
+
+void GEffect::attachAbove(GEffect*& slot, float& offsetX, float& offsetY, float height, CCNode* container, int kind,
+                          float actorX, float actorY, bool mirrored)
+{
+    if (slot)
+        return;
+    offsetX = 0.0f;
+    offsetY = height * getPadFactor();
+    if (!container)
+        return;
+    GEffect* fx = create(kind);
+    if (!fx)
+        return;
+    fx->setPosition(CCPoint(actorX, actorY + offsetY));
+    // One deeper than the actor's own node, so it draws over the actor.
+    container->addChild(fx, static_cast<int>(static_cast<float>(getWinHeight()) - actorY + 1.0f));
+    fx->setFlipX(mirrored);
+    slot = fx;
+}
+
+void GEffect::stepAt(GEffect*& slot, float x, float y)
+{
+    if (!slot)
+        return;
+    if (slot->nextFrame()) {
+        slot->setPosition(CCPoint(x, y));
+    } else {
+        slot->removeFromParentAndCleanup(true);
+        slot = nullptr;
+    }
+}
+
+namespace {
+
+const int kDigitWidth = 17;
+const int kDigitHeight = 24;
+// The sign starts this high (times pad, in whole points) and rises kSignRise over kSignRiseSeconds.
+const float kSignHeight = 50.0f;
+const float kSignRiseSeconds = 0.3f;
+const float kSignRise = 30.0f;
+
+} // namespace
+
+CCNode* GEffect::damageNumber(int damage, const char* image)
+{
+    const std::string text = std::to_string(damage);
+    CCLabelAtlas* label = CCLabelAtlas::create(text.c_str(), resourceName(image), kDigitWidth, kDigitHeight, '0');
+    if (label)
+        label->setAnchorPoint(CCPoint(0.0f, 0.0f));
+    return label;
+}
+
+void GEffect::floatSign(CCNode* parent, CCNode* sign, float scale, float actorX, float actorY, float leftShift)
+{
+    if (!sign || !parent)
+        return;
+    sign->setScale(scale);
+    const float height = static_cast<float>(static_cast<int>(kSignHeight * getPadFactor()));
+    sign->setPosition(CCPoint(actorX - leftShift, actorY + height));
+    parent->addChild(sign, getWinHeight());
+    sign->runAction(CCSequence::create(CCMoveBy::create(kSignRiseSeconds, CCPoint(0.0f, kSignRise)),
+                                       CCRemoveSelf::create(), nullptr));
 }

@@ -5,15 +5,14 @@
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
 #include "BattleLane.h"
-#include "BattleMath.h"
+#include "CombatRules.h"
 #include "EnemyBehaviours.h"
 #include "GEffect.h"
 #include "GPlayer.h"
 #include "GWeapon.h"
+#include "NearestActor.h"
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
-#include "GameLayer.h"
-#include "PlayerInfo.h"
 
 using namespace cocos2d;
 
@@ -36,25 +35,19 @@ GEnemy::~GEnemy()
 
 GEnemy* GEnemy::create(PPAnimation* animation, int type, CCNode* parent)
 {
-    GEnemy* enemy = new GEnemy();
-    if (!enemy->init(animation, type, parent)) {
-        delete enemy;
-        return nullptr;
-    }
-    enemy->autorelease();
-    return enemy;
+    return createBound<GEnemy>(animation, type, parent);
 }
 
 bool GEnemy::init(PPAnimation* animation, int type, CCNode* parent)
 {
     initActor(animation, type, parent);
-    setTicksPerFrame(5);
+    setTicksPerFrame(kTicksPerFrame);
     stagger = 0.0f;
     deathCounted = false;
     // Added before any part sprite, so the body is drawn over it.
     shadow = CCSprite::create(resourceName("shadow-hd.png"));
     if (shadow) {
-        shadow->setOpacity(80);
+        shadow->setOpacity(kShadowOpacity);
         shadow->setPosition(CCPoint(x, y));
         container->addChild(shadow);
     }
@@ -74,21 +67,32 @@ const char* GEnemy::hurtSound() const
     return boss ? "hurt2.mp3" : "hurt1.mp3";
 }
 
-void GEnemy::setHp(float v) { maxHp = hp = shownHp = v * 30.0f; }
+void GEnemy::reactToBlow(bool faceLeft)
+{
+    // One already hurt keeps its running hurt animation, and its cry.
+    if (action != EnemyAction::Hurt)
+        playEffect(hurtSound());
+    setAction(EnemyAction::Hurt);
+    setReturnAction(EnemyAction::Idle);
+    setFlipX(faceLeft);
+}
+
+void GEnemy::setHp(float v) { maxHp = hp = shownHp = v * kHpPerValue; }
 
 void GEnemy::setBoss(bool b)
 {
     boss = b;
     if (shadow)
-        shadow->setScale(hasLargeShadow(type) ? 1.0f : 0.65f);
+        shadow->setScale(hasLargeShadow(type) ? 1.0f : static_cast<float>(kSmallShadowScale));
 }
 
 void GEnemy::setStrength(int32_t n)
 {
+    // A tenth larger for each boss level past the first.
     const double f = 1.0 + (n - 1) / 10.0;
     PPActor::setScale(static_cast<float>(f));
     if (shadow)
-        shadow->setScale(static_cast<float>(hasLargeShadow(type) ? f : 0.65 * f));
+        shadow->setScale(static_cast<float>(hasLargeShadow(type) ? f : kSmallShadowScale * f));
 }
 
 void GEnemy::setPlayers(CCArray* list)
@@ -104,7 +108,7 @@ void GEnemy::setPosition(float nx, float ny)
         return;
     }
     // Once inside the band an enemy may not walk or be pushed off either side of the screen.
-    const float edge = 30.0f * getPadFactor();
+    const float edge = kScreenMargin * getPadFactor();
     const float right = static_cast<float>(getWinWidth()) + edge;
     if (nx < -edge && x >= -edge)
         nx = -edge;
@@ -131,18 +135,7 @@ void GEnemy::think()
     if (!behaviour || !players)
         return;
 
-    GPlayer* hero = nullptr;
-    float nearest = 1000.0f;
-    for (unsigned i = 0; i < players->count(); ++i) {
-        GPlayer* p = static_cast<GPlayer*>(players->objectAtIndex(i));
-        if (p->dead)
-            continue;
-        const float d = distanceBetween(x, y, p->x, p->y);
-        if (d < nearest) {
-            nearest = d;
-            hero = p;
-        }
-    }
+    GPlayer* hero = nearestActor<GPlayer>(players, x, y, kSightRange, [](const GPlayer* p) { return p->dead; });
     if (!hero)
         return;
 
@@ -165,11 +158,11 @@ void GEnemy::think()
         const float pad2 = pad * pad;
         if (dx * dx < b.approach.standOff * b.approach.standOff * pad2)
             dx = 0.0f;
-        if (dy * dy < 30.0f * pad2)
+        if (dy * dy < kStandOffDepthSquared * pad2)
             dy = 0.0f;
         const float dx2 = dx * dx;
         const float dy2 = dy * dy;
-        if (b.bandHigh > 0.0f && dy2 <= 100.0f * pad2) {
+        if (b.bandHigh > 0.0f && dy2 <= kCloseDepthSquared * pad2) {
             const bool inBand =
                 b.bandLow < 0.0f ? dx2 <= b.bandHigh * pad2 : (dx2 > b.bandLow * pad2 && dx2 < b.bandHigh * pad2);
             // Only a close attack taken ends the turn: a roll that holds no option goes on to
@@ -184,7 +177,7 @@ void GEnemy::think()
             }
         }
         if (!chosen) {
-            if (dy2 > 100.0f * pad2 || dx2 > b.approach.walkBand * pad2) {
+            if (dy2 > kCloseDepthSquared * pad2 || dx2 > b.approach.walkBand * pad2) {
                 vx = signOf(dx) * b.approach.vx * pad;
                 vy = signOf(dy) * b.approach.vy * pad;
                 startOwnAction(EnemyAction::Walk);
@@ -219,43 +212,20 @@ void GEnemy::think()
     }
 }
 
-GWeapon* GEnemy::launch(int weaponType, int weaponAction, GPlayer* aim, CCArray* enemyList)
-{
-    // Like the hero's arrows, the projectile's one reference is the list's until the battle takes
-    // it over.
-    GWeapon* w = new GWeapon();
-    if (!w->init(GameLayer::animationForType(weaponType), weaponType, container)) {
-        w->release();
-        return nullptr;
-    }
-    w->setAction(weaponAction);
-    w->PPActor::setPosition(x, y);
-    w->setFlipX(flipX);
-    w->setPlayer(aim);
-    w->setEnemies(enemyList);
-    projectiles->addObject(w);
-    w->release();
-    return w;
-}
-
 void GEnemy::launchArrow(GPlayer* aim)
 {
-    if (GWeapon* w = launch(kActorArrow, 0, aim, nullptr))
-        w->hitPlayers();
+    GWeapon::launch(*this, kActorArrow, 0, GWeapon::kHitsPlayer, aim, nullptr, projectiles);
 }
 
 void GEnemy::launchBomb(GPlayer* aim)
 {
-    if (GWeapon* w = launch(kActorBomb, 0, aim, aim->enemies))
-        w->hitAll();
+    GWeapon::launch(*this, kActorBomb, 0, GWeapon::kHitsAll, aim, aim->enemies, projectiles);
 }
 
 void GEnemy::launchHammers(GPlayer* aim)
 {
-    if (GWeapon* w = launch(kActorHammer, 0, aim, nullptr))
-        w->hitPlayers();
-    if (GWeapon* w = launch(kActorHammer, 1, aim, nullptr))
-        w->hitPlayers();
+    GWeapon::launch(*this, kActorHammer, 0, GWeapon::kHitsPlayer, aim, nullptr, projectiles);
+    GWeapon::launch(*this, kActorHammer, 1, GWeapon::kHitsPlayer, aim, nullptr, projectiles);
 }
 
 bool GEnemy::isHeldByAnyHero() const
@@ -282,25 +252,22 @@ void GEnemy::knockOthersDown()
         if (!hitBoxesOverlap(bodyBoxes, flipX, other->bodyBoxes, other->flipX, x, y, scale, other->x, other->y,
                              other->scale))
             continue;
-        if (other->action != EnemyAction::Hurt)
-            playEffect(other->hurtSound());
-        other->setAction(EnemyAction::Hurt);
-        other->setReturnAction(EnemyAction::Idle);
-        other->setFlipX(flipX);
+        // Struck by the thrown body, it faces the way the body flies.
+        other->reactToBlow(flipX);
         other->attachEffect(GEffect::kSpark, other->x <= x);
-        other->stagger += 42.0f;
+        other->stagger += CombatRules::kKnockDownStagger;
     }
 }
 
 bool GEnemy::updateState(float)
 {
-    runFrameEvents(EnemyFrameEffect::Slide);
+    runFrameEvents(FrameEffect::Slide);
     // Only walking and attacking keep a velocity; some lunges end theirs early.
     if (action != EnemyAction::Walk && action < EnemyAction::Attack1)
         vx = vy = 0.0f;
-    runFrameEvents(EnemyFrameEffect::StopVelocity);
+    runFrameEvents(FrameEffect::StopVelocity);
     if (bgLayer)
-        runFrameEvents(EnemyFrameEffect::Shake);
+        runFrameEvents(FrameEffect::Shake);
 
     // Held only as long as some hero still has hold of this enemy, whichever hero grabbed it.
     if (action == EnemyAction::Held && !isHeldByAnyHero()) {
@@ -318,10 +285,7 @@ bool GEnemy::updateState(float)
 
     if (hp < 0.0f)
         hp = 0.0f;
-    if (hp < shownHp) {
-        const float d = shownHp - hp;
-        shownHp -= d > 1200.0f ? 1000.0f : d > 120.0f ? 100.0f : d > 12.0f ? 10.0f : 1.0f;
-    }
+    shownHp = CombatRules::stepShownHp(shownHp, hp);
 
     if (stagger > 0.0f)
         stagger -= 1.0f;
@@ -336,10 +300,11 @@ bool GEnemy::updateState(float)
     }
 
     const bool upFromFall =
-        action == EnemyAction::KnockDown && ((step == 11 && type != Actor::Renzhebin && (!boss || isWomanType(type))) ||
-                                             (step == 24 && type == Actor::Renzhebin) || (step == 16 && boss));
-    if (upFromFall || (action == EnemyAction::Thrown && step == 15)) {
-        if (hp <= 0.0001f)
+        action == EnemyAction::KnockDown &&
+        ((step == kGetUpStep && type != Actor::Renzhebin && (!boss || isWomanType(type))) ||
+         (step == kRenzhebinGetUpStep && type == Actor::Renzhebin) || (step == kBossGetUpStep && boss));
+    if (upFromFall || (action == EnemyAction::Thrown && step == kThrownGetUpStep)) {
+        if (isDying())
             startOwnAction(EnemyAction::Death);
         else
             startOwnAction(boss ? EnemyAction::Attack1 : EnemyAction::Idle);
@@ -351,41 +316,29 @@ bool GEnemy::updateState(float)
     if (action == EnemyAction::Death && step == kDeathEndStep)
         return false;
 
-    stepEffect();
+    GEffect::stepAt(effect, x + effectOffsetX, y + effectOffsetY);
     checkAttackHits();
     return true;
 }
 
-void GEnemy::runFrameEvents(EnemyFrameEffect kind)
+void GEnemy::runFrameEvents(FrameEffect kind)
 {
     for (int i = 0; i < frameEvents.count; ++i) {
-        const EnemyFrameEvent& event = frameEvents.rows[i];
+        const FrameEvent& event = frameEvents.rows[i];
         if (event.effect != kind || !event.holds(type, action, step))
             continue;
         switch (kind) {
-        case EnemyFrameEffect::Slide: {
+        case FrameEffect::Slide: {
             const float back = flipX ? 1.0f : -1.0f;
             moveBy(event.amount * getPadFactor() * back, 0.0f);
             break;
         }
-        case EnemyFrameEffect::StopVelocity: vx = vy = 0.0f; break;
-        case EnemyFrameEffect::Shake:
+        case FrameEffect::StopVelocity: vx = vy = 0.0f; break;
+        case FrameEffect::Shake:
             if (bgLayer)
                 bgLayer->shakeScreen(static_cast<int>(event.amount));
             break;
         }
-    }
-}
-
-void GEnemy::stepEffect()
-{
-    if (!effect)
-        return;
-    if (effect->nextFrame()) {
-        effect->setPosition(CCPoint(x + effectOffsetX, y + effectOffsetY));
-    } else {
-        effect->removeFromParentAndCleanup(true);
-        effect = nullptr;
     }
 }
 
@@ -398,72 +351,35 @@ void GEnemy::checkAttackHits()
         if (!sameLane(this, hero) || !hitBoxesOverlap(attackBoxes, flipX, hero->bodyBoxes, hero->flipX, x, y, scale,
                                                       hero->x, hero->y, hero->scale))
             continue;
-        if (hero->action != HeroAction::Hurt)
-            playEffect("hurt2.mp3");
-        hero->setAction(HeroAction::Hurt);
-        hero->setReturnAction(HeroAction::Stand);
-        hero->setFlipX(!flipX);
+        hero->reactToBlow(!flipX);
         hero->showEffect(type == Actor::Pangzibin ? GEffect::kSpark : GEffect::kBlood, hero->x <= x);
         if (type == Actor::Xiahoudun && action == EnemyAction::Attack3)
             hero->startHurtFlash();
 
         const int r = randomInt(0, 99);
-        const int def = PlayerInfo::getInstance()->getDefence(hero->type - 1);
-        const int dodge = dodgeChance(attack, def);
+        const int def = CombatRules::heroDefence(hero->type);
+        const int dodge = CombatRules::dodgeChance(attack, def);
         if (tick == 0) {
             if (r < dodge)
                 hero->hurt(0, true);
             else
-                hero->hurt(hitDamage(attack, def), false);
+                hero->hurt(CombatRules::hitDamage(attack, def), false);
         }
         if (r >= dodge)
-            hero->hitMeter += 3.0f;
+            hero->hitMeter += CombatRules::kBlowHitMeter;
     }
-}
-
-int GEnemy::dodgeChance(int32_t attackValue, int32_t defence)
-{
-    // No defence (or a broken negative one) means no dodge rather than a division by zero.
-    if (defence <= 0)
-        return 0;
-    return static_cast<int>(100.0 / (attackValue / 5.0 / defence + 1.0));
-}
-
-int GEnemy::hitDamage(int32_t attackValue, int32_t defence)
-{
-    const int64_t divisor = std::max<int64_t>(static_cast<int64_t>(defence) + 10, 1);
-    return BattleMath::saturate(std::max<int64_t>(static_cast<int64_t>(attackValue) * 20 / divisor, 2));
 }
 
 void GEnemy::hurt(int32_t damage, bool critical)
 {
     hp -= static_cast<float>(damage);
-    if (!parent)
-        return;
-    const std::string text = std::to_string(damage);
-    CCLabelAtlas* label =
-        CCLabelAtlas::create(text.c_str(), resourceName(critical ? "number2-hd.png" : "number1-hd.png"), 17, 24, '0');
-    if (!label)
-        return;
-    const float rise = static_cast<float>(static_cast<int>(50.0f * getPadFactor()));
-    // The number stands on its bottom-left corner.
-    label->setAnchorPoint(CCPoint(0.0f, 0.0f));
-    label->setScale(critical ? 1.5f : 1.1f);
-    label->setPosition(CCPoint(x - (critical ? 12.0f : 9.0f), y + rise));
-    label->runAction(CCSequence::create(CCMoveBy::create(0.3f, CCPoint(0.0f, 30.0f)), CCRemoveSelf::create(), nullptr));
-    parent->addChild(label, getWinHeight());
+    // A critical blow's number is larger, redder and further left.
+    GEffect::floatSign(parent, GEffect::damageNumber(damage, critical ? "number2-hd.png" : "number1-hd.png"),
+                       critical ? kCriticalNumberScale : kNumberScale, x, y,
+                       critical ? kCriticalNumberLeft : kNumberLeft);
 }
 
 void GEnemy::attachEffect(int32_t kind, bool mirrored)
 {
-    if (effect)
-        return;
-    effectOffsetX = 0.0f;
-    effectOffsetY = 60.0f * getPadFactor();
-    effect = GEffect::create(kind);
-    if (!effect)
-        return;
-    effect->setPosition(CCPoint(x, y + effectOffsetY));
-    container->addChild(effect, static_cast<int>(static_cast<float>(getWinHeight()) - y + 1.0f));
-    effect->setFlipX(mirrored);
+    GEffect::attachAbove(effect, effectOffsetX, effectOffsetY, kEffectHeight, container, kind, x, y, mirrored);
 }

@@ -48,6 +48,9 @@ public:
     // The sound of this enemy taking a blow, whoever strikes it: the women's cry, a boss's heavier
     // one, or the common one.
     const char* hurtSound() const;
+    // Taking a hero's blow, a projectile or a thrown body: the cry, the hurt action back to idle,
+    // and the facing given (towards the striker, or the way a thrown body flies).
+    void reactToBlow(bool faceLeft);
     // Shows a hit effect (GEffect kind) above the enemy unless one is showing.
     void attachEffect(int32_t kind, bool mirrored);
     // Once on screen the enemy stays within 30 x pad of either edge.
@@ -77,19 +80,39 @@ public:
     // enemy, which then never decides). Tests may point it at a row of their own.
     const EnemyBehaviour* behaviour = nullptr;
     // The slides, stops and shakes its frames cause; every enemy walks the game's one table.
-    EnemyFrameEventTable frameEvents = kEnemyFrameEventTable;
+    FrameEventTable frameEvents = kEnemyFrameEventTable;
 
+    // Hit points per unit of the spawn value.
+    static constexpr float kHpPerValue = 30.0f;
+    // The shadow's scale for the types without a large one.
+    static constexpr double kSmallShadowScale = 0.65;
+    // Once on screen it keeps within this (times pad) of either edge.
+    static constexpr float kScreenMargin = 30.0f;
+    // Depth gaps (squared, times pad squared): within the first it stands level with its hero;
+    // within the second it may take a close attack, past it it walks.
+    static constexpr float kStandOffDepthSquared = 30.0f;
+    static constexpr float kCloseDepthSquared = 100.0f;
+    // The damage number over it: its scale and how far left of the enemy it stands, plain and critical.
+    static constexpr float kNumberScale = 1.1f;
+    static constexpr float kNumberLeft = 9.0f;
+    static constexpr float kCriticalNumberScale = 1.5f;
+    static constexpr float kCriticalNumberLeft = 12.0f;
     // A stagger meter above this knocks the enemy down.
     static constexpr float kStaggerKnockDown = 40.0f;
+    // Steps at which a fallen enemy gets up (or dies): the common fall, the long fall of type 9, a
+    // boss's (not the women's), and a thrown body's landing.
+    static constexpr int kGetUpStep = 11;
+    static constexpr int kRenzhebinGetUpStep = 24;
+    static constexpr int kBossGetUpStep = 16;
+    static constexpr int kThrownGetUpStep = 15;
     // Step of the death action at which the enemy is gone.
     static constexpr int kDeathEndStep = 11;
-    // Chance in percent that a hero of this defence dodges a blow of this attack value.
-    static int dodgeChance(int32_t attackValue, int32_t defence);
-    // Hit points a blow that is not dodged takes (at least 2).
-    static int hitDamage(int32_t attackValue, int32_t defence);
+    // How far an enemy looks for the nearest hero still standing.
+    static constexpr float kSightRange = 1000.0f;
+    // Height of a hit effect above the feet, before the pad factor.
+    static constexpr float kEffectHeight = 60.0f;
 
 private:
-    GWeapon* launch(int weaponType, int weaponAction, GPlayer* aim, cocos2d::CCArray* enemyList);
     void launchArrow(GPlayer* aim);
     void launchBomb(GPlayer* aim);
     void launchHammers(GPlayer* aim);
@@ -97,7 +120,6 @@ private:
     // Whether any hero holds this enemy.
     bool isHeldByAnyHero() const;
     void knockOthersDown();
-    void stepEffect();
     // Runs the events of the current step of one kind from frameEvents.
-    void runFrameEvents(EnemyFrameEffect kind);
+    void runFrameEvents(FrameEffect kind);
 };

@@ -1,34 +1,25 @@
 #include "GPlayer.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
 #include "BattleLane.h"
-#include "BattleMath.h"
+#include "CombatRules.h"
 #include "GBox1.h"
 #include "GEffect.h"
 #include "GEnemy.h"
 #include "GWeapon.h"
+#include "NearestActor.h"
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
-#include "GameLayer.h"
 #include "PPAnimation.h"
 #include "PlayerInfo.h"
 
 using namespace cocos2d;
 
 namespace {
-
-// Heroes are numbered 1..5 on the field and indexed 0..4 in the player data; a type outside the
-// range reads every stat as 0 rather than past the player data's arrays.
-int heroStat(int type, int (PlayerInfo::*getter)(int) const)
-{
-    if (!isHeroType(type))
-        return 0;
-    return (PlayerInfo::getInstance()->*getter)(type - 1);
-}
 
 // Distance the partner keeps from its target, by hero type (index 0 unused).
 const int kStandoff[kActorLastHero + 1] = {50, 50, 50, 60, 120, 60};
@@ -37,6 +28,87 @@ const int kStandoff[kActorLastHero + 1] = {50, 50, 50, 60, 120, 60};
 const float kJumpShadowScale[7] = {0.67f, 0.61f, 0.57f, 0.55f, 0.57f, 0.61f, 0.67f};
 const float kShadowScale = 0.75f;
 const float kLandingShadowScale = 0.67f;
+
+// Hit points: the hit point stat squared, times this, plus the base.
+const double kHpPerStatSquared = 100.0;
+const double kBaseHp = 200.0;
+
+// The stick: below this deflection (squared) it is centred; past kStickTurn on an axis it points
+// that way. Its push is doubled and held within kStickMost, then scaled to points per tick (the
+// depth moves slower than the width).
+const float kStickDeadZoneSquared = 0.25f;
+const float kStickTurn = 0.5f;
+const float kStickGain = 2.0f;
+const float kStickMost = 3.2f;
+const double kWalkSpeedX = 0.7;
+const double kWalkSpeedY = 0.3;
+// The hero keeps this far (times pad) inside the screen's edges.
+const float kScreenMargin = 5.0f;
+// A grabbed enemy stands this far (times pad) in front of the hero, one point deeper.
+const float kHoldDistance = 50.0f;
+const float kHoldDepth = 1.0f;
+// Punches in a hold before the next press throws.
+const int kHoldPunches = 3;
+// A finisher's arrow volley (flight actions of the arrow) and the plain attack's one arrow, which
+// counts as this many combo hits.
+const int kVolleyArrows[] = {0, 1, 2};
+const int kPlainArrow = 3;
+const int kArrowComboHits = 5;
+
+// The hurt number or miss sign: its scale and how far left of the hero it stands.
+const float kSignScale = 1.1f;
+const float kSignLeft = 8.0f;
+
+// What a healing item gives back: the hero's hit points divided by this; the other items score.
+float healDivisor(int item)
+{
+    switch (item) {
+    case BoxAction::HealSixth: return 6.0f;
+    case BoxAction::HealThird: return 3.0f;
+    case BoxAction::HealHalf: return 2.0f;
+    default: return 0.0f;
+    }
+}
+
+// The partner's play. Near its target (within its standoff, and kPartnerDepthSquared in depth) it
+// rolls one of kPartnerCloseChoices once per kPartnerTurnTicks and attacks between
+// kPartnerAttackFrom and kPartnerAttackTo of the turn. On its way there, once per
+// kPartnerDashTicks (at kPartnerDashAt) it rolls one of kPartnerDashChoices; otherwise it walks
+// with the stick pushed kPartnerStick.
+const double kPartnerDepthSquared = 30.0;
+const int64_t kPartnerTurnTicks = 100;
+const int64_t kPartnerAttackFrom = 20;
+const int64_t kPartnerAttackTo = 70;
+const int64_t kPartnerDashTicks = 200;
+const int64_t kPartnerDashAt = 150;
+const float kPartnerStick = 1.6f;
+
+// One move of a partner's roll (0..99): taken when the roll is below `below`.
+struct PartnerChoice {
+    int below;
+    void (*play)(GPlayer& partner);
+};
+const PartnerChoice kPartnerCloseChoices[] = {
+    {40, [](GPlayer& p) { p.useSkill1(); }},
+    {70, [](GPlayer& p) { p.useSkill2(); }},
+    {100, [](GPlayer& p) { p.useSkill3(); }},
+};
+const PartnerChoice kPartnerDashChoices[] = {
+    {30, [](GPlayer& p) { p.useSkill1(); }},
+    {60, [](GPlayer& p) { p.useSkill2(); }},
+    {100, [](GPlayer& p) { p.jump(); }},
+};
+
+template <int N>
+void playRolled(GPlayer& partner, const PartnerChoice (&choices)[N], int roll)
+{
+    for (const PartnerChoice& choice : choices) {
+        if (roll < choice.below) {
+            choice.play(partner);
+            return;
+        }
+    }
+}
 
 bool isEnemyBoss(const GEnemy* e) { return e->boss; }
 
@@ -66,7 +138,7 @@ void GPlayer::init(PPAnimation* anim, int heroType, CCNode* parentNode)
 
     shadow = CCSprite::create(resourceName("shadow-hd.png"));
     if (shadow) {
-        shadow->setOpacity(80);
+        shadow->setOpacity(kShadowOpacity);
         shadow->setScale(kShadowScale);
         shadow->setPosition(CCPoint(x, y));
         container->addChild(shadow);
@@ -78,8 +150,8 @@ void GPlayer::init(PPAnimation* anim, int heroType, CCNode* parentNode)
     projectiles->retain();
     hitMeter = 0.0f;
 
-    const double h = static_cast<double>(heroStat(type, &PlayerInfo::getHp));
-    maxHp = static_cast<float>(static_cast<double>(static_cast<long long>(h * h)) * 100.0 + 200.0);
+    const double h = static_cast<double>(CombatRules::heroStat(type, &PlayerInfo::getHp));
+    maxHp = static_cast<float>(static_cast<double>(static_cast<long long>(h * h)) * kHpPerStatSquared + kBaseHp);
     hp = maxHp;
     shownHp = maxHp;
 
@@ -93,7 +165,7 @@ void GPlayer::update(float)
     ++tickCount;
 
     // A fallen hero lies on the last frame of its fall; a partner vanishes after a while.
-    if (dead && action == HeroAction::KnockDown && step == 10) {
+    if (dead && action == HeroAction::KnockDown && step == kGetUpStep) {
         if (tickCount >= kDeadHideTicks)
             hide();
         return;
@@ -101,12 +173,7 @@ void GPlayer::update(float)
 
     if (hp < 0.0f)
         hp = 0.0f;
-    if (shownHp > hp) {
-        const float gap = shownHp - hp;
-        const float stepSize = gap > 1200.0f ? 1000.0f : gap > 120.0f ? 100.0f : gap > 12.0f ? 10.0f : 1.0f;
-        // The last small step stops on hp: the bar never shows less than the hero has.
-        shownHp = std::max(shownHp - stepSize, hp);
-    }
+    shownHp = CombatRules::stepShownHp(shownHp, hp);
 
     if (hitMeter > 0.0f)
         hitMeter -= 1.0f;
@@ -118,7 +185,7 @@ void GPlayer::update(float)
         return;
     }
 
-    if (action == HeroAction::KnockDown && step == 10)
+    if (action == HeroAction::KnockDown && step == kGetUpStep)
         setAction(HeroAction::Stand);
 
     if (action == HeroAction::GrabHold) {
@@ -138,29 +205,22 @@ void GPlayer::update(float)
     if (action != HeroAction::GrabHold && action != HeroAction::GrabPunch)
         grabbed = nullptr;
 
-    if (effect) {
-        if (effect->nextFrame()) {
-            effect->setPosition(CCPoint(x + effectOffsetX, y + effectOffsetY));
-        } else {
-            effect->removeFromParentAndCleanup(true);
-            effect = nullptr;
-        }
-    }
+    GEffect::stepAt(effect, x + effectOffsetX, y + effectOffsetY);
 
     // Skills and the fall carry the hero along for a few steps.
     const float pad = getPadFactor();
     float slide = 0.0f;
-    if (action == HeroAction::Skill2 && step <= 6 && (step >= 4 || (type == Actor::Zhaoyun && step >= 0))) {
-        slide = 4.0f * pad;
-    } else if (action == HeroAction::Skill1 && step >= 0 && step <= 6) {
-        slide = 3.0f * pad;
-        if (type == Actor::Guanyu && step == 6 && bgLayer)
-            bgLayer->shakeScreen(6);
-    } else if (action == HeroAction::KnockDown && step >= 0 && step <= 2) {
-        slide = -4.0f * pad;
+    for (int i = 0; i < frameEvents.count; ++i) {
+        const FrameEvent& event = frameEvents.rows[i];
+        if (!event.holds(type, action, step))
+            continue;
+        if (event.effect == FrameEffect::Shake && bgLayer)
+            bgLayer->shakeScreen(static_cast<int>(event.amount));
+        else if (event.effect == FrameEffect::Slide)
+            slide += event.amount * pad * (flipX ? 1.0f : -1.0f);
     }
     if (slide != 0.0f) {
-        const float d = flipX ? -slide : slide;
+        const float d = slide;
         const float cameraBefore = bgLayer ? bgLayer->cameraX : 0.0f;
         float nx = followCamera(x, d);
         if (controlled && bgLayer && !inWalkArea(nx + bgLayer->cameraX, y + bgLayer->cameraY)) {
@@ -172,7 +232,7 @@ void GPlayer::update(float)
     }
 
     if (action == HeroAction::Jump || action == HeroAction::JumpKick) {
-        if (step >= 0 && step <= 6) {
+        if (step >= 0 && step < static_cast<int>(std::size(kJumpShadowScale))) {
             lastShadowScale = kJumpShadowScale[step];
             if (shadow)
                 shadow->setScale(lastShadowScale);
@@ -190,7 +250,7 @@ void GPlayer::update(float)
     checkHits();
     checkGrab();
 
-    const float edge = 5.0f * pad;
+    const float edge = kScreenMargin * pad;
     if (x < edge)
         x = edge;
     if (x > static_cast<float>(getWinWidth()) - edge)
@@ -242,7 +302,7 @@ void GPlayer::move(float sx, float sy)
         action != HeroAction::Jump && action != HeroAction::JumpKick)
         return;
 
-    if (sx * sx <= 0.25f && sy * sy <= 0.25f) {
+    if (sx * sx <= kStickDeadZoneSquared && sy * sy <= kStickDeadZoneSquared) {
         // The gesture survives the dead zone, so down-centre-up still arms skill 1.
         direction = kDirNone;
         if (action == HeroAction::Walk)
@@ -250,33 +310,33 @@ void GPlayer::move(float sx, float sy)
         return;
     }
     if (sy * sy > sx * sx) {
-        if (sy < -0.5f) {
+        if (sy < -kStickTurn) {
             direction = kDirDown;
-            gesture = 1;
-        } else if (sy > 0.5f) {
+            gesture = kGestureDown;
+        } else if (sy > kStickTurn) {
             direction = kDirUp;
-            gesture = (gesture == 1 || gesture == 2) ? 2 : 0;
+            gesture = (gesture == kGestureDown || gesture == kGestureArmed) ? kGestureArmed : kGestureNone;
         }
     } else {
-        if (sx > 0.5f) {
+        if (sx > kStickTurn) {
             direction = kDirRight;
-            gesture = 0;
-        } else if (sx < -0.5f) {
+            gesture = kGestureNone;
+        } else if (sx < -kStickTurn) {
             direction = kDirLeft;
-            gesture = 0;
+            gesture = kGestureNone;
         }
     }
 
-    sx = std::clamp(2.0f * sx, -3.2f, 3.2f);
-    sy = std::clamp(2.0f * sy, -3.2f, 3.2f);
+    sx = std::clamp(kStickGain * sx, -kStickMost, kStickMost);
+    sy = std::clamp(kStickGain * sy, -kStickMost, kStickMost);
 
     // While holding, the stick only aims the throw.
     if (action == HeroAction::GrabHold)
         return;
 
     const double pad = getPadFactor();
-    const float dx = static_cast<float>(sx * 0.7 * pad);
-    const float dy = static_cast<float>(sy * 0.3 * pad);
+    const float dx = static_cast<float>(sx * kWalkSpeedX * pad);
+    const float dy = static_cast<float>(sy * kWalkSpeedY * pad);
     const float cameraBefore = bgLayer ? bgLayer->cameraX : 0.0f;
     const float oldX = x, oldY = y;
     float nx = dx != 0.0f ? followCamera(oldX, dx) : oldX;
@@ -305,9 +365,9 @@ void GPlayer::move(float sx, float sy)
     setPosition(nx, ny);
     setAction(HeroAction::Walk);
     if (dy * dy < dx * dx) {
-        if (dx > 0.5f)
+        if (dx > kStickTurn)
             setFlipX(false);
-        else if (dx < -0.5f)
+        else if (dx < -kStickTurn)
             setFlipX(true);
     }
 }
@@ -326,7 +386,7 @@ void GPlayer::jump()
             setReturnAction(HeroAction::Stand);
         }
     }
-    gesture = 0;
+    gesture = kGestureNone;
 }
 
 void GPlayer::throwHeld()
@@ -337,10 +397,10 @@ void GPlayer::throwHeld()
     if (grabbed && !grabbed->isDying()) {
         grabbed->setAction(EnemyAction::Thrown);
         grabbed->setReturnAction(EnemyAction::Idle);
-        grabbed->hurt(BattleMath::heroBlow(BattleMath::squared(heroStat(type, &PlayerInfo::getAttack))), false);
+        grabbed->hurt(CombatRules::heroThrowDamage(type), false);
     }
     playEffect("down.mp3");
-    BattleMath::addScore(score, 2 * static_cast<int64_t>(bgLayer ? bgLayer->level : 0));
+    CombatRules::award(score, CombatRules::ScoreAward::kThrow, bgLayer ? bgLayer->level : 0);
 }
 
 void GPlayer::attack()
@@ -349,8 +409,8 @@ void GPlayer::attack()
         return;
 
     if (action == HeroAction::GrabHold) {
-        if (gesture == 2) {
-            gesture = 0;
+        if (gesture == kGestureArmed) {
+            gesture = kGestureNone;
             setAction(HeroAction::Skill1);
             setReturnAction(HeroAction::Stand);
             playEffect("playerattack.mp3");
@@ -385,7 +445,7 @@ void GPlayer::attack()
             throwHeld();
             break;
         default:
-            if (grabPresses > 3) {
+            if (grabPresses > kHoldPunches) {
                 throwHeld();
             } else {
                 grabTicks = kGrabHoldTicks;
@@ -412,7 +472,7 @@ void GPlayer::attack()
         loadFrameBoxes(frame);
         setReturnAction(HeroAction::Stand);
         playEffect("playerkick.mp3");
-    } else if (gesture == 2) {
+    } else if (gesture == kGestureArmed) {
         setAction(HeroAction::Skill1);
         setReturnAction(HeroAction::Stand);
         playEffect("playerattack.mp3");
@@ -421,9 +481,8 @@ void GPlayer::attack()
         comboHits = 0;
         if (type == Actor::Huangzhong) {
             playEffect("jian3.mp3");
-            shootArrow(0);
-            shootArrow(1);
-            shootArrow(2);
+            for (int arrowAction : kVolleyArrows)
+                shootArrow(arrowAction);
         } else {
             playEffect(type == Actor::Guanyu || type == Actor::Zhangfei ? "longattack.mp3" : "cut.mp3");
         }
@@ -432,32 +491,19 @@ void GPlayer::attack()
         setAction(HeroAction::Attack);
         if (type == Actor::Huangzhong) {
             playEffect("jian.mp3");
-            shootArrow(3);
-            comboHits += 5;
+            shootArrow(kPlainArrow);
+            comboHits += kArrowComboHits;
         } else {
             playEffect("attack.mp3");
         }
         setReturnAction(HeroAction::Stand);
     }
-    gesture = 0;
+    gesture = kGestureNone;
 }
 
 void GPlayer::shootArrow(int arrowAction)
 {
-    // The list holds the arrow's one reference until the battle takes it over.
-    GWeapon* arrow = new GWeapon();
-    if (!arrow->init(GameLayer::animationForType(kActorArrow), kActorArrow, container)) {
-        arrow->release();
-        return;
-    }
-    arrow->setAction(arrowAction);
-    arrow->setPosition(x, y);
-    arrow->setFlipX(flipX);
-    arrow->hitEnemies();
-    arrow->setPlayer(this);
-    arrow->setEnemies(enemies);
-    projectiles->addObject(arrow);
-    arrow->release();
+    GWeapon::launch(*this, kActorArrow, arrowAction, GWeapon::kHitsEnemies, this, enemies, projectiles);
 }
 
 bool GPlayer::startSkill(int skillAction, const char* sound)
@@ -508,18 +554,7 @@ void GPlayer::scrollOthers(float dx)
 
 void GPlayer::showEffect(int kind, bool mirrored)
 {
-    if (effect || !container)
-        return;
-    effectOffsetX = 0.0f;
-    effectOffsetY = 65.0f * getPadFactor();
-    GEffect* fx = GEffect::create(kind);
-    if (!fx)
-        return;
-    fx->setPosition(CCPoint(x, y + effectOffsetY));
-    container->addChild(fx, static_cast<int>(static_cast<float>(getWinHeight()) - y + 1.0f));
-    if (mirrored)
-        fx->setFlipX(true);
-    effect = fx;
+    GEffect::attachAbove(effect, effectOffsetX, effectOffsetY, kEffectHeight, container, kind, x, y, mirrored);
 }
 
 bool GPlayer::sameLane(const PPActor* other) const
@@ -549,14 +584,11 @@ void GPlayer::checkHits()
             if (e->isDying() || !sameLane(e) || !overlapsBody(attackBoxes, e))
                 continue;
 
-            // Punching the held enemy must not knock it out of the hold.
-            if (!(e->action == EnemyAction::Held && action == HeroAction::GrabPunch)) {
-                if (e->action != EnemyAction::Hurt)
-                    playEffect(e->hurtSound());
-                e->setReturnAction(EnemyAction::Idle);
-                e->setAction(EnemyAction::Hurt);
-            }
-            e->setFlipX(!flipX);
+            // Punching the held enemy must not knock it out of the hold; it only turns to the hero.
+            if (e->action == EnemyAction::Held && action == HeroAction::GrabPunch)
+                e->setFlipX(!flipX);
+            else
+                e->reactToBlow(!flipX);
 
             const bool enemyRight = e->x > x;
             if (type == Actor::Zhangfei && action == HeroAction::GrabPunch)
@@ -567,39 +599,16 @@ void GPlayer::checkHits()
                 e->attachEffect(GEffect::kBlood, !enemyRight);
 
             if (tick == 0) {
-                // In 64 bits: a stat in the tens of thousands squares past the int range.
-                const int64_t a2 = BattleMath::squared(heroStat(type, &PlayerInfo::getAttack));
-                int64_t base = 1;
-                switch (action) {
-                case HeroAction::Attack:
-                case HeroAction::Combo:
-                case HeroAction::GrabPunch: base = 2 * a2; break;
-                case HeroAction::JumpKick: base = a2; break;
-                case HeroAction::Skill1:
-                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill1)));
-                    break;
-                case HeroAction::Skill2:
-                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill2)));
-                    break;
-                case HeroAction::Skill3:
-                    base = 2 * (a2 / 2 + BattleMath::squared(heroStat(type, &PlayerInfo::getSkill3)));
-                    break;
-                default: break;
-                }
-                int32_t damage = BattleMath::heroBlow(base);
-                const int critical = heroStat(type, &PlayerInfo::getDouble);
-                const bool isCritical = randomInt(0, 99) < (static_cast<int64_t>(critical) + 10) / 2;
-                if (isCritical)
-                    damage = BattleMath::saturate(2 * static_cast<int64_t>(damage));
-                e->hurt(damage, isCritical);
-                BattleMath::addScore(score, 5 * static_cast<int64_t>(level));
+                const CombatRules::Blow blow = CombatRules::heroActionBlow(type, action);
+                e->hurt(blow.damage, blow.critical);
+                CombatRules::award(score, CombatRules::ScoreAward::kBlow, level);
             }
 
             if (controlled &&
                 (action == HeroAction::Skill1 || action == HeroAction::Skill2 || action == HeroAction::Skill3))
                 pause += isEnemyBoss(e) ? kHitStopBossMicros : kHitStopEnemyMicros;
 
-            e->stagger += 5.0f;
+            e->stagger += CombatRules::kBlowStagger;
             struck = true;
         }
     }
@@ -641,10 +650,10 @@ void GPlayer::checkGrab()
         // One point deeper draws the held enemy just behind the hero.
         if (flipX) {
             e->setFlipX(false);
-            e->setPosition(x - 50.0f * pad, y + 1.0f);
+            e->setPosition(x - kHoldDistance * pad, y + kHoldDepth);
         } else {
             e->setFlipX(true);
-            e->setPosition(x + 50.0f * pad, y + 1.0f);
+            e->setPosition(x + kHoldDistance * pad, y + kHoldDepth);
         }
         setAction(HeroAction::GrabHold);
         grabTicks = kGrabHoldTicks;
@@ -657,23 +666,20 @@ void GPlayer::hurt(int damage, bool dodged)
     hp -= static_cast<float>(damage);
 
     CCNode* sign = nullptr;
-    if (dodged) {
+    if (dodged)
         sign = CCSprite::create(resourceName("miss.png"));
-    } else if (damage > 0) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", damage);
-        CCLabelAtlas* label = CCLabelAtlas::create(text, resourceName("number1-hd.png"), 17, 24, '0');
-        // The number stands on its bottom-left corner.
-        if (label)
-            label->setAnchorPoint(CCPoint(0.0f, 0.0f));
-        sign = label;
-    }
-    if (!sign || !parent)
-        return;
-    sign->setScale(1.1f);
-    sign->setPosition(CCPoint(x - 8.0f, y + static_cast<float>(static_cast<int>(50.0f * getPadFactor()))));
-    parent->addChild(sign, getWinHeight());
-    sign->runAction(CCSequence::create(CCMoveBy::create(0.3f, CCPoint(0.0f, 30.0f)), CCRemoveSelf::create(), nullptr));
+    else if (damage > 0)
+        sign = GEffect::damageNumber(damage, "number1-hd.png");
+    GEffect::floatSign(parent, sign, kSignScale, x, y, kSignLeft);
+}
+
+void GPlayer::reactToBlow(bool faceLeft)
+{
+    if (action != HeroAction::Hurt)
+        playEffect(kHurtSound);
+    setAction(HeroAction::Hurt);
+    setReturnAction(HeroAction::Stand);
+    setFlipX(faceLeft);
 }
 
 bool GPlayer::tryPickUp()
@@ -685,23 +691,16 @@ bool GPlayer::tryPickUp()
         if (box->action < BoxAction::FirstItem || !sameLane(box) || !overlapsBody(bodyBoxes, box))
             continue;
         const int item = box->action;
-        float heal = 0.0f;
-        if (item == 2)
-            heal = maxHp / 6.0f;
-        else if (item == 3)
-            heal = maxHp / 3.0f;
-        else if (item == 4)
-            heal = maxHp / 2.0f;
-        else if (item >= 5 && item <= BoxAction::LastItem)
-            BattleMath::addScore(score, 50 * static_cast<int64_t>(bgLayer->level));
-        if (heal > 0.0f) {
-            hp = std::min(hp + heal, maxHp);
+        if (healDivisor(item) > 0.0f) {
+            hp = std::min(hp + maxHp / healDivisor(item), maxHp);
             shownHp = hp;
+        } else if (item >= BoxAction::FirstTreasure && item <= BoxAction::LastItem) {
+            CombatRules::award(score, CombatRules::ScoreAward::kPickUp, bgLayer->level);
         }
         setAction(HeroAction::PickUp);
         setReturnAction(HeroAction::Stand);
         playEffect("get.mp3");
-        box->setDropItem(-1);
+        box->setDropItem(GBox1::kGone);
         return true;
     }
     return false;
@@ -713,23 +712,14 @@ void GPlayer::autoPlay()
         return;
 
     // Only enemies that still stand count: a dying one is left to finish its fall and death.
-    GEnemy* target = nullptr;
-    GEnemy* firstStanding = nullptr;
-    float nearest = 1000.0f;
-    for (unsigned i = 0; i < enemies->count(); ++i) {
+    // Beyond its sight it makes for the first that stands.
+    const auto dying = [](const GEnemy* e) { return e->isDying(); };
+    GEnemy* target = nearestActor<GEnemy>(enemies, x, y, kSightRange, dying);
+    for (unsigned i = 0; !target && i < enemies->count(); ++i) {
         GEnemy* e = static_cast<GEnemy*>(enemies->objectAtIndex(i));
-        if (e->isDying())
-            continue;
-        if (!firstStanding)
-            firstStanding = e;
-        const float d = distanceBetween(x, y, e->x, e->y);
-        if (d < nearest) {
-            nearest = d;
+        if (!dying(e))
             target = e;
-        }
     }
-    if (!target)
-        target = firstStanding;
     if (!target)
         return;
 
@@ -747,35 +737,25 @@ void GPlayer::autoPlay()
     double dy = static_cast<double>(target->y) - y;
     if (dx * dx < c * c * pad * pad)
         dx = 0.0;
-    if (dy * dy < 30.0 * pad * pad)
+    if (dy * dy < kPartnerDepthSquared * pad * pad)
         dy = 0.0;
 
     const int roll = randomInt(0, 99);
     if (dx == 0.0 && dy == 0.0) {
-        const int64_t t = tickCount % 100;
+        const int64_t t = tickCount % kPartnerTurnTicks;
         if (t == 0) {
-            if (roll < 40)
-                useSkill1();
-            else if (roll < 70)
-                useSkill2();
-            else
-                useSkill3();
-        } else if (t > 20 && t < 70) {
+            playRolled(*this, kPartnerCloseChoices, roll);
+        } else if (t > kPartnerAttackFrom && t < kPartnerAttackTo) {
             attack();
         }
     } else if (action == HeroAction::GrabHold) {
         direction = kDirUp;
         attack();
-    } else if (tickCount % 200 == 150) {
-        if (roll < 30)
-            useSkill1();
-        else if (roll < 60)
-            useSkill2();
-        else
-            jump();
+    } else if (tickCount % kPartnerDashTicks == kPartnerDashAt) {
+        playRolled(*this, kPartnerDashChoices, roll);
     } else {
-        const float sx = dx > 0.0 ? 1.6f : dx < 0.0 ? -1.6f : 0.0f;
-        const float sy = dy > 0.0 ? 1.6f : dy < 0.0 ? -1.6f : 0.0f;
+        const float sx = dx > 0.0 ? kPartnerStick : dx < 0.0 ? -kPartnerStick : 0.0f;
+        const float sy = dy > 0.0 ? kPartnerStick : dy < 0.0 ? -kPartnerStick : 0.0f;
         move(sx, sy);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "HeroFrameEvents.h"
 #include "PPActor.h"
 
 class GameBgLayer;
@@ -50,6 +51,15 @@ public:
     void checkGrab();
     // Takes damage from an enemy or a projectile and shows the number (or the miss sign).
     void hurt(int damage, bool dodged);
+    // Struck by an enemy's blow or projectile: the cry, the hurt action back to standing, and the
+    // facing given (towards the striker).
+    void reactToBlow(bool faceLeft);
+    // Forgets the enemy if it is the one held: the battle calls it as the enemy leaves the field.
+    void letGoOf(const GEnemy* enemy)
+    {
+        if (grabbed == enemy)
+            grabbed = nullptr;
+    }
     // One tick of a partner's behaviour, before its update().
     void autoPlay();
 
@@ -57,11 +67,12 @@ public:
     enum Direction { kDirNone = 0, kDirUp = 1, kDirDown = 2, kDirLeft = 3, kDirRight = 4 };
 
     int32_t direction = 0;
-    // Skill-1 gesture: 0 none, 1 stick down seen, 2 down then up seen (armed).
-    int32_t gesture = 0;
+    // Skill-1 gesture: none, stick down seen, down then up seen (armed).
+    enum Gesture { kGestureNone = 0, kGestureDown = 1, kGestureArmed = 2 };
+    int32_t gesture = kGestureNone;
     cocos2d::CCSprite* shadow = nullptr;
     GameBgLayer* bgLayer = nullptr;
-    // All heroes of the battle, main hero first; set on the main hero only.
+    // All heroes of the battle, main hero first; every hero has it.
     cocos2d::CCArray* players = nullptr;
     cocos2d::CCArray* enemies = nullptr;
     cocos2d::CCArray* weapons = nullptr;
@@ -87,9 +98,19 @@ public:
     bool dead = false;
     int32_t score = 0;
     int64_t tickCount = 0;
+    // The slides and shakes its frames cause; every hero walks the game's one table.
+    FrameEventTable frameEvents = kHeroFrameEventTable;
 
-    static constexpr int kAnimTicksPerFrame = 5;
+    static constexpr int kAnimTicksPerFrame = PPActor::kTicksPerFrame;
+    // Step of the fall at which the hero gets up (or, dead, lies).
+    static constexpr int kGetUpStep = 10;
+    // The hero's cry when struck.
+    static constexpr const char* kHurtSound = "hurt2.mp3";
     static constexpr int kGrabHoldTicks = 150;
+    // How far a partner looks for the nearest enemy.
+    static constexpr float kSightRange = 1000.0f;
+    // Height of a hit effect above the feet, before the pad factor.
+    static constexpr float kEffectHeight = 65.0f;
     static constexpr float kKnockDownMeter = 20.0f;
     static constexpr int kComboFinisherHits = 10;
     // Ticks a dead partner lies before its node is hidden.

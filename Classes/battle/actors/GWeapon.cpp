@@ -2,7 +2,7 @@
 
 #include "ActorCatalog.h"
 #include "BattleLane.h"
-#include "BattleMath.h"
+#include "CombatRules.h"
 #include "GBox1.h"
 #include "GEffect.h"
 #include "GEnemy.h"
@@ -10,37 +10,39 @@
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
-#include "PlayerInfo.h"
 #include "ProjectileFlights.h"
 
 using namespace cocos2d;
 
 GWeapon* GWeapon::create(PPAnimation* animation, int type, CCNode* parent)
 {
-    GWeapon* weapon = new GWeapon();
-    if (!weapon->init(animation, type, parent)) {
-        delete weapon;
+    return createBound<GWeapon>(animation, type, parent);
+}
+
+GWeapon* GWeapon::launch(const PPActor& shooter, int type, int flightAction, int mode, GPlayer* player,
+                         CCArray* enemies, CCArray* shooterList)
+{
+    GWeapon* w = new GWeapon();
+    if (!w->init(GameLayer::animationForType(type), type, shooter.container)) {
+        w->release();
         return nullptr;
     }
-    weapon->autorelease();
-    return weapon;
+    w->setAction(flightAction);
+    w->setPosition(shooter.x, shooter.y);
+    w->setFlipX(shooter.flipX);
+    w->mode = mode;
+    w->setPlayer(player);
+    w->setEnemies(enemies);
+    shooterList->addObject(w);
+    w->release();
+    return w;
 }
 
 bool GWeapon::init(PPAnimation* animation, int type, CCNode* parent)
 {
     initActor(animation, type, parent);
-    setTicksPerFrame(5);
+    setTicksPerFrame(kTicksPerFrame);
     return true;
-}
-
-int32_t GWeapon::enemyProjectileDamage(int level, int subLevel, int defence)
-{
-    // The level statics are 0 before any battle; keep the table lookups inside the table.
-    const int L = level < 1 ? 1 : (level > 8 ? 8 : level);
-    const int s = subLevel < 1 ? 1 : (subLevel > 10 ? 10 : subLevel);
-    const int32_t e = EnemyStrength[L - 1] + (s - 1) * (EnemyStrength[L] - EnemyStrength[L - 1]) / 10;
-    const int64_t divisor = std::max<int64_t>(static_cast<int64_t>(defence) + 10, 1);
-    return static_cast<int32_t>(5 * static_cast<int64_t>(e) / divisor);
 }
 
 // Spent when the flight's animation reaches its last step.
@@ -89,30 +91,27 @@ bool GWeapon::hitPlayer()
 {
     if (!player || !inLane(player->y) || !overlaps(player))
         return true;
-    if (player->action != HeroAction::Hurt)
-        playEffect("hurt2.mp3");
-    player->setAction(HeroAction::Hurt);
-    player->setReturnAction(HeroAction::Stand);
-    player->setFlipX(!flipX);
+    player->reactToBlow(!flipX);
 
-    const int def = PlayerInfo::getInstance()->getDefence(player->type - 1);
-    const int damage = enemyProjectileDamage(GameLayer::getCurrentLevel(), GameLayer::getCurrentSubLevel(), def);
+    const int def = CombatRules::heroDefence(player->type);
+    const int damage = CombatRules::projectileDamageOnHero(
+        type, CombatRules::enemyProjectileDamage(GameLayer::getCurrentLevel(), GameLayer::getCurrentSubLevel(), def));
     const bool mirrored = player->x <= x;
     switch (type) {
     case kActorArrow:
         player->showEffect(GEffect::kBlood, mirrored);
         player->hurt(damage, false);
-        player->hitMeter += 3.0f;
+        player->hitMeter += CombatRules::kBlowHitMeter;
         return false;
     case kActorHammer:
         player->showEffect(GEffect::kSpark, mirrored);
-        player->hurt(damage * 3 / 2, false);
-        player->hitMeter += 3.0f;
+        player->hurt(damage, false);
+        player->hitMeter += CombatRules::kBlowHitMeter;
         return false;
     case kActorBomb:
         // The blast goes on: it burns the hero on every tick it overlaps.
-        player->hurt(damage * 3, false);
-        player->hitMeter += 30.0f;
+        player->hurt(damage, false);
+        player->hitMeter += CombatRules::kBombHitMeter;
         player->startHurtFlash();
         return true;
     default: return true;
@@ -139,25 +138,18 @@ bool GWeapon::hitEnemiesAndBoxes()
             // A dying enemy lets projectiles pass: a hit would restart its fall.
             if (e->isDying() || !inLane(e->y) || !overlaps(e))
                 continue;
-            if (e->action != EnemyAction::Hurt)
-                playEffect(e->hurtSound());
-            e->setAction(EnemyAction::Hurt);
-            e->setReturnAction(EnemyAction::Idle);
-            e->setFlipX(!flipX);
+            e->reactToBlow(!flipX);
             if (type == kActorArrow) {
                 e->attachEffect(GEffect::kBlood, e->x <= x);
-                const int a = PlayerInfo::getInstance()->getAttack(Actor::Huangzhong - 1);
-                const int64_t base = 2 * BattleMath::squared(a);
-                e->hurt(BattleMath::heroBlow(base), false);
-                e->stagger += 4.0f;
+                e->hurt(CombatRules::heroArrowDamage(), false);
+                e->stagger += CombatRules::kArrowStagger;
                 struck = true;
-                if (player) {
-                    const int level = player->bgLayer ? player->bgLayer->level : 0;
-                    BattleMath::addScore(player->score, 3 * static_cast<int64_t>(level));
-                }
+                if (player)
+                    CombatRules::award(player->score, CombatRules::ScoreAward::kArrowHit,
+                                       player->bgLayer ? player->bgLayer->level : 0);
             } else if (type == kActorBomb) {
-                e->hurt(10, false);
-                e->stagger += 42.0f;
+                e->hurt(CombatRules::kBombDamageOnEnemy, false);
+                e->stagger += CombatRules::kKnockDownStagger;
                 e->startHurtFlash();
             }
         }

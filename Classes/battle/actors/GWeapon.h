@@ -15,6 +15,13 @@ public:
     static GWeapon* create(PPAnimation* animation, int type, cocos2d::CCNode* parent);
     virtual bool init(PPAnimation* animation, int type, cocos2d::CCNode* parent);
 
+    // A projectile of the type leaving the shooter: its flight's action, at the shooter's feet, facing
+    // its way, flying for enemies or heroes (mode), aimed at or shot by player, striking the enemies
+    // of the list. The shooter's list holds its one reference until the battle takes it over; null
+    // when it could not be made.
+    static GWeapon* launch(const PPActor& shooter, int type, int flightAction, int mode, GPlayer* player,
+                           cocos2d::CCArray* enemies, cocos2d::CCArray* shooterList);
+
     void hitEnemies() { mode = kHitsEnemies; }
     void hitPlayers() { mode = kHitsPlayer; }
     void hitAll() { mode = kHitsAll; }
@@ -23,9 +30,6 @@ public:
 
     // One tick of flight and hits; false once the projectile is spent.
     bool advance();
-
-    // Damage of an enemy projectile before its kind's factor, for the battle's level and sub-level.
-    static int32_t enemyProjectileDamage(int level, int subLevel, int defence);
 
     int32_t mode = 0;
     cocos2d::CCArray* enemies = nullptr;

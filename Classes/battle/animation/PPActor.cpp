@@ -8,6 +8,9 @@ using namespace cocos2d;
 namespace {
 
 const ccColor3B kHurtTint = {255, 100, 100};
+// A frame's box lists hold four values (x, y, width, height) per box.
+const unsigned kValuesPerBox = 4;
+const int kOpaque = 255;
 
 void tintPool(CCArray* pool, const ccColor3B& colour)
 {
@@ -27,7 +30,7 @@ int copyBoxes(CCArray* copy, CCArray* perFrame, int frameIndex)
     if (!list)
         return 0;
     copy->addObjectsFromArray(list);
-    return static_cast<int>(copy->count() / 4);
+    return static_cast<int>(copy->count() / kValuesPerBox);
 }
 
 } // namespace
@@ -59,7 +62,7 @@ void PPActor::initActor(PPAnimation* anim, int actorType, CCNode* parentNode)
     nextAction = -1;
     vx = vy = 0.0f;
     scale = 1.0f;
-    opacity = 255;
+    opacity = kOpaque;
     hurtTicks = 0;
     CC_SAFE_RELEASE(bodyBoxes);
     CC_SAFE_RELEASE(attackBoxes);

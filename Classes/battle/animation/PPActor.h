@@ -14,6 +14,19 @@ public:
     using cocos2d::CCObject::update;
 
     void initActor(PPAnimation* animation, int type, cocos2d::CCNode* parent);
+    // A new actor of class T bound by its init (animation, type, parent) and autoreleased; null when
+    // init fails. The create() of each kind of actor.
+    template <class T>
+    static T* createBound(PPAnimation* animation, int type, cocos2d::CCNode* parent)
+    {
+        T* actor = new T();
+        if (!actor->init(animation, type, parent)) {
+            delete actor;
+            return nullptr;
+        }
+        actor->autorelease();
+        return actor;
+    }
     void setTicksPerFrame(int n);
     void setAction(int a);
     void setNextAction(int a);
@@ -62,6 +75,10 @@ public:
     cocos2d::CCArray* attackBoxes = nullptr;
     int attackBoxCount = 0;
 
+    // Ticks each animation frame of the battle's actors lasts.
+    static constexpr int kTicksPerFrame = 5;
+    // Opacity of the shadows under the heroes and enemies.
+    static constexpr int kShadowOpacity = 80;
     // Ticks the hurt tint lasts.
     static constexpr int kHurtFlashTicks = 30;
 };

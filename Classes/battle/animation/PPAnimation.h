@@ -24,6 +24,9 @@ public:
     // What was wrong with the last file, empty after a good load.
     const std::string& getLoadError() const { return m_loadError; }
 
+    // The signed big-endian 16-bit value at the position, which moves past it: the animation's named
+    // reader of its file's values, kept under that name although only the parser (PPAnimationData)
+    // reads the files, through the same function.
     static int16_t readShort(const unsigned char* data, std::size_t* position);
 
     // Frame index at the step of the action; -1 outside the data.
