@@ -6,6 +6,7 @@
 #include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "GameLayer.h"
+#include "NearestActor.h"
 
 using namespace cocos2d;
 
@@ -15,17 +16,8 @@ void AutoPilot::update(float)
         return;
     GPlayer* hero = game->world.hero;
     ++memory.ticks;
-    const GEnemy* target = nullptr;
-    float nearest = 0.0f;
-    for (const GEnemy* e : game->world.enemies) {
-        if (e->hp <= 0.0f)
-            continue;
-        const float d = distanceBetween(hero->x, hero->y, e->x, e->y);
-        if (!target || d < nearest) {
-            target = e;
-            nearest = d;
-        }
-    }
+    const GEnemy* target = nearestActor<const GEnemy>(game->world.enemies.array, hero->x, hero->y, kAnyDistance,
+                                                      [](const GEnemy* e) { return e->isDying(); });
     if (!target)
         return; // the fallen finish falling; the next wave comes when the field is clear
     const float pad = getPadFactor();
