@@ -41,7 +41,7 @@ phase "format check"
 
 build="$root/build/test"
 # The benchmarks are built here, so that they keep compiling; they are run by hand, in Release.
-# In both passes each test executable's files are compiled sixteen to a unit.
+# In both passes each test executable's files are compiled at most sixteen to a unit.
 cmake -S "$root" -B "$build" -G Ninja "${compilers[@]}" -DCMAKE_BUILD_TYPE=Debug -DFT_SANITIZE=ON \
     -DFT_BUILD_TESTS=ON -DFT_BUILD_BENCHMARKS=ON -DFT_UNITY_TESTS=ON
 cmake --build "$build" -j "$jobs"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ContrastMeter.h"
@@ -66,11 +67,14 @@ std::vector<bool> glyphMask(const contrast::Image& strip)
 // n + 1 show the same scenery a pixel apart. Only a feature's own edge may fall there.
 TEST(ArtReadabilityTest, BandImagesMeetWithoutASeam)
 {
-    for (int level = 1; level <= 7; ++level)
+    for (int level = 1; level <= 7; ++level) {
+        // Each image is decoded once: the right one of a pair is the left one of the next.
+        contrast::Image b = load("bg" + std::to_string(level) + "_1-hd.png");
         for (int n = 1; n < assetgen::lastBandImage(level); ++n) {
             const std::string left = "bg" + std::to_string(level) + "_" + std::to_string(n) + "-hd.png";
             const std::string right = "bg" + std::to_string(level) + "_" + std::to_string(n + 1) + "-hd.png";
-            const contrast::Image a = load(left), b = load(right);
+            const contrast::Image a = std::move(b);
+            b = load(right);
             ASSERT_EQ(a.height, b.height) << left;
             ASSERT_FALSE(a.empty()) << left;
             double sum = 0;
@@ -83,6 +87,7 @@ TEST(ArtReadabilityTest, BandImagesMeetWithoutASeam)
             EXPECT_LE(sum / a.height, 3.0) << left << " | " << right;
             EXPECT_LE(jumps, a.height * 3 / 100) << left << " | " << right;
         }
+    }
 }
 
 // A number's digits stand about as close as in ordinary text ("10" must not read "1 0"): the gap

@@ -24,7 +24,11 @@ list(APPEND FT_SOAK_TESTS soak.GoldenBattlesWithAPartner soak.GoldenBattlesOfThe
 add_test(NAME soak.RepeatedBattlesKeepTheHeapFlat
     COMMAND battledriver --strong --level 2 --sub 3 --hero 2 --repeat 12 --max-heap-growth 10 --seed 2)
 list(APPEND FT_SOAK_TESTS soak.RepeatedBattlesKeepTheHeapFlat)
-set_tests_properties(${FT_SOAK_TESTS} PROPERTIES ENVIRONMENT "${FT_SOAK_ENV}" TIMEOUT 900 LABELS soak COST 1000)
+set_tests_properties(${FT_SOAK_TESTS} PROPERTIES ENVIRONMENT "${FT_SOAK_ENV}" TIMEOUT 900 LABELS soak)
+foreach(_soak IN LISTS FT_SOAK_TESTS)
+    ft_test_cost(${_soak} 10 _cost)
+    set_tests_properties(${_soak} PROPERTIES COST ${_cost})
+endforeach()
 
 # The driver's self-playing hero and its repeats.
 ft_add_test_suite(soak_tests ${CMAKE_CURRENT_LIST_DIR}/BattleDriverTest.cpp)

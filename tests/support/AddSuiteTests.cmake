@@ -14,12 +14,16 @@ string(REPLACE "\n" ";" lines "${listing}")
 set(suite "")
 set(content "")
 set(count 0)
+include(${CMAKE_CURRENT_LIST_DIR}/SuiteCosts.cmake)
 macro(flush_suite)
     if(NOT suite STREQUAL "" AND count GREATER 0)
-        # A bigger suite starts earlier, so the long ones do not end a parallel run alone.
+        # A costlier suite starts earlier, so the long ones do not end a parallel run alone.
+        math(EXPR whole "${count} / 10")
+        math(EXPR tenth "${count} % 10")
+        ft_test_cost("${AREA}.${suite}" "${whole}.${tenth}" cost)
         string(APPEND content
             "add_test([==[${AREA}.${suite}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-            "set_tests_properties([==[${AREA}.${suite}]==] PROPERTIES ENVIRONMENT [==[SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy]==] COST ${count})\n")
+            "set_tests_properties([==[${AREA}.${suite}]==] PROPERTIES ENVIRONMENT [==[SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy]==] COST ${cost})\n")
     endif()
 endmacro()
 foreach(line IN LISTS lines)

@@ -40,5 +40,8 @@ if(FT_XVFB_RUN)
         set_tests_properties(render.${_name}UnderXvfb PROPERTIES
             ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;FT_REQUIRE_X11=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan-suppressions.txt"
             TIMEOUT 120 RESOURCE_LOCK xvfb)
+        # One at a time: started last, they ended the run on one core.
+        ft_test_cost(render.${_name}UnderXvfb 5 _cost)
+        set_tests_properties(render.${_name}UnderXvfb PROPERTIES COST ${_cost})
     endforeach()
 endif()
