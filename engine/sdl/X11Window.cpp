@@ -6,6 +6,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "X11Handles.h"
 #define FT_X11_WINDOW 1
 #endif
 
@@ -14,17 +16,6 @@ namespace cocos2d {
 #if defined(FT_X11_WINDOW) && defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
-
-bool x11Of(SDL_Window* window, Display*& display, Window& xwindow)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return false;
-    display = info.info.x11.display;
-    xwindow = info.info.x11.window;
-    return display != nullptr;
-}
 
 // The window named by a WINDOW property of owner, or None.
 Window windowProperty(Display* display, Window owner, Atom property)
@@ -45,11 +36,22 @@ Window windowProperty(Display* display, Window owner, Atom property)
 
 } // namespace
 
+bool x11Handles(SDL_Window* window, Display*& display, Window& xwindow)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    display = info.info.x11.display;
+    xwindow = info.info.x11.window;
+    return display != nullptr;
+}
+
 bool x11WindowManagerRuns(SDL_Window* window, bool& runs)
 {
     Display* display = nullptr;
     Window xwindow = 0;
-    if (!x11Of(window, display, xwindow))
+    if (!x11Handles(window, display, xwindow))
         return false;
     // The manager names a window of its own on the root, and that window names itself again: a
     // manager that died leaves the first and not the second.
@@ -63,7 +65,7 @@ bool x11WindowSize(SDL_Window* window, int& width, int& height)
 {
     Display* display = nullptr;
     Window xwindow = 0;
-    if (!x11Of(window, display, xwindow))
+    if (!x11Handles(window, display, xwindow))
         return false;
     XSync(display, False);
     XWindowAttributes attributes{};

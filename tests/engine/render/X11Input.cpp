@@ -4,20 +4,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include "X11Handles.h"
+
 namespace x11input {
 
 namespace {
-
-bool x11Window(SDL_Window* window, Display*& display, Window& xwindow)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return false;
-    display = info.info.x11.display;
-    xwindow = info.info.x11.window;
-    return display != nullptr;
-}
 
 XEvent buttonEvent(Display* display, Window xwindow, int type, int x, int y)
 {
@@ -45,7 +36,7 @@ bool focusElsewhere(SDL_Window* window)
 {
     Display* display = nullptr;
     Window xwindow = None;
-    if (!x11Window(window, display, xwindow))
+    if (!cocos2d::x11Handles(window, display, xwindow))
         return false;
     XSetInputFocus(display, DefaultRootWindow(display), RevertToPointerRoot, CurrentTime);
     XSync(display, False);
@@ -56,7 +47,7 @@ bool focusAndClick(SDL_Window* window, int x, int y)
 {
     Display* display = nullptr;
     Window xwindow = None;
-    if (!x11Window(window, display, xwindow))
+    if (!cocos2d::x11Handles(window, display, xwindow))
         return false;
     XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
     XEvent press = buttonEvent(display, xwindow, ButtonPress, x, y);
@@ -71,7 +62,7 @@ bool click(SDL_Window* window, int x, int y)
 {
     Display* display = nullptr;
     Window xwindow = None;
-    if (!x11Window(window, display, xwindow))
+    if (!cocos2d::x11Handles(window, display, xwindow))
         return false;
     XEvent press = buttonEvent(display, xwindow, ButtonPress, x, y);
     XEvent release = buttonEvent(display, xwindow, ButtonRelease, x, y);
@@ -85,7 +76,7 @@ bool realSize(SDL_Window* window, int& width, int& height)
 {
     Display* display = nullptr;
     Window xwindow = None;
-    if (!x11Window(window, display, xwindow))
+    if (!cocos2d::x11Handles(window, display, xwindow))
         return false;
     XSync(display, False);
     XWindowAttributes attributes{};
@@ -100,7 +91,7 @@ bool hasFocus(SDL_Window* window)
 {
     Display* display = nullptr;
     Window xwindow = None;
-    if (!x11Window(window, display, xwindow))
+    if (!cocos2d::x11Handles(window, display, xwindow))
         return false;
     Window focused = None;
     int revert = 0;
