@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include "X11Handles.h"
+#include "X11Window.h"
 
 namespace x11input {
 
@@ -72,20 +73,7 @@ bool click(SDL_Window* window, int x, int y)
     return true;
 }
 
-bool realSize(SDL_Window* window, int& width, int& height)
-{
-    Display* display = nullptr;
-    Window xwindow = None;
-    if (!cocos2d::x11Handles(window, display, xwindow))
-        return false;
-    XSync(display, False);
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, xwindow, &attributes))
-        return false;
-    width = attributes.width;
-    height = attributes.height;
-    return true;
-}
+bool realSize(SDL_Window* window, int& width, int& height) { return cocos2d::x11WindowSize(window, width, height); }
 
 bool hasFocus(SDL_Window* window)
 {
