@@ -44,21 +44,6 @@ bool focusElsewhere(SDL_Window* window)
     return true;
 }
 
-bool focusAndClick(SDL_Window* window, int x, int y)
-{
-    Display* display = nullptr;
-    Window xwindow = None;
-    if (!cocos2d::x11Handles(window, display, xwindow))
-        return false;
-    XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
-    XEvent press = buttonEvent(display, xwindow, ButtonPress, x, y);
-    XEvent release = buttonEvent(display, xwindow, ButtonRelease, x, y);
-    XSendEvent(display, xwindow, False, ButtonPressMask, &press);
-    XSendEvent(display, xwindow, False, ButtonReleaseMask, &release);
-    XSync(display, False);
-    return true;
-}
-
 bool click(SDL_Window* window, int x, int y)
 {
     Display* display = nullptr;
@@ -71,6 +56,16 @@ bool click(SDL_Window* window, int x, int y)
     XSendEvent(display, xwindow, False, ButtonReleaseMask, &release);
     XSync(display, False);
     return true;
+}
+
+bool focusAndClick(SDL_Window* window, int x, int y)
+{
+    Display* display = nullptr;
+    Window xwindow = None;
+    if (!cocos2d::x11Handles(window, display, xwindow))
+        return false;
+    XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
+    return click(window, x, y);
 }
 
 bool realSize(SDL_Window* window, int& width, int& height) { return cocos2d::x11WindowSize(window, width, height); }
