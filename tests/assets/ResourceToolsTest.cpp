@@ -1,5 +1,6 @@
-// The record that lets a build notice a generated file deleted or replaced since (the whole step,
-// as the build runs it, is tested by assets.ResourcesStepRegenerates).
+// The resource step's tools: the generator's and the checker's command lines, and the record that
+// lets a build notice a generated file deleted or replaced since (the whole step, as the build
+// runs it, is tested by assets.ResourcesStepRegenerates).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,10 +10,42 @@
 #include <string>
 #include <vector>
 
+#include "CommandLineCases.h"
 #include "EngineFixture.h"
 #include "ResourceRecord.h"
 
 namespace fs = std::filesystem;
+
+TEST(ResourceToolsCommandLineTest, HelpOnStdoutAndEachRefusalNamesWhatIsWrong)
+{
+    const std::string scratch = makeTempDir("ft-assetgen-");
+#ifdef FT_ASSETGEN_EXECUTABLE
+    const std::string usage = "usage: assetgen --out DIR [--sheets DIR] [--jobs N]";
+    // Each is refused before anything is written.
+    const std::string out = "--out '" + scratch + "/D'";
+    expectCommandLineAnswers(scratch, FT_ASSETGEN_EXECUTABLE, "assetgen",
+                             {
+                                 {"--help", 0, true, usage},
+                                 {"-h", 0, true, usage},
+                                 {"--bogus", 2, false, "assetgen: unknown option: --bogus"},
+                                 {"", 2, false, "assetgen: --out is needed"},
+                                 {"--out", 2, false, "assetgen: --out needs a value"},
+                                 {out + " --jobs 0", 2, false, "assetgen: --jobs takes a count from 1 to 256, not 0"},
+                                 {out + " --jobs x", 2, false, "assetgen: --jobs takes a count from 1 to 256, not x"},
+                                 {out + " stray", 2, false, "assetgen: unexpected argument: stray"},
+                             });
+    EXPECT_FALSE(fs::exists(scratch + "/D"));
+#endif
+    expectCommandLineAnswers(scratch, FT_ASSETGEN_CHECK_EXECUTABLE, "assetgen_check",
+                             {
+                                 {"--help", 0, true, "usage: assetgen_check --record RECORD DIR"},
+                                 {"", 2, false, "assetgen_check: --record or --check is needed"},
+                                 {"--bogus", 2, false, "assetgen_check: unknown option: --bogus"},
+                                 {"--record R", 2, false, "assetgen_check: --record takes RECORD and DIR"},
+                                 {"--check R D", 2, false, "assetgen_check: --check takes RECORD, DIR and MARK"},
+                             });
+    removeTree(scratch);
+}
 
 TEST(ResourceRecordTest, NamesTheFirstRecordedFileThatIsGoneOrChanged)
 {
