@@ -21,7 +21,13 @@
 
 namespace {
 
-void usage() { std::fprintf(stderr, "usage: assetgen --out DIR [--sheets DIR] [--jobs N]\n"); }
+void usage(FILE* to = stderr)
+{
+    std::fprintf(to, "usage: assetgen --out DIR [--sheets DIR] [--jobs N]\n"
+                     "  --out DIR     where every resource the game uses is written\n"
+                     "  --sheets DIR  also write a contact sheet of each actor's frames there\n"
+                     "  --jobs N      threads to use (default: the processors, at most 4)\n");
+}
 
 } // namespace
 
@@ -30,22 +36,37 @@ int main(int argc, char** argv)
     using namespace assetgen;
     std::string outDir, sheetDir;
     int threads = static_cast<int>(std::max(1u, std::min(4u, std::thread::hardware_concurrency())));
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
-            outDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--sheets") && i + 1 < argc)
-            sheetDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
-            threads = std::max(1, std::atoi(argv[++i]));
-        else {
-            usage();
-            return 2;
-        }
-    }
-    if (outDir.empty()) {
+    // What is wrong with the command line, said before the usage.
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "assetgen: %s\n", why.c_str());
         usage();
         return 2;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            usage(stdout);
+            return 0;
+        }
+        if (arg != "--out" && arg != "--sheets" && arg != "--jobs")
+            return refuse((arg[0] == '-' ? "unknown option: " : "unexpected argument: ") + arg);
+        if (i + 1 >= argc)
+            return refuse(arg + " needs a value");
+        const std::string value = argv[++i];
+        if (arg == "--out")
+            outDir = value;
+        else if (arg == "--sheets")
+            sheetDir = value;
+        else {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end || n < 1 || n > 256)
+                return refuse("--jobs takes a count from 1 to 256, not " + value);
+            threads = static_cast<int>(n);
+        }
     }
+    if (outDir.empty())
+        return refuse("--out is needed");
     auto start = std::chrono::steady_clock::now();
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);

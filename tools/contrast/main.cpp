@@ -202,30 +202,38 @@ std::string escape(std::string s)
 int main(int argc, char** argv)
 {
     std::string resources, beforeResources, before, after, outPath;
+    // What is wrong with the command line, said before the usage.
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "contrast: %s\n", why.c_str());
+        usage();
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
             usage(stdout);
             return 0;
         }
-        if (!std::strcmp(argv[i], "--resources") && i + 1 < argc)
-            resources = argv[++i];
-        else if (!std::strcmp(argv[i], "--before") && i + 1 < argc)
-            before = argv[++i];
-        else if (!std::strcmp(argv[i], "--before-resources") && i + 1 < argc)
-            beforeResources = argv[++i];
-        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
-            outPath = argv[++i];
-        else if (argv[i][0] != '-' && after.empty())
-            after = argv[i];
-        else {
-            usage();
-            return 2;
-        }
+        std::string* value = arg == "--resources"          ? &resources
+                             : arg == "--before"           ? &before
+                             : arg == "--before-resources" ? &beforeResources
+                             : arg == "--out"              ? &outPath
+                                                           : nullptr;
+        if (value) {
+            if (i + 1 >= argc)
+                return refuse(arg + " needs a value");
+            *value = argv[++i];
+        } else if (arg[0] == '-')
+            return refuse("unknown option: " + arg);
+        else if (after.empty())
+            after = arg;
+        else
+            return refuse("one picture folder only, not also " + arg);
     }
-    if (resources.empty() || after.empty()) {
-        usage();
-        return 2;
-    }
+    if (resources.empty())
+        return refuse("--resources is needed");
+    if (after.empty())
+        return refuse("no picture folder given");
     Meter meter(resources), earlierMeter(beforeResources.empty() ? resources : beforeResources);
     std::vector<Row> afterRows, beforeRows;
     if (!meter.measureDirectory(after, afterRows))
