@@ -45,8 +45,6 @@ constexpr int kVictorySaveTick = 39;
 constexpr int kGameOverTicks = 100;
 // Each slow-motion tick of the victory lasts at least this long.
 constexpr long long kSlowMotionMicros = 100000;
-// A fallen partner lies on this step of its knock-down.
-constexpr int kFallenPartnerStep = 10;
 
 std::string firstWaveMusic(int level)
 {
@@ -280,8 +278,7 @@ void BattleWorld::stepPartner(GPlayer* partner, float dt)
     partner->autoPlay();
     partner->update(dt);
     notifyAround(partner, true);
-    // A fallen partner stays on the last frame of its fall.
-    if (!(partner->dead && partner->action == HeroAction::KnockDown && partner->step == kFallenPartnerStep))
+    if (!partner->liesFallen())
         partner->PPActor::update();
     takeProjectiles(partner->projectiles);
 }

@@ -16,6 +16,7 @@
 #include "SceneManager.h"
 #include "ScreenKit.h"
 #include "SimpleAudioEngine.h"
+#include "SneakyButton.h"
 
 using namespace cocos2d;
 
@@ -42,7 +43,30 @@ constexpr float kRefusalMessageSeconds = 2.0f;
 // world, the HUD and the panels let theirs go with it.
 GameLayer::~GameLayer() = default;
 
-bool GameLayer::init() { return cocos2d::CCLayer::init(); }
+bool GameLayer::init()
+{
+    if (!cocos2d::CCLayer::init())
+        return false;
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    return true;
+}
+
+// The panels' buttons answer first, then the layer, then the controls under it.
+static_assert(kCCMenuHandlerPriority < GameLayer::kTouchPriority &&
+              GameLayer::kTouchPriority < SneakyButton::kTouchPriority);
+
+void GameLayer::registerWithTouchDispatcher()
+{
+    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
+}
+
+bool GameLayer::ccTouchBegan(CCTouch* touch, CCEvent* event)
+{
+    (void)touch;
+    (void)event;
+    return paused;
+}
 
 int GameLayer::portraitIndexForType(int type) { return BattleHud::portraitCell(type); }
 

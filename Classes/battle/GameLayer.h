@@ -20,6 +20,10 @@ public:
     CREATE_FUNC(GameLayer);
     ~GameLayer() override;
     bool init() override;
+    // While the pause panel is open it takes every touch its buttons leave, so nothing under it
+    // (the stick, the buttons) is pressed; otherwise the layer lets every touch through.
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(cocos2d::CCTouch* touch, cocos2d::CCEvent* event) override;
     // The battle is prepared by initWithLevel instead.
     virtual void refresh() {}
     // Sets the cleaned-up layer up for one battle and schedules gameLoop.
@@ -120,6 +124,8 @@ public:
         kTagRevivePrice = 2002,
         kTagBalanceIcon = 2003,
     };
+    // Touch priority of the layer: after the panels' menus, before the controls.
+    static constexpr int kTouchPriority = 0;
     enum ZOrder {
         kZBg = -1000,
         kZFront = 2000,

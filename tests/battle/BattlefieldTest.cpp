@@ -136,6 +136,26 @@ TEST_F(BattlefieldTest, TickRunsTheBattleStagesInOrderAndSweepsTheFinishedOnce)
     finished->release();
 }
 
+TEST_F(BattlefieldTest, AFallenPartnerLiesOnTheLastFrameOfItsFallAndIsHiddenFrom200Ticks)
+{
+    loadSubLevel(1, 1);
+    addHero(Actor::Guanyu, 100.0f, 80.0f);
+    GPlayer* partner = addHero(Actor::Zhangfei, 200.0f, 60.0f, false);
+    partner->hp = partner->shownHp = 0.0f;
+    // The tick that finds it fallen counts as its first.
+    step(GPlayer::kDeadHideTicks - 1);
+    EXPECT_TRUE(partner->dead);
+    EXPECT_EQ(partner->action, HeroAction::KnockDown);
+    EXPECT_EQ(partner->step, GPlayer::kGetUpStep);
+    EXPECT_TRUE(partner->container->isVisible());
+    step();
+    EXPECT_FALSE(partner->container->isVisible());
+    step(10);
+    EXPECT_FALSE(partner->container->isVisible());
+    EXPECT_EQ(partner->action, HeroAction::KnockDown);
+    EXPECT_EQ(partner->step, GPlayer::kGetUpStep);
+}
+
 TEST_F(BattlefieldTest, StartsTheFieldWhereTheBattleStartsIt)
 {
     // The reversed level: the camera at its right end, the level taken from the loaded background.

@@ -438,6 +438,15 @@ TEST_F(GEnemyTest, GettingUpDependsOnTypeBossAndHitPoints)
         {7, false, 100, EnemyAction::Thrown, 14, EnemyAction::Thrown},
         {7, false, 100, EnemyAction::Thrown, 15, EnemyAction::Idle},
         {7, false, 0, EnemyAction::Thrown, 15, EnemyAction::Death},
+        // A sliver of hit points is no life to get up with, lying down or thrown, boss or not; just
+        // past it the enemy gets up.
+        {7, false, 0.00005f, EnemyAction::KnockDown, 11, EnemyAction::Death},
+        {7, false, 0.0001f, EnemyAction::KnockDown, 11, EnemyAction::Death},
+        {7, false, 0.00011f, EnemyAction::KnockDown, 11, EnemyAction::Idle},
+        {7, true, 0.0001f, EnemyAction::KnockDown, 16, EnemyAction::Death},
+        {9, false, 0.0001f, EnemyAction::KnockDown, 24, EnemyAction::Death},
+        {7, false, 0.0001f, EnemyAction::Thrown, 15, EnemyAction::Death},
+        {7, false, 0.00011f, EnemyAction::Thrown, 15, EnemyAction::Idle},
     };
     makeHero(Actor::Guanyu, 100.0f, kLaneY);
     for (const Case& c : cases) {
@@ -445,7 +454,8 @@ TEST_F(GEnemyTest, GettingUpDependsOnTypeBossAndHitPoints)
         showStep(e, c.action, c.step);
         e->hp = e->shownHp = c.hp;
         EXPECT_TRUE(e->updateState(0.0f));
-        EXPECT_EQ(e->action, c.expected) << "type " << c.type << " boss " << c.boss << " step " << c.step;
+        EXPECT_EQ(e->action, c.expected) << "type " << c.type << " boss " << c.boss << " step " << c.step << " hp "
+                                         << c.hp;
     }
 }
 

@@ -20,6 +20,8 @@
 #include "GameStartFixture.h"
 #include "InputLayer.h"
 #include "SneakyButton.h"
+#include "SneakyJoystick.h"
+#include "SneakyJoystickSkinnedBase.h"
 #include "LaunchServices.h"
 #include "LevelRecords.h"
 #include "PlatformServices.h"
@@ -1044,8 +1046,9 @@ TEST_F(GameLayerTest, PanelButtonsAnswerTapsWhereTheyAreDrawn)
     }
 }
 
-// Fingers left on the stick and the buttons under the pause panel: the field must not move behind
-// it (the hero walked off and the camera scrolled), and the skill tapped there must not start.
+// Fingers put on the stick and the buttons under the pause panel: the panel takes them, so the field
+// does not move behind it (the hero walked off and the camera scrolled), the skill tapped there does
+// not start and the stick's knob stays centred; once resumed, the stick steers again.
 TEST_F(GameLayerTest, ControlsHeldUnderThePausePanelLeaveTheFieldStill)
 {
     useLayout(kPhone);
@@ -1079,9 +1082,19 @@ TEST_F(GameLayerTest, ControlsHeldUnderThePausePanelLeaveTheFieldStill)
     for (CCObject* object : *game->enemies)
         xs.push_back(static_cast<GEnemy*>(object)->x);
 
+    auto* stickSkin = dynamic_cast<SneakyJoystickSkinnedBase*>(input->joystick->getParent());
+    ASSERT_NE(stickSkin, nullptr);
+    auto expectKnobCentred = [&](const char* when) {
+        EXPECT_TRUE(input->joystick->getKnobOffset().equals(CCPointZero)) << when;
+        EXPECT_TRUE(input->joystick->getVelocity().equals(CCPointZero)) << when;
+        EXPECT_TRUE(stickSkin->getThumbSprite()->getPosition().equals(CCPointZero)) << when;
+    };
+
     view->injectTouchBegan(1, stick);
+    expectKnobCentred("on the press");
     view->injectTouchMoved(1, stickRim);
     stepFrames(120);
+    expectKnobCentred("through the drag");
     EXPECT_FLOAT_EQ(hero->x, heroX);
     EXPECT_FLOAT_EQ(hero->y, heroY);
     EXPECT_FLOAT_EQ(bg()->cameraX, cameraX);
@@ -1096,13 +1109,23 @@ TEST_F(GameLayerTest, ControlsHeldUnderThePausePanelLeaveTheFieldStill)
     EXPECT_TRUE(input->skill1Button->isEnabled());
     EXPECT_EQ(input->skill1Remaining, 0.0f);
 
-    // Resumed with the finger still on the stick: the hero walks on from where it stood.
+    // The finger that pressed under the panel stays the panel's after the resume; a new drag steers.
     view->injectTouchEnded(2, attack);
     tapMenu(game, GameLayer::kTagResumeButton);
     stepFrames(10);
     EXPECT_FALSE(game->paused);
-    EXPECT_GT(hero->x, heroX);
+    expectKnobCentred("after the resume");
+    EXPECT_FLOAT_EQ(hero->x, heroX);
     view->injectTouchEnded(1, stickRim);
+    view->injectTouchBegan(4, stick);
+    view->injectTouchMoved(4, stickRim);
+    stepFrames(10);
+    EXPECT_GT(input->joystick->getKnobOffset().x, 0.0f);
+    EXPECT_GT(stickSkin->getThumbSprite()->getPosition().x, 0.0f);
+    EXPECT_GT(hero->x, heroX);
+    view->injectTouchEnded(4, stickRim);
+    stepFrames(1);
+    expectKnobCentred("after the release");
 }
 
 TEST_F(GameLayerTest, GoArrowBlinksAndCallsThreeTimesWhenAClearedFieldOpensTheNextWave)

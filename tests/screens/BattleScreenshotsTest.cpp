@@ -17,7 +17,8 @@ namespace {
 // the contrast report; set FT_SCREENSHOTS_DIR to get them. Every panel node must lie on the
 // screen, every text must read (on the result panel the reward summary rises across the kill
 // count, so there only the summary is checked), and the reward summary and the refusal over the
-// whole of their rise.
+// whole of their rise. A save-failure notice would stand clear of every text, button, control,
+// HUD row (shown or not yet) and panel picture on them.
 class BattleScreenshotsTest : public SelectionScreensFixture, public ::testing::WithParamInterface<Device> {
 protected:
     void TearDown() override
@@ -39,6 +40,42 @@ protected:
     {
         pictures::writePicture(name);
         pictures::expectEveryTextReads(name);
+        expectSaveNoticeClear(name);
+    }
+
+    // Besides the texts, buttons and messages: the controls, every HUD row and the go arrow, whether
+    // shown yet or not (a boss wave or a blow shows them while a notice is up), and the pictures of
+    // the panels that are up.
+    void expectSaveNoticeClear(const std::string& name)
+    {
+        auto* game = dynamic_cast<GameLayer*>(runningScene()->getChildren()->objectAtIndex(0));
+        ASSERT_NE(game, nullptr) << name;
+        std::vector<pictures::NamedBox> keep;
+        float unused = 0;
+        for (int tag :
+             {GameLayer::kTagHeroHead, GameLayer::kTagHeroBar, GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar,
+              GameLayer::kTagBoss1Head, GameLayer::kTagBoss1Bar, GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar,
+              GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar, GameLayer::kTagGoArrow})
+            if (CCNode* node = game->getChildByTag(tag))
+                keep.push_back({"HUD node " + std::to_string(tag), pictures::frameBox(node, unused)});
+        for (int tag : {GameLayer::kTagResultTitle, GameLayer::kTagResultKillsCaption,
+                        GameLayer::kTagResultScoreCaption, GameLayer::kTagDeadTitle, GameLayer::kTagDeadRole,
+                        GameLayer::kTagDiamondIcon, GameLayer::kTagBalanceIcon})
+            if (CCNode* node = game->getChildByTag(tag); node && node->isVisible())
+                keep.push_back({"panel picture " + std::to_string(tag), pictures::frameBox(node, unused)});
+        CCNode* input = game->getChildByTag(GameLayer::kTagInput);
+        ASSERT_NE(input, nullptr) << name;
+        std::vector<CCNode*> pending{input};
+        while (!pending.empty()) {
+            CCNode* node = pending.back();
+            pending.pop_back();
+            if (dynamic_cast<CCSprite*>(node) || dynamic_cast<CCProgressTimer*>(node))
+                keep.push_back({"a control", pictures::frameBox(node, unused)});
+            if (CCArray* children = node->getChildren())
+                for (CCObject* child : *children)
+                    pending.push_back(static_cast<CCNode*>(child));
+        }
+        pictures::expectSaveNoticeClear(name, keep);
     }
 
     // The node's drawn rectangle in design points lies within the screen.
@@ -114,6 +151,19 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     stepFrames(60);
     picture("battle_setup" + suffix);
 
+    // The field at its fullest beside a failed save's notice: the top enemy's row, three boss rows
+    // and the go arrow up at once.
+    constexpr int kRows[] = {GameLayer::kTagEnemyHead, GameLayer::kTagEnemyBar,  GameLayer::kTagBoss1Head,
+                             GameLayer::kTagBoss1Bar,  GameLayer::kTagBoss2Head, GameLayer::kTagBoss2Bar,
+                             GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar,  GameLayer::kTagGoArrow};
+    for (int tag : kRows)
+        game->getChildByTag(tag)->setVisible(true);
+    CCLabelTTF* notice = GameSave::showSaveFailedNotice(runningScene());
+    picture("battle_save_failed" + suffix);
+    notice->removeFromParentAndCleanup(true);
+    for (int tag : kRows)
+        game->getChildByTag(tag)->setVisible(false);
+
     game->menuPauseCallback(nullptr);
     stepFrames(2);
     picture("battle_pause" + suffix);
@@ -134,6 +184,7 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
     stepFrames(30);
     pictures::writePicture("battle_result" + suffix);
     pictures::expectMessageReadsAlongItsRise(game, "battle_result on " + std::string(GetParam().name));
+    expectSaveNoticeClear("battle_result" + suffix);
     for (int tag : {GameLayer::kTagResultBg, GameLayer::kTagResultTitle, GameLayer::kTagResultKillsCaption,
                     GameLayer::kTagResultScoreCaption, GameLayer::kTagResultMenu})
         expectOnScreen(game, tag);

@@ -8,7 +8,8 @@ namespace {
 // Pictures of the title, the hub, the roster and the upgrade screen with each dialog and panel,
 // written for a person to look at and for the contrast report when FT_SCREENSHOTS_DIR names a
 // directory (see pictures::writePicture). Each picture also checks that every visible node lies on
-// the screen and every text reads, and each floating message that it reads over its whole rise.
+// the screen and every text reads, that a save-failure notice would stand clear of the screen's own
+// texts, buttons and messages, and each floating message that it reads over its whole rise.
 class HubScreensPicturesTest : public HubScreensFixture, public ::testing::WithParamInterface<Device> {
 protected:
     void picture(CCNode* layer, const std::string& name)
@@ -17,6 +18,7 @@ protected:
         pictures::writePicture(name + "_" + std::to_string(d.frameW) + "x" + std::to_string(d.frameH));
         expectOnScreen(layer, name);
         pictures::expectEveryTextReads(name + " on " + d.name);
+        pictures::expectSaveNoticeClear(name + " on " + d.name);
     }
 
     // The newest floating message on the layer reads against the art under every point of its rise.
@@ -91,6 +93,58 @@ TEST_P(HubScreensPicturesTest, EveryScreenDialogAndPanel)
     screen->menuRateCallback(nullptr);
     stepFrames(1);
     picture(screen, "upgrade_store_rated");
+}
+
+// 升级 then 确定 on the upgrade screen with a disk that takes no save: the screen floats its message of
+// the upgrade and the failed save shows its notice. The notice stands clear of every text and
+// button, of the message's whole rise and of the stat captions painted on their panel, and both
+// read.
+TEST_P(HubScreensPicturesTest, AFailedSaveShowsItsNoticeClearOfTheUpgradeScreensOwnMessage)
+{
+    const Device& d = GetParam();
+    useDevice(d);
+    player()->playerLevel[0] = 5;
+    GameSave::reportFailedSaves();
+    UpdateLayer* screen = show<UpdateLayer>(SceneManager::getInstance()->getUpdateScene(1));
+    stepFrames(1);
+    // The data directory behind a regular file: every save fails, as on a full disk.
+    const std::string blocker = dataDir() + "/blocker";
+    std::ofstream(blocker) << "x";
+    CCFileUtils::sharedFileUtils()->setWritablePath(blocker + "/saves");
+
+    tap(screen->getMainMenu()->getChildByTag(UpdateLayer::kCostDouble));
+    ASSERT_NE(screen->getDialog(), nullptr);
+    auto* dialogMenu = static_cast<CCNode*>(screen->getDialog()->getChildren()->objectAtIndex(1));
+    tap(static_cast<CCNode*>(dialogMenu->getChildren()->objectAtIndex(1)));
+    EXPECT_EQ(player()->playerDouble[0], 2);
+    EXPECT_EQ(floatingMessages(screen), (std::vector<std::string>{"关羽的暴击等级提升了"}));
+    auto* notice = dynamic_cast<CCLabelTTF*>(runningScene()->getChildByTag(GameSave::kTagSaveFailed));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_STREQ(notice->getString(), GameSave::kSaveFailedText);
+
+    // Halfway up its rise.
+    stepFrames(60);
+    ASSERT_EQ(runningScene()->getChildByTag(GameSave::kTagSaveFailed), notice);
+    const std::string name = "upgrade_save_failed_" + std::to_string(d.frameW) + "x" + std::to_string(d.frameH);
+    pictures::writePicture(name);
+    pictures::expectEveryTextReads(name);
+    pictures::expectMessageReadsAlongItsRise(screen, name);
+    CCTexture2D* captions = CCTextureCache::sharedTextureCache()->addImage("update_info_bg.png");
+    std::vector<pictures::NamedBox> panels;
+    for (CCObject* child : *screen->getChildren())
+        if (auto* sprite = dynamic_cast<CCSprite*>(child); sprite && sprite->getTexture() == captions) {
+            float unused = 0;
+            panels.push_back({"the stat captions", pictures::frameBox(sprite, unused)});
+        }
+    ASSERT_EQ(panels.size(), 1u);
+    pictures::expectSaveNoticeClear(name, panels);
+
+    // The failed saves log that they failed; the fixture takes any other failure for a fault.
+    const auto expected = std::remove_if(logLines.begin(), logLines.end(), [&](const std::string& line) {
+        return line.find(blocker) != std::string::npos;
+    });
+    EXPECT_NE(expected, logLines.end());
+    logLines.erase(expected, logLines.end());
 }
 
 // The upgrade screen writes the hero's power 42 points below the middle of the hero's picture: its

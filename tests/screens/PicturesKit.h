@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ContrastMeter.h"
+#include "GameSave.h"
 #include "ScreenTestKit.h"
 #include "cocos2d.h"
 
@@ -57,6 +58,16 @@ inline contrast::Box frameBox(cocos2d::CCNode* node, float& worldHeight)
     return contrast::Box{
         static_cast<int>(std::floor(minX * sx)), static_cast<int>(std::floor(frame.height - maxY * sy)),
         static_cast<int>(std::ceil((maxX - minX) * sx)), static_cast<int>(std::ceil((maxY - minY) * sy))};
+}
+
+// The smallest box holding both.
+inline contrast::Box unite(const contrast::Box& a, const contrast::Box& b)
+{
+    const int right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
+    contrast::Box u{std::min(a.x, b.x), std::min(a.y, b.y), 0, 0};
+    u.w = right - u.x;
+    u.h = bottom - u.y;
+    return u;
 }
 
 inline void collect(cocos2d::CCNode* node, cocos2d::CCScene* scene, std::vector<TextNode>& out,
@@ -143,11 +154,7 @@ inline std::vector<TextNode> textNodes()
                 if (s->getParent() != first->getParent() || digits[j].first != t.strip ||
                     s->getPositionY() != first->getPositionY() || b.x - lastRight > b.w)
                     break;
-                const int right = std::max(box.x + box.w, b.x + b.w), bottom = std::max(box.y + box.h, b.y + b.h);
-                box.x = std::min(box.x, b.x);
-                box.y = std::min(box.y, b.y);
-                box.w = right - box.x;
-                box.h = bottom - box.y;
+                box = unite(box, b);
             } else {
                 box = b;
                 t.sizePx = height;
@@ -328,6 +335,112 @@ inline void expectMessageReadsAlongItsRise(cocos2d::CCNode* layer, const std::st
     const contrast::Reading r = worstAlongRise(messages.back());
     EXPECT_EQ(r.state, contrast::Reading::State::Measured) << picture;
     EXPECT_GE(r.low, 4.5) << picture << ": \"" << messages.back()->getString() << "\"";
+}
+
+// A box of the screen with what it holds, for naming it when a notice of ours falls on it.
+struct NamedBox {
+    std::string what;
+    contrast::Box box;
+};
+
+inline bool insideTree(cocos2d::CCNode* node, cocos2d::CCNode* root)
+{
+    for (; node; node = node->getParent())
+        if (node == root)
+            return true;
+    return false;
+}
+
+// What the game shows on the running scene that a notice of ours must keep clear of: every text,
+// every button of a shown menu and every floating message over its whole rise, from the middle of
+// the screen to 40 points above it. Nothing under except counts.
+inline std::vector<NamedBox> gameTextsButtonsAndMessages(cocos2d::CCNode* except)
+{
+    using namespace cocos2d;
+    std::vector<NamedBox> boxes;
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    if (!scene)
+        return boxes;
+    const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    for (const TextNode& t : textNodes())
+        if (!insideTree(t.nodes.front(), except))
+            boxes.push_back({t.kind + " \"" + t.text + "\"", t.box});
+    std::vector<CCNode*> pending{scene};
+    while (!pending.empty()) {
+        CCNode* node = pending.back();
+        pending.pop_back();
+        if (node == except || !node->isVisible())
+            continue;
+        float unused = 0;
+        // A button as large as the screen is a tap-anywhere area (the hero choice's), not a drawn
+        // button.
+        if (dynamic_cast<CCMenuItem*>(node)) {
+            const contrast::Box b = frameBox(node, unused);
+            if (b.w < frame.width - 1 || b.h < frame.height - 1)
+                boxes.push_back({"button", b});
+        }
+        if (CCArray* children = node->getChildren())
+            for (unsigned i = 0; i < children->count(); ++i)
+                pending.push_back(static_cast<CCNode*>(children->objectAtIndex(i)));
+    }
+    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    for (CCObject* layer : *scene->getChildren())
+        for (CCLabelTTF* message : floatingMessagesOn(static_cast<CCNode*>(layer))) {
+            const CCPoint was = message->getPosition();
+            float unused = 0;
+            auto boxAt = [&](int rise) {
+                message->setPosition(ccp(static_cast<int>(win.width) / 2, static_cast<int>(win.height) / 2 + rise));
+                return frameBox(message, unused);
+            };
+            const contrast::Box path = unite(boxAt(0), boxAt(40));
+            message->setPosition(was);
+            boxes.push_back({std::string("the rise of \"") + message->getString() + "\"", path});
+        }
+    return boxes;
+}
+
+// The save-failure notice on the running scene, the one a failed save put up or, when none is up,
+// one put up for the check and taken down after it: it lies on the screen, its plate overlaps none
+// of the game's texts, buttons and messages' rises nor the boxes given (what else the screen keeps
+// clear: its controls, its HUD), and its text reads on its plate.
+inline void expectSaveNoticeClear(const std::string& picture, const std::vector<NamedBox>& more = {})
+{
+    using namespace cocos2d;
+    CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
+    ASSERT_NE(scene, nullptr) << picture;
+    auto* notice = dynamic_cast<CCLabelTTF*>(scene->getChildByTag(GameSave::kTagSaveFailed));
+    const bool ours = !notice;
+    if (ours)
+        notice = GameSave::showSaveFailedNotice(scene);
+    ASSERT_NE(notice, nullptr) << picture;
+    ASSERT_EQ(notice->getChildrenCount(), 1u) << picture << ": the notice has no plate";
+    float unused = 0;
+    const contrast::Box plate = frameBox(static_cast<CCNode*>(notice->getChildren()->objectAtIndex(0)), unused);
+    const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    EXPECT_TRUE(plate.x >= 0 && plate.y >= 0 && plate.x + plate.w <= frame.width && plate.y + plate.h <= frame.height)
+        << picture << ": the notice leaves the screen";
+    std::vector<NamedBox> taken = gameTextsButtonsAndMessages(notice);
+    taken.insert(taken.end(), more.begin(), more.end());
+    for (const NamedBox& b : taken)
+        EXPECT_FALSE(boxesOverlap(plate, b.box))
+            << picture << ": the save notice at " << plate.x << "," << plate.y << " (" << plate.w << "x" << plate.h
+            << ") falls on " << b.what << " at " << b.box.x << "," << b.box.y << " (" << b.box.w << "x" << b.box.h
+            << ")";
+
+    TextNode text;
+    text.nodes.push_back(notice);
+    contrast::Image shot, backdrop;
+    ASSERT_TRUE(renderTo(shot)) << picture;
+    ASSERT_TRUE(renderWithout({text}, "", &backdrop)) << picture;
+    float height = 0;
+    const contrast::Box box = frameBox(notice, height);
+    const double size = notice->getFontSize() * height / std::max(1.0f, notice->getContentSize().height);
+    const ccColor3B ink = notice->getDisplayedColor();
+    const contrast::Reading r = contrast::measure(shot, backdrop, box, {ink.r, ink.g, ink.b}, size, pixelsPerPoint());
+    EXPECT_EQ(r.state, contrast::Reading::State::Measured) << picture;
+    EXPECT_GE(r.low, contrast::requiredRatio(size)) << picture << ": the save notice";
+    if (ours)
+        notice->removeFromParentAndCleanup(true);
 }
 
 } // namespace pictures

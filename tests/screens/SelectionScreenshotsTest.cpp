@@ -8,13 +8,14 @@ namespace {
 // Writes pictures of the level selection, the sub-level selection with its messages and the hero
 // choice on each phone layout and a tablet, for a person to look at and for the contrast report;
 // set FT_SCREENSHOTS_DIR to get them. Every text on them must read, and each floating message over
-// the whole of its rise.
+// the whole of its rise; a save-failure notice would stand clear of them all.
 class SelectionScreenshotsTest : public SelectionScreensFixture, public ::testing::WithParamInterface<Device> {
 protected:
     void picture(const std::string& name)
     {
         pictures::writePicture(name);
         pictures::expectEveryTextReads(name);
+        pictures::expectSaveNoticeClear(name);
     }
 };
 

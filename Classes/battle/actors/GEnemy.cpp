@@ -304,7 +304,7 @@ bool GEnemy::updateState(float)
         ((step == kGetUpStep && type != Actor::Renzhebin && (!boss || isWomanType(type))) ||
          (step == kRenzhebinGetUpStep && type == Actor::Renzhebin) || (step == kBossGetUpStep && boss));
     if (upFromFall || (action == EnemyAction::Thrown && step == kThrownGetUpStep)) {
-        if (isDying())
+        if (hp <= kGetUpHpFloor)
             startOwnAction(EnemyAction::Death);
         else
             startOwnAction(boss ? EnemyAction::Attack1 : EnemyAction::Idle);

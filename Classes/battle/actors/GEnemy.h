@@ -105,6 +105,9 @@ public:
     static constexpr int kRenzhebinGetUpStep = 24;
     static constexpr int kBossGetUpStep = 16;
     static constexpr int kThrownGetUpStep = 15;
+    // Getting up takes more than a sliver of hit points: at or below this the enemy dies instead.
+    // Only the get-up asks this; the fall itself, and what passes a dying enemy by, go by isDying.
+    static constexpr float kGetUpHpFloor = 0.0001f;
     // Step of the death action at which the enemy is gone.
     static constexpr int kDeathEndStep = 11;
     // How far an enemy looks for the nearest hero still standing.

@@ -164,8 +164,8 @@ void GPlayer::update(float)
 {
     ++tickCount;
 
-    // A fallen hero lies on the last frame of its fall; a partner vanishes after a while.
-    if (dead && action == HeroAction::KnockDown && step == kGetUpStep) {
+    // A partner lying fallen vanishes after a while.
+    if (liesFallen()) {
         if (tickCount >= kDeadHideTicks)
             hide();
         return;

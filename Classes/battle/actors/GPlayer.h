@@ -62,6 +62,9 @@ public:
     }
     // One tick of a partner's behaviour, before its update().
     void autoPlay();
+    // A fallen hero lies on the last frame of its fall: its own step and the battle's frame step
+    // both leave it there.
+    bool liesFallen() const { return dead && action == HeroAction::KnockDown && step == kGetUpStep; }
 
     // Joystick directions.
     enum Direction { kDirNone = 0, kDirUp = 1, kDirDown = 2, kDirLeft = 3, kDirRight = 4 };
