@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace cocos2d {
@@ -21,6 +22,10 @@ public:
     // most maxBytes. On Failed, error holds the system's reason and errno is kept; on TooLarge,
     // the size found.
     static ReadResult read(const std::string& path, size_t maxBytes, std::string& data, std::string& error);
+    // The same into a new[] buffer of at least one byte (size bytes of it read), for callers that
+    // hand the bytes on as they are.
+    static ReadResult read(const std::string& path, size_t maxBytes, std::unique_ptr<unsigned char[]>& data,
+                           size_t& size, std::string& error);
 
     // Replaces the file at path with data: a temporary file beside the file the path finally names
     // (a symbolic link is followed, so the link and its target stay as they are), flushed, synced

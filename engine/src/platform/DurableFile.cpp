@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -100,6 +101,19 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
                                           std::string& error)
 {
     data.clear();
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size = 0;
+    const ReadResult result = read(path, maxBytes, bytes, size, error);
+    if (result == ReadResult::Ok)
+        data.assign(reinterpret_cast<const char*>(bytes.get()), size);
+    return result;
+}
+
+DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxBytes,
+                                          std::unique_ptr<unsigned char[]>& data, size_t& size, std::string& error)
+{
+    data.reset();
+    size = 0;
     size_t expected = 0;
     const int fd = openRegularFile(path, error, &expected);
     if (fd < 0)
@@ -111,10 +125,20 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
     }
     // Sized by the file, plus one byte to notice a file that grew since the stat; never more
     // than one byte past the limit.
-    std::vector<char> buffer(std::min(expected, maxBytes) + 1);
+    size_t capacity = expected + 1;
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity]);
     size_t got = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+    for (;;) {
+        if (got == capacity) {
+            if (capacity > maxBytes)
+                break;
+            const size_t grown = std::min(capacity * 2, maxBytes + 1);
+            std::unique_ptr<unsigned char[]> larger(new unsigned char[grown]);
+            std::memcpy(larger.get(), buffer.get(), got);
+            buffer = std::move(larger);
+            capacity = grown;
+        }
+        const ssize_t n = ::read(fd, buffer.get() + got, capacity - got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -127,15 +151,14 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
         if (n == 0)
             break;
         got += static_cast<size_t>(n);
-        if (got == buffer.size() && buffer.size() <= maxBytes)
-            buffer.resize(std::min(buffer.size() * 2, maxBytes + 1));
     }
     ::close(fd);
     if (got > maxBytes) {
         error = "more than " + std::to_string(maxBytes) + " bytes";
         return ReadResult::TooLarge;
     }
-    data.assign(buffer.data(), got);
+    data = std::move(buffer);
+    size = got;
     return ReadResult::Ok;
 }
 
