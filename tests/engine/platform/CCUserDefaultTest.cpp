@@ -487,3 +487,91 @@ TEST_F(CCUserDefaultTest, StoreThatIsNotAFileIsRefusedWithoutWaitingAndLeftAlone
         CCUserDefault::purgeSharedUserDefault();
     }
 }
+
+// The parser compares each attribute with the ones before it in its element: a money entry with
+// 100,000 attributes, under the size cap, took half a minute of CPU at every start. Markup the
+// writer never makes (a second attribute, another attribute than an entry's key, more elements
+// than any game holds) is damaged, and is kept aside without reaching the parser where it could
+// stall it.
+TEST_F(CCUserDefaultTest, MarkupTheWriterNeverMakesIsKeptAsideAsDamaged)
+{
+    std::string manyAttributes;
+    for (int i = 0; i < 100000; ++i)
+        manyAttributes += " a" + std::to_string(i) + "=\"\"";
+    std::string manyEntries;
+    for (int i = 0; i < 5000; ++i)
+        manyEntries += "<entry key=\"k" + std::to_string(i) + "\">1</entry>";
+    const std::string deep = [] {
+        std::string nested;
+        for (int i = 0; i < 150; ++i)
+            nested = "<entry key=\"money\">" + nested + "</entry>";
+        return nested;
+    }();
+    const std::string root = "<userDefaultRoot>";
+    const struct {
+        const char* what;
+        std::string xml;
+        std::string problem;
+    } cases[] = {
+        {"100,000 attributes", root + "<entry key=\"money\"" + manyAttributes + ">5</entry></userDefaultRoot>",
+         "(an element with more than one attribute)"},
+        {"a second attribute", root + "<entry key=\"money\" type='int'>5</entry></userDefaultRoot>",
+         "(an element with more than one attribute)"},
+        {"attributes on a closing tag", root + "<entry key=\"money\">5</entry a=\"\" b=\"\"></userDefaultRoot>",
+         "(an element with more than one attribute)"},
+        {"another attribute than the key", root + "<entry name=\"money\">5</entry></userDefaultRoot>",
+         "(unexpected attribute \"name\")"},
+        {"an attribute on the root", "<userDefaultRoot v=\"2\"><entry key=\"money\">5</entry></userDefaultRoot>",
+         "(unexpected attribute \"v\")"},
+        {"an attribute inside an entry", root + "<entry key=\"money\">5<b key=\"x\"/></entry></userDefaultRoot>",
+         "(unexpected attribute \"key\")"},
+        {"5000 entries", root + manyEntries + "</userDefaultRoot>", "(more than 4096 elements)"},
+        {"150 levels deep", root + deep + "</userDefaultRoot>", "(Error=XML_ELEMENT_DEPTH_EXCEEDED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeTree(dataDir());
+        CCFileUtils::sharedFileUtils()->getWritablePath();
+        ASSERT_LT(c.xml.size(), 1024u * 1024u);
+        ASSERT_TRUE(writeTextFile(filePath(), c.xml));
+        CCTime::setFakeTime(1700000000);
+
+        LogCapture log;
+        CCUserDefault* s = reloaded();
+        EXPECT_EQ(s->getIntegerForKey("money", 2000), 2000);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.countContaining("is damaged " + c.problem), 1) << ::testing::PrintToString(log.lines);
+        EXPECT_EQ(readTextFile(filePath() + ".damaged-1700000000"), c.xml);
+    }
+}
+
+// The markup a person editing the store may leave stays readable: comments and a document type
+// (with what looks like attributes in them), CDATA, quotes and '>' in the key, other elements,
+// an entry without a key. And a store the game wrote with far more entries than play makes.
+TEST_F(CCUserDefaultTest, EditedMarkupAndLargeStoresOfTheWriterStillLoad)
+{
+    ASSERT_TRUE(writeTextFile(filePath(), "<?xml version=\"1.0\"?>\n<!DOCTYPE userDefaultRoot>\n"
+                                          "<!-- <entry key=\"a\" b=\"c\" d=\"e\"> -->\n<userDefaultRoot>\n"
+                                          "  <entry key='money'>5</entry>\n"
+                                          "  <entry key=\"note\"><![CDATA[a=\"1\" b='2' <c>]]></entry>\n"
+                                          "  <entry key='q>\"'>x</entry>\n"
+                                          "  <other/><entry>7</entry>\n"
+                                          "</userDefaultRoot>\n"));
+    LogCapture log;
+    CCUserDefault* s = reloaded();
+    EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(s->getIntegerForKey("money"), 5);
+    EXPECT_EQ(s->getStringForKey("note"), "a=\"1\" b='2' <c>");
+    EXPECT_EQ(s->getStringForKey("q>\""), "x");
+
+    // The whole road won holds about 200 entries.
+    {
+        CCUserDefault::Batch batch;
+        for (int i = 0; i < 4000; ++i)
+            s->setIntegerForKey(("key" + std::to_string(i)).c_str(), i);
+    }
+    s = reloaded();
+    EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(s->getIntegerForKey("key3999", -1), 3999);
+    EXPECT_EQ(s->getIntegerForKey("money"), 5);
+}
