@@ -44,8 +44,10 @@ public:
     // Removes the files of dir named "<prefix><pid>" whose process no longer runs. Returns how many.
     static int removeFilesOfEndedProcesses(const std::string& dir, const std::string& prefix);
 
-    // Moves a damaged file out of the way as "<path>.damaged-<seconds>", never over an earlier
-    // one. The new name, or empty (errno set) when it could not be moved.
+    // Moves a damaged file out of the way as "<file>.damaged-<seconds>", never over an earlier
+    // one. The file is the one path finally names: a symbolic link stays, and the next write
+    // through it makes a fresh file where it points. The new name, or empty (errno set) when it
+    // could not be moved.
     static std::string keepAside(const std::string& path);
 
     // At most maxChars of text for a log line, marked when it was cut.

@@ -253,14 +253,17 @@ int DurableFile::removeFilesOfEndedProcesses(const std::string& dir, const std::
 
 std::string DurableFile::keepAside(const std::string& path)
 {
+    // Renaming a link would leave the damaged file where it points and send later saves to a new
+    // file in the link's place, away from where the player keeps them.
+    const std::string target = resolveLinks(path);
     cc_timeval now;
     CCTime::gettimeofdayCocos2d(&now, nullptr);
-    const std::string base = path + ".damaged-" + std::to_string(now.tv_sec);
+    const std::string base = target + ".damaged-" + std::to_string(now.tv_sec);
     std::string aside = base;
     struct stat info {};
     for (int n = 1; ::lstat(aside.c_str(), &info) == 0; ++n)
         aside = base + "-" + std::to_string(n);
-    if (::rename(path.c_str(), aside.c_str()) != 0)
+    if (::rename(target.c_str(), aside.c_str()) != 0)
         return std::string();
     return aside;
 }

@@ -575,3 +575,34 @@ TEST_F(CCUserDefaultTest, EditedMarkupAndLargeStoresOfTheWriterStillLoad)
     EXPECT_EQ(s->getIntegerForKey("key3999", -1), 3999);
     EXPECT_EQ(s->getIntegerForKey("money"), 5);
 }
+
+// A damaged store behind a link: the link used to be renamed and a new file written in its place,
+// so later progress no longer went where the link pointed. The file it points to is set aside
+// beside itself, the link stays, and the next save makes a new file where it points.
+TEST_F(CCUserDefaultTest, DamagedStoreBehindALinkIsKeptAsideBesideItsFileAndTheLinkStays)
+{
+    const std::string elsewhere = makeTempDir("ft-link-target-");
+    const std::string target = elsewhere + "/saves.xml";
+    ASSERT_TRUE(writeTextFile(target, "garbage <<<"));
+    fs::create_symlink(target, filePath());
+    CCTime::setFakeTime(1700000000);
+
+    LogCapture log;
+    CCUserDefault* s = reloaded();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("kept as \"" + target + ".damaged-1700000000\""), std::string::npos) << log.lines[0];
+    EXPECT_EQ(readTextFile(target + ".damaged-1700000000"), "garbage <<<");
+    EXPECT_TRUE(fs::is_symlink(filePath()));
+
+    s->setIntegerForKey("money", 2100);
+    ASSERT_TRUE(fs::is_symlink(filePath()));
+    EXPECT_EQ(fs::read_symlink(filePath()), target);
+    EXPECT_EQ(reloaded()->getIntegerForKey("money"), 2100);
+    EXPECT_NE(readTextFile(target).find(">2100<"), std::string::npos);
+    // Nothing else is left in the data directory.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        files += entry.path() == filePath() ? 1 : 100;
+    EXPECT_EQ(files, 1);
+    removeTree(elsewhere);
+}
