@@ -29,8 +29,8 @@ public:
 
     // Replaces the file at path with data: a temporary file beside the file the path finally names
     // (a symbolic link is followed, so the link and its target stay as they are), flushed, synced
-    // and renamed over it, then the directory synced. False with the failed step and the system's
-    // reason in error; the old file is then untouched.
+    // and renamed over it, then the directory synced. The new file keeps the old one's mode. False
+    // with the failed step and the system's reason in error; the old file is then untouched.
     static bool write(const std::string& path, const std::string& data, std::string& error);
 
     // The file a path names once symbolic links are followed; the file itself need not exist.

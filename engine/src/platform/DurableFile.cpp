@@ -201,6 +201,12 @@ bool DurableFile::write(const std::string& path, const std::string& data, std::s
     if (fd < 0) {
         fail("create the temporary file");
     } else {
+        // The player may have narrowed who can read the save, or made it read-only; the rename
+        // must not quietly undo that. A file system without modes leaves nothing to keep, so a
+        // refused change of mode does not fail the save.
+        struct stat old {};
+        if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+            (void)::fchmod(fd, old.st_mode & 07777);
         if (!writeAll(fd, data))
             fail("write the temporary file");
         else if (::fsync(fd) != 0)

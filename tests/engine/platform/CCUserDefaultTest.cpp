@@ -606,3 +606,36 @@ TEST_F(CCUserDefaultTest, DamagedStoreBehindALinkIsKeptAsideBesideItsFileAndTheL
     EXPECT_EQ(files, 1);
     removeTree(elsewhere);
 }
+
+// A save used to leave the store 0644 whatever mode the player gave it; the new file takes the old
+// one's mode, the mode of the file a link points to for a link.
+TEST_F(CCUserDefaultTest, SaveKeepsTheStoresMode)
+{
+    const std::string elsewhere = makeTempDir("ft-link-target-");
+    const std::string linked = elsewhere + "/saves.xml";
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool throughLink;
+    } cases[] = {
+        {"0600", 0600, false}, {"0444", 0444, false}, {"0640", 0640, false}, {"0600 behind a link", 0600, true}};
+    int money = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeTree(dataDir());
+        CCFileUtils::sharedFileUtils()->getWritablePath();
+        if (c.throughLink)
+            fs::create_symlink(linked, filePath());
+        store()->setIntegerForKey("money", ++money);
+        const std::string file = c.throughLink ? linked : filePath();
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+
+        reloaded()->setIntegerForKey("money", ++money);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(fs::is_symlink(filePath()), c.throughLink);
+        EXPECT_EQ(reloaded()->getIntegerForKey("money"), money);
+    }
+    removeTree(elsewhere);
+}
