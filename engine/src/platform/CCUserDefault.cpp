@@ -136,10 +136,10 @@ std::string formatNumber(T value)
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
-// Walks the markup as the XML parser will, before it does, so that no element with more than one
-// attribute and no more than kMaxMarkupNodes elements, comments and declarations ever reach it.
-// Every attribute value is quoted, so the quoted strings in a tag (a closing tag's too, which the
-// parser reads attributes from as well) count its attributes. The problem, or empty.
+// Walks the markup as the XML parser will, before it does, so that the parser never meets an
+// element with more than one attribute, nor more than kMaxMarkupNodes elements, comments and
+// declarations. Every attribute value is quoted, so the quoted strings in a tag (a closing tag's
+// too, which the parser reads attributes from as well) count its attributes. The problem, or empty.
 std::string markupProblem(const std::string& text)
 {
     size_t pos = 0;
