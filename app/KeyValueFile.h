@@ -32,7 +32,8 @@ public:
     // Replaces the file at path with the values so that a crash at any moment leaves either the
     // old file or the new one. False (with a log line) when it cannot be written.
     static bool writeDurably(const std::string& path, const Values& values);
-    // Renames a damaged file to "<path>.damaged-<seconds>" so a later write does not destroy it;
-    // returns the new name, or empty when it could not be moved.
+    // Renames a damaged file to "<file>.damaged-<seconds>" so a later write does not destroy it
+    // (the file a symbolic link at path points to; the link stays); returns the new name, or empty
+    // when it could not be moved.
     static std::string keepAside(const std::string& path);
 };

@@ -143,10 +143,15 @@ void PlayerInfo::load()
     // no price, table index or damage sum ever sees a value that play cannot produce. The mirror
     // keeps what the file holds, so a value moved here is written by the next save: left in the
     // file, a stat beyond the hero level would come back higher with every level-up, unpaid.
+    // A text that is not a number's own form (99999999999, which reads as the 32-bit end, or no
+    // number at all, which reads as the default) is held in the mirror as a number below the
+    // field's range, which play never gives the field, so the next save writes it as well.
     constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
     auto read = [store](const char* key, int32_t defaultValue, int32_t low, int32_t high, int32_t& saved) {
-        saved = store->getIntegerForKey(key, defaultValue);
-        return std::clamp<int32_t>(saved, low, high);
+        const int32_t number = store->getIntegerForKey(key, defaultValue);
+        const bool ownForm = store->getStringForKey(key, std::to_string(number)) == std::to_string(number);
+        saved = ownForm ? number : low - 1;
+        return std::clamp<int32_t>(number, low, high);
     };
     money = read("money", 2000, 0, kMost, m_savedMoney);
     diamond = read("diamond", 20, 0, kMost, m_savedDiamond);

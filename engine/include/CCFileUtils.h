@@ -13,7 +13,15 @@ public:
     // The resource directory joined with the name; an absolute path is returned as it is. A name
     // that does not exist there is returned joined all the same (callers then fail to open it).
     std::string fullPathForFilename(const char* fileName);
-    // Whole file as a new[] buffer the caller delete[]s; null (size 0, a log line) when unreadable.
+    // The largest file read as a resource. The generated art's largest file (a hero's atlas) is
+    // 0.6 MB, so this leaves a hundred times that for art made anew, and it is as much as the
+    // image reader accepts decoded (64 MiB of pixels), which a compressed image file stays well
+    // under. Without a cap a huge file in a resource's place was read whole, for seconds and
+    // gigabytes, only to fail to decode.
+    static constexpr unsigned long kMaxResourceBytes = 64UL * 1024 * 1024;
+
+    // Whole file as a new[] buffer the caller delete[]s; null (size 0, a log line) when unreadable
+    // or larger than kMaxResourceBytes.
     unsigned char* getFileData(const char* fullPath, const char* mode, unsigned long* size);
     bool isFileExist(const std::string& path);
     bool isAbsolutePath(const std::string& path);

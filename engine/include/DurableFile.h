@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace cocos2d {
@@ -21,11 +22,15 @@ public:
     // most maxBytes. On Failed, error holds the system's reason and errno is kept; on TooLarge,
     // the size found.
     static ReadResult read(const std::string& path, size_t maxBytes, std::string& data, std::string& error);
+    // The same into a new[] buffer of at least one byte (size bytes of it read), for callers that
+    // hand the bytes on as they are.
+    static ReadResult read(const std::string& path, size_t maxBytes, std::unique_ptr<unsigned char[]>& data,
+                           size_t& size, std::string& error);
 
     // Replaces the file at path with data: a temporary file beside the file the path finally names
     // (a symbolic link is followed, so the link and its target stay as they are), flushed, synced
-    // and renamed over it, then the directory synced. False with the failed step and the system's
-    // reason in error; the old file is then untouched.
+    // and renamed over it, then the directory synced. The new file keeps the old one's mode. False
+    // with the failed step and the system's reason in error; the old file is then untouched.
     static bool write(const std::string& path, const std::string& data, std::string& error);
 
     // The file a path names once symbolic links are followed; the file itself need not exist.
@@ -39,8 +44,10 @@ public:
     // Removes the files of dir named "<prefix><pid>" whose process no longer runs. Returns how many.
     static int removeFilesOfEndedProcesses(const std::string& dir, const std::string& prefix);
 
-    // Moves a damaged file out of the way as "<path>.damaged-<seconds>", never over an earlier
-    // one. The new name, or empty (errno set) when it could not be moved.
+    // Moves a damaged file out of the way as "<file>.damaged-<seconds>", never over an earlier
+    // one. The file is the one path finally names: a symbolic link stays, and the next write
+    // through it makes a fresh file where it points. The new name, or empty (errno set) when it
+    // could not be moved.
     static std::string keepAside(const std::string& path);
 
     // At most maxChars of text for a log line, marked when it was cut.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "DurableFile.h"
@@ -182,4 +183,36 @@ TEST_F(JewelNumberTest, UnwritableStoreKeepsTheOldFile)
     std::filesystem::create_directory(DurableFile::temporaryPathFor(PlatformDefaults::filePath()));
     EXPECT_FALSE(PlatformDefaults::setIntegerForKey("jewels", 14));
     EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 7);
+}
+
+// The platform's defaults behind a link, as UserDefault.xml may be: a damaged file is set aside
+// beside the file the link points to, not in the link's place, and a save keeps that file's mode
+// (a save used to leave it 0644).
+TEST_F(JewelNumberTest, StoreBehindALinkKeepsItsLinkAndModeThroughDamageAndSaves)
+{
+    const std::string elsewhere = makeTempDir("ft-link-target-");
+    const std::string target = elsewhere + "/defaults.txt";
+    writeFile(target, std::string("jewels=14\n\0", 11));
+    std::filesystem::create_symlink(target, PlatformDefaults::filePath());
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    CCTime::setFakeTime(1700000000);
+
+    JewelNumber::initNumber();
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+    EXPECT_EQ(readFile(target + ".damaged-1700000000"), std::string("jewels=14\n\0", 11));
+    EXPECT_EQ(filesInDataDir(), std::vector<std::string>{"platform-defaults.txt"});
+
+    JewelNumber::addNumber(1);
+    JewelNumber::addNumber(1);
+    EXPECT_TRUE(std::filesystem::is_symlink(PlatformDefaults::filePath()));
+    EXPECT_EQ(readFile(target), "jewels=14\n");
+    for (const mode_t mode : {0600, 0444}) {
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        JewelNumber::addNumber(1);
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
+    EXPECT_EQ(PlatformDefaults::getIntegerForKey("jewels"), 28);
+    removeTree(elsewhere);
 }

@@ -151,7 +151,9 @@ TEST_F(PlayerInfoTest, EveryFieldSurvivesARestartUnderItsOwnKey)
 
 // An edited or damaged save: each stored value is brought into the range play can reach, and a
 // value that is there is never replaced by the default (coins of 99999999999 used to load as
-// 2000 and were saved back as 2020).
+// 2000 and were saved back as 2020). The next save writes the value as it was loaded, also where
+// the text stood for it without being its own form: a number beyond 32 bits, which reads as the
+// nearest end, used to stay in the file as typed for good.
 TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
 {
     const int32_t most = 2147483647;
@@ -159,25 +161,26 @@ TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
         const char* key;
         const char* stored;
         int32_t loaded;
-        // What the save after the load leaves in the file when it is not the loaded value: a number
-        // beyond 32 bits reads as the nearest end every time and stays as it was typed.
-        const char* kept = nullptr;
     } cases[] = {
         // Currencies and counters: 0 to the int32 maximum.
-        {"money", "99999999999", most, "99999999999"},
+        {"money", "99999999999", most},
         {"money", "-5", 0},
         {"money", "123456", 123456},
+        {"money", " 5000\n", 5000},
         {"diamond", "-1", 0},
         {"diamond", "2147483647", most},
+        {"diamond", "1e400", 20}, // no whole number: the default
         {"exp", "-20", 0},
+        {"exp", "+0042", 42},
         {"actionvalue", "-100", 0},
         {"actionvalue", "5000", 5000}, // above the cap is reachable (level-ups, purchases)
         {"buyactiontime", "-3", 0},
-        {"exchangetime", "99999999999", most, "99999999999"},
+        {"exchangetime", "99999999999", most},
         {"playerexp1", "-1", 0},
         {"playerused2", "-7", 0},
         {"playerdead3", "-2147483648", 0},
-        {"playerkill4", "99999999999", most, "99999999999"},
+        {"playerkill0", "9223372036854775808", most},
+        {"playerkill4", "99999999999", most},
         // Team and hero levels: the level table, 1 to 100.
         {"level", "0", 1},
         {"level", "101", 100},
@@ -187,6 +190,7 @@ TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
         // VIP: the cap table, 0 to 10.
         {"vip", "11", 10},
         {"vip", "-1", 0},
+        {"vip", "ten", 0},
         // Stat levels: 1 up to the hero level (1 for hero 0, 20 for hero 4 at the defaults).
         {"playerattack0", "70000", 1},
         {"playerskill10", "70000", 1},
@@ -211,7 +215,8 @@ TEST_F(PlayerInfoTest, EditedSaveValuesAreClampedToWhatPlayCanReach)
         // The save after the load writes what was loaded: a value moved into range is not left
         // in the file to be read differently later.
         p->save();
-        EXPECT_EQ(stored(c.key), c.kept ? std::string(c.kept) : std::to_string(c.loaded));
+        CCUserDefault::purgeSharedUserDefault();
+        EXPECT_EQ(stored(c.key), std::to_string(c.loaded));
         CCUserDefault::sharedUserDefault()->setStringForKey(c.key, "");
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,39 +106,26 @@ unsigned char* CCFileUtils::getFileData(const char* fullPath, const char* /*mode
         return nullptr;
     }
     // Always read-only: a caller's "w" mode must never truncate a resource. Only a regular file is
-    // read: a directory or a named pipe in a resource's place is refused without waiting on it.
+    // read: a directory or a named pipe in a resource's place is refused without waiting on it,
+    // and a file too large for any resource from its size, before a byte of it is read.
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t length = 0;
     std::string error;
-    size_t expected = 0;
-    const int fd = DurableFile::openRegularFile(fullPath, error, &expected);
-    if (fd < 0) {
-        CCLog("CCFileUtils: cannot open \"%s\": %s", fullPath, error.c_str());
+    switch (DurableFile::read(fullPath, kMaxResourceBytes, bytes, length, error)) {
+    case DurableFile::ReadResult::Ok: break;
+    case DurableFile::ReadResult::TooLarge:
+        CCLog("CCFileUtils: refusing \"%s\": %s, more than any resource of the game (at most %lu MiB)", fullPath,
+              error.c_str(), kMaxResourceBytes / (1024 * 1024));
+        return nullptr;
+    case DurableFile::ReadResult::Missing:
+    case DurableFile::ReadResult::Failed:
+        CCLog("CCFileUtils: cannot read \"%s\": %s", fullPath, error.c_str());
         return nullptr;
     }
-    std::vector<unsigned char> contents;
-    contents.reserve(expected);
-    unsigned char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int readErrno = errno;
-            ::close(fd);
-            CCLog("CCFileUtils: cannot read \"%s\": %s", fullPath, std::strerror(readErrno));
-            return nullptr;
-        }
-        if (got == 0)
-            break;
-        contents.insert(contents.end(), chunk, chunk + got);
-    }
-    ::close(fd);
-    // An empty file is still a successful read: hand back a valid (unused) buffer.
-    unsigned char* buffer = new unsigned char[contents.empty() ? 1 : contents.size()];
-    if (!contents.empty())
-        std::memcpy(buffer, contents.data(), contents.size());
+    // An empty file is still a successful read: the buffer is valid (and unused).
     if (size)
-        *size = static_cast<unsigned long>(contents.size());
-    return buffer;
+        *size = static_cast<unsigned long>(length);
+    return bytes.release();
 }
 
 bool CCFileUtils::isFileExist(const std::string& path)

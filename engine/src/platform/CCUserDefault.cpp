@@ -26,6 +26,11 @@ constexpr const char* kKeyAttribute = "key";
 // The whole road won leaves about 8 KiB; a larger file is no save of this game, and reading it
 // whole would cost the start seconds and memory.
 constexpr size_t kMaxFileBytes = 1024 * 1024;
+// The whole road won leaves about 200 entries. The parser's cost grows with the square of an
+// element's attributes (each new one is compared with those before it), so a file under the size
+// limit could stall every start; a store with more markup than this, or with an attribute the
+// writer never puts there, is damaged and never reaches the parser.
+constexpr int kMaxMarkupNodes = 4096;
 
 CCUserDefault* s_sharedUserDefault = nullptr;
 // The file could not be read or put aside; writing would destroy what is in it.
@@ -131,6 +136,78 @@ std::string formatNumber(T value)
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
+// Walks the markup as the XML parser will, before it does, so that the parser never meets an
+// element with more than one attribute, nor more than kMaxMarkupNodes elements, comments and
+// declarations. Every attribute value is quoted, so the quoted strings in a tag (a closing tag's
+// too, which the parser reads attributes from as well) count its attributes. The problem, or empty.
+std::string markupProblem(const std::string& text)
+{
+    size_t pos = 0;
+    int nodes = 0;
+    // Past a node that runs from its opening to the first end after it, as the parser reads one.
+    auto skipNode = [&text, &pos](const char* opening, const char* end) {
+        if (text.compare(pos, std::strlen(opening), opening) != 0)
+            return false;
+        const size_t at = text.find(end, pos + std::strlen(opening));
+        pos = at == std::string::npos ? text.size() : at + std::strlen(end);
+        return true;
+    };
+    while ((pos = text.find('<', pos)) != std::string::npos) {
+        const bool closing = text.compare(pos, 2, "</") == 0;
+        if (!skipNode("<!--", "-->") && !skipNode("<![CDATA[", "]]>") && !skipNode("<?", "?>") &&
+            !skipNode("<!", ">")) {
+            int attributes = 0;
+            for (++pos; pos < text.size() && text[pos] != '>'; ++pos) {
+                const char c = text[pos];
+                if (c != '"' && c != '\'')
+                    continue;
+                if (++attributes > 1)
+                    return "an element with more than one attribute";
+                pos = text.find(c, pos + 1);
+                if (pos == std::string::npos)
+                    return std::string(); // the parser reports the unclosed value
+            }
+        }
+        if (!closing && ++nodes > kMaxMarkupNodes)
+            return "more than " + std::to_string(kMaxMarkupNodes) + " elements";
+    }
+    return std::string();
+}
+
+// The first attribute the writer never puts in the store (it writes an entry's key and no other),
+// in the element or below it; null when there is none.
+const tinyxml2::XMLAttribute* unexpectedAttribute(const tinyxml2::XMLElement* element, bool isEntry)
+{
+    for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
+         attribute = attribute->Next()) {
+        if (!isEntry || std::strcmp(attribute->Name(), kKeyAttribute) != 0)
+            return attribute;
+    }
+    const bool isRoot = element->Parent() == element->GetDocument();
+    for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (const tinyxml2::XMLAttribute* found =
+                unexpectedAttribute(child, isRoot && std::strcmp(child->Name(), kEntryName) == 0))
+            return found;
+    }
+    return nullptr;
+}
+
+// Why a read store is damaged, or empty when its entries can be taken.
+std::string damageOf(const std::string& text, tinyxml2::XMLDocument& document)
+{
+    std::string problem = markupProblem(text);
+    if (!problem.empty())
+        return problem;
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+        return document.ErrorStr();
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (!root || std::strcmp(root->Name(), kRootName) != 0)
+        return "unexpected root element";
+    if (const tinyxml2::XMLAttribute* attribute = unexpectedAttribute(root, false))
+        return "unexpected attribute \"" + DurableFile::excerpt(attribute->Name(), 40) + "\"";
+    return std::string();
+}
+
 } // namespace
 
 CCUserDefault* CCUserDefault::sharedUserDefault()
@@ -184,18 +261,11 @@ bool CCUserDefault::load()
         return false;
     }
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    tinyxml2::XMLError parseResult = tinyxml2::XML_SUCCESS;
-    if (read == DurableFile::ReadResult::Ok)
-        parseResult = document.Parse(text.data(), text.size());
-
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (read == DurableFile::ReadResult::TooLarge || parseResult != tinyxml2::XML_SUCCESS || !root ||
-        std::strcmp(root->Name(), kRootName) != 0) {
-        std::string problem;
-        if (read == DurableFile::ReadResult::TooLarge)
-            problem = "too large: " + error + ", at most " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
-        else
-            problem = parseResult != tinyxml2::XML_SUCCESS ? document.ErrorStr() : "unexpected root element";
+    const std::string problem =
+        read == DurableFile::ReadResult::TooLarge
+            ? "too large: " + error + ", at most " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB"
+            : damageOf(text, document);
+    if (!problem.empty()) {
         const std::string aside = DurableFile::keepAside(path);
         if (!aside.empty()) {
             CCLog("CCUserDefault: \"%s\" is damaged (%s); kept as \"%s\", starting from defaults", path.c_str(),
@@ -209,6 +279,7 @@ bool CCUserDefault::load()
         return false;
     }
 
+    const tinyxml2::XMLElement* root = document.RootElement();
     for (const tinyxml2::XMLElement* entry = root->FirstChildElement(kEntryName); entry;
          entry = entry->NextSiblingElement(kEntryName)) {
         const char* key = entry->Attribute(kKeyAttribute);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -100,6 +101,19 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
                                           std::string& error)
 {
     data.clear();
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size = 0;
+    const ReadResult result = read(path, maxBytes, bytes, size, error);
+    if (result == ReadResult::Ok)
+        data.assign(reinterpret_cast<const char*>(bytes.get()), size);
+    return result;
+}
+
+DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxBytes,
+                                          std::unique_ptr<unsigned char[]>& data, size_t& size, std::string& error)
+{
+    data.reset();
+    size = 0;
     size_t expected = 0;
     const int fd = openRegularFile(path, error, &expected);
     if (fd < 0)
@@ -111,10 +125,20 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
     }
     // Sized by the file, plus one byte to notice a file that grew since the stat; never more
     // than one byte past the limit.
-    std::vector<char> buffer(std::min(expected, maxBytes) + 1);
+    size_t capacity = expected + 1;
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity]);
     size_t got = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+    for (;;) {
+        if (got == capacity) {
+            if (capacity > maxBytes)
+                break;
+            const size_t grown = std::min(capacity * 2, maxBytes + 1);
+            std::unique_ptr<unsigned char[]> larger(new unsigned char[grown]);
+            std::memcpy(larger.get(), buffer.get(), got);
+            buffer = std::move(larger);
+            capacity = grown;
+        }
+        const ssize_t n = ::read(fd, buffer.get() + got, capacity - got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -127,15 +151,14 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
         if (n == 0)
             break;
         got += static_cast<size_t>(n);
-        if (got == buffer.size() && buffer.size() <= maxBytes)
-            buffer.resize(std::min(buffer.size() * 2, maxBytes + 1));
     }
     ::close(fd);
     if (got > maxBytes) {
         error = "more than " + std::to_string(maxBytes) + " bytes";
         return ReadResult::TooLarge;
     }
-    data.assign(buffer.data(), got);
+    data = std::move(buffer);
+    size = got;
     return ReadResult::Ok;
 }
 
@@ -178,6 +201,12 @@ bool DurableFile::write(const std::string& path, const std::string& data, std::s
     if (fd < 0) {
         fail("create the temporary file");
     } else {
+        // The player may have narrowed who can read the save, or made it read-only; the rename
+        // must not quietly undo that. A file system without modes leaves nothing to keep, so a
+        // refused change of mode does not fail the save.
+        struct stat old {};
+        if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+            (void)::fchmod(fd, old.st_mode & 07777);
         if (!writeAll(fd, data))
             fail("write the temporary file");
         else if (::fsync(fd) != 0)
@@ -230,14 +259,17 @@ int DurableFile::removeFilesOfEndedProcesses(const std::string& dir, const std::
 
 std::string DurableFile::keepAside(const std::string& path)
 {
+    // Renaming a link would leave the damaged file where it points and send later saves to a new
+    // file in the link's place, away from where the player keeps them.
+    const std::string target = resolveLinks(path);
     cc_timeval now;
     CCTime::gettimeofdayCocos2d(&now, nullptr);
-    const std::string base = path + ".damaged-" + std::to_string(now.tv_sec);
+    const std::string base = target + ".damaged-" + std::to_string(now.tv_sec);
     std::string aside = base;
     struct stat info {};
     for (int n = 1; ::lstat(aside.c_str(), &info) == 0; ++n)
         aside = base + "-" + std::to_string(n);
-    if (::rename(path.c_str(), aside.c_str()) != 0)
+    if (::rename(target.c_str(), aside.c_str()) != 0)
         return std::string();
     return aside;
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <sys/stat.h>
 
 #include "CCCommon.h"
 #include "CCFileUtils.h"
@@ -13,7 +14,7 @@ using cocos2d::CCFileUtils;
 namespace {
 
 SimpleAudioEngine* s_sharedEngine = nullptr;
-// Sound names already reported missing, so a sound played every frame logs once.
+// Sound names already reported missing or refused, so a sound played every frame logs once.
 std::set<std::string> s_reportedMissing;
 
 float clampVolume(float volume)
@@ -25,7 +26,8 @@ float clampVolume(float volume)
 
 const char* nameOf(const char* path) { return path ? path : ""; }
 
-// Full path of an existing sound file, or empty (logged once per name) when there is none.
+// Full path of an existing sound file, or empty (logged once per name) when there is none, or
+// when it is too large to be one: the mixer would read such a file whole.
 std::string existingSound(const char* path)
 {
     if (!path || !*path)
@@ -34,8 +36,17 @@ std::string existingSound(const char* path)
     std::string full = files->fullPathForFilename(path);
     // Asked by the name, not the full path: a relative resource folder would otherwise be put in
     // front of the path twice and every sound counted missing.
-    if (files->isFileExist(path))
-        return full;
+    struct stat info {};
+    if (files->isFileExist(path) && ::stat(full.c_str(), &info) == 0) {
+        if (static_cast<unsigned long long>(info.st_size) <= CCFileUtils::kMaxResourceBytes)
+            return full;
+        if (s_reportedMissing.insert(path).second)
+            cocos2d::CCLog("SimpleAudioEngine: refusing sound file \"%s\" (\"%s\"): %lld bytes, more than any "
+                           "resource of the game (at most %lu MiB)",
+                           path, full.c_str(), static_cast<long long>(info.st_size),
+                           CCFileUtils::kMaxResourceBytes / (1024 * 1024));
+        return std::string();
+    }
     if (s_reportedMissing.insert(path).second)
         cocos2d::CCLog("SimpleAudioEngine: sound file \"%s\" not found (looked for \"%s\")", path, full.c_str());
     return std::string();

@@ -86,12 +86,14 @@ CCTexture2D* CCTextureCache::addImage(const char* fileName)
     } else {
         unsigned long size = 0;
         unsigned char* bytes = files->getFileData(fullPath.c_str(), "rb", &size);
+        if (!bytes)
+            return nullptr; // the reader has logged the file and the reason
         image = new CCImage();
-        const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
+        const bool decoded = image->initWithImageData(bytes, static_cast<long>(size));
         delete[] bytes;
         if (!decoded) {
             CCLog("CCTextureCache: cannot load image %s (unreadable %s: %s)", fileName, fullPath.c_str(),
-                  image->getDecodeError().empty() ? "cannot read the file" : image->getDecodeError().c_str());
+                  image->getDecodeError().empty() ? "no image in it" : image->getDecodeError().c_str());
             image->release();
             return nullptr;
         }

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "CCFileUtils.h"
+#include "CCTextureCache.h"
 #include "EngineFixture.h"
 #include "PlatformTestHelpers.h"
 
@@ -136,4 +138,45 @@ TEST_F(CCFileUtilsTest, WritablePathIsRecreatedWhenRemovedWhileRunning)
     removeTree(dir);
     EXPECT_EQ(dir, files()->getWritablePath());
     EXPECT_TRUE(fs::is_directory(dir));
+}
+
+namespace {
+
+// The engine as the game runs it, for the readers that hand a file's bytes on.
+class OversizedResourceTest : public EngineFixture {};
+
+} // namespace
+
+// A 2 GiB sparse file in the title background's place was read whole, for half a minute and 4 GB
+// of memory, only to fail to decode. A file over the cap is refused from its size, with one line,
+// and the texture cache then has nothing, as for a missing image.
+TEST_F(OversizedResourceTest, FileOverTheCapIsRefusedFromItsSizeWithOneLine)
+{
+    const unsigned long cap = CCFileUtils::kMaxResourceBytes;
+    const std::string path = dataDir() + "/topBg-hd.png";
+    for (const long long size : {static_cast<long long>(cap) + 1, 1LL << 31}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(writeTextFile(path, "\x89PNG\r\n\x1a\n"));
+        ASSERT_EQ(::truncate(path.c_str(), size), 0);
+
+        LogCapture log;
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        unsigned long length = 99;
+        std::unique_ptr<unsigned char[]> bytes(
+            CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &length));
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        ASSERT_EQ(bytes, nullptr);
+        EXPECT_EQ(length, 0u);
+        // Not a byte of it was read: the peak resident size (KiB) grew by nothing like the file.
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("refusing \"" + path + "\": " + std::to_string(size) + " bytes"), std::string::npos)
+            << log.lines[0];
+
+        log.lines.clear();
+        EXPECT_EQ(CCTextureCache::sharedTextureCache()->addImage(path.c_str()), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+    }
 }

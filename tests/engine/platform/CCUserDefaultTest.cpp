@@ -487,3 +487,155 @@ TEST_F(CCUserDefaultTest, StoreThatIsNotAFileIsRefusedWithoutWaitingAndLeftAlone
         CCUserDefault::purgeSharedUserDefault();
     }
 }
+
+// The parser compares each attribute with the ones before it in its element: a money entry with
+// 100,000 attributes, under the size cap, took half a minute of CPU at every start. Markup the
+// writer never makes (a second attribute, another attribute than an entry's key, more elements
+// than any game holds) is damaged, and is kept aside without reaching the parser where it could
+// stall it.
+TEST_F(CCUserDefaultTest, MarkupTheWriterNeverMakesIsKeptAsideAsDamaged)
+{
+    std::string manyAttributes;
+    for (int i = 0; i < 100000; ++i)
+        manyAttributes += " a" + std::to_string(i) + "=\"\"";
+    std::string manyEntries;
+    for (int i = 0; i < 5000; ++i)
+        manyEntries += "<entry key=\"k" + std::to_string(i) + "\">1</entry>";
+    const std::string deep = [] {
+        std::string nested;
+        for (int i = 0; i < 150; ++i)
+            nested = "<entry key=\"money\">" + nested + "</entry>";
+        return nested;
+    }();
+    const std::string root = "<userDefaultRoot>";
+    const struct {
+        const char* what;
+        std::string xml;
+        std::string problem;
+    } cases[] = {
+        {"100,000 attributes", root + "<entry key=\"money\"" + manyAttributes + ">5</entry></userDefaultRoot>",
+         "(an element with more than one attribute)"},
+        {"a second attribute", root + "<entry key=\"money\" type='int'>5</entry></userDefaultRoot>",
+         "(an element with more than one attribute)"},
+        {"attributes on a closing tag", root + "<entry key=\"money\">5</entry a=\"\" b=\"\"></userDefaultRoot>",
+         "(an element with more than one attribute)"},
+        {"another attribute than the key", root + "<entry name=\"money\">5</entry></userDefaultRoot>",
+         "(unexpected attribute \"name\")"},
+        {"an attribute on the root", "<userDefaultRoot v=\"2\"><entry key=\"money\">5</entry></userDefaultRoot>",
+         "(unexpected attribute \"v\")"},
+        {"an attribute inside an entry", root + "<entry key=\"money\">5<b key=\"x\"/></entry></userDefaultRoot>",
+         "(unexpected attribute \"key\")"},
+        {"5000 entries", root + manyEntries + "</userDefaultRoot>", "(more than 4096 elements)"},
+        {"150 levels deep", root + deep + "</userDefaultRoot>", "(Error=XML_ELEMENT_DEPTH_EXCEEDED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeTree(dataDir());
+        CCFileUtils::sharedFileUtils()->getWritablePath();
+        ASSERT_LT(c.xml.size(), 1024u * 1024u);
+        ASSERT_TRUE(writeTextFile(filePath(), c.xml));
+        CCTime::setFakeTime(1700000000);
+
+        LogCapture log;
+        CCUserDefault* s = reloaded();
+        EXPECT_EQ(s->getIntegerForKey("money", 2000), 2000);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.countContaining("is damaged " + c.problem), 1) << ::testing::PrintToString(log.lines);
+        EXPECT_EQ(readTextFile(filePath() + ".damaged-1700000000"), c.xml);
+    }
+}
+
+// The markup a person editing the store may leave stays readable: comments and a document type
+// (with what looks like attributes in them), CDATA, quotes and '>' in the key, other elements,
+// an entry without a key. And a store the game wrote with far more entries than play makes.
+TEST_F(CCUserDefaultTest, EditedMarkupAndLargeStoresOfTheWriterStillLoad)
+{
+    ASSERT_TRUE(writeTextFile(filePath(), "<?xml version=\"1.0\"?>\n<!DOCTYPE userDefaultRoot>\n"
+                                          "<!-- <entry key=\"a\" b=\"c\" d=\"e\"> -->\n<userDefaultRoot>\n"
+                                          "  <entry key='money'>5</entry>\n"
+                                          "  <entry key=\"note\"><![CDATA[a=\"1\" b='2' <c>]]></entry>\n"
+                                          "  <entry key='q>\"'>x</entry>\n"
+                                          "  <other/><entry>7</entry>\n"
+                                          "</userDefaultRoot>\n"));
+    LogCapture log;
+    CCUserDefault* s = reloaded();
+    EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(s->getIntegerForKey("money"), 5);
+    EXPECT_EQ(s->getStringForKey("note"), "a=\"1\" b='2' <c>");
+    EXPECT_EQ(s->getStringForKey("q>\""), "x");
+
+    // The whole road won holds about 200 entries.
+    {
+        CCUserDefault::Batch batch;
+        for (int i = 0; i < 4000; ++i)
+            s->setIntegerForKey(("key" + std::to_string(i)).c_str(), i);
+    }
+    s = reloaded();
+    EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.lines);
+    EXPECT_EQ(s->getIntegerForKey("key3999", -1), 3999);
+    EXPECT_EQ(s->getIntegerForKey("money"), 5);
+}
+
+// A damaged store behind a link: the link used to be renamed and a new file written in its place,
+// so later progress no longer went where the link pointed. The file it points to is set aside
+// beside itself, the link stays, and the next save makes a new file where it points.
+TEST_F(CCUserDefaultTest, DamagedStoreBehindALinkIsKeptAsideBesideItsFileAndTheLinkStays)
+{
+    const std::string elsewhere = makeTempDir("ft-link-target-");
+    const std::string target = elsewhere + "/saves.xml";
+    ASSERT_TRUE(writeTextFile(target, "garbage <<<"));
+    fs::create_symlink(target, filePath());
+    CCTime::setFakeTime(1700000000);
+
+    LogCapture log;
+    CCUserDefault* s = reloaded();
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("kept as \"" + target + ".damaged-1700000000\""), std::string::npos) << log.lines[0];
+    EXPECT_EQ(readTextFile(target + ".damaged-1700000000"), "garbage <<<");
+    EXPECT_TRUE(fs::is_symlink(filePath()));
+
+    s->setIntegerForKey("money", 2100);
+    ASSERT_TRUE(fs::is_symlink(filePath()));
+    EXPECT_EQ(fs::read_symlink(filePath()), target);
+    EXPECT_EQ(reloaded()->getIntegerForKey("money"), 2100);
+    EXPECT_NE(readTextFile(target).find(">2100<"), std::string::npos);
+    // Nothing else is left in the data directory.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        files += entry.path() == filePath() ? 1 : 100;
+    EXPECT_EQ(files, 1);
+    removeTree(elsewhere);
+}
+
+// A save used to leave the store 0644 whatever mode the player gave it; the new file takes the old
+// one's mode, the mode of the file a link points to for a link.
+TEST_F(CCUserDefaultTest, SaveKeepsTheStoresMode)
+{
+    const std::string elsewhere = makeTempDir("ft-link-target-");
+    const std::string linked = elsewhere + "/saves.xml";
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool throughLink;
+    } cases[] = {
+        {"0600", 0600, false}, {"0444", 0444, false}, {"0640", 0640, false}, {"0600 behind a link", 0600, true}};
+    int money = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeTree(dataDir());
+        CCFileUtils::sharedFileUtils()->getWritablePath();
+        if (c.throughLink)
+            fs::create_symlink(linked, filePath());
+        store()->setIntegerForKey("money", ++money);
+        const std::string file = c.throughLink ? linked : filePath();
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+
+        reloaded()->setIntegerForKey("money", ++money);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        EXPECT_EQ(fs::is_symlink(filePath()), c.throughLink);
+        EXPECT_EQ(reloaded()->getIntegerForKey("money"), money);
+    }
+    removeTree(elsewhere);
+}

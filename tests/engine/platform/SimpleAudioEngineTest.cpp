@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "CCFileUtils.h"
@@ -138,21 +139,28 @@ TEST_F(SimpleAudioEngineTest, PausingWithoutMusicLeavesNothingToResume)
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
 }
 
-TEST_F(SimpleAudioEngineTest, MissingSoundIsLoggedOncePerNameAndPlaysNothing)
+// A sound file too large to be one of the game's (the mixer would read it whole) counts as missing.
+TEST_F(SimpleAudioEngineTest, MissingOrOversizedSoundIsLoggedOncePerNameAndPlaysNothing)
 {
+    ASSERT_TRUE(writeTextFile(m_sounds + "/huge.mp3", ""));
+    ASSERT_EQ(::truncate((m_sounds + "/huge.mp3").c_str(), 1LL << 31), 0);
     LogCapture log;
     EXPECT_EQ(0u, audio()->playEffect("nosuch.mp3"));
     EXPECT_EQ(0u, audio()->playEffect("nosuch.mp3"));
     audio()->preloadEffect("nosuch.mp3");
     audio()->playBackgroundMusic("nomusic.mp3", true);
     audio()->playBackgroundMusic("nomusic.mp3", true);
+    EXPECT_EQ(0u, audio()->playEffect("huge.mp3"));
+    audio()->playBackgroundMusic("huge.mp3", true);
 
     EXPECT_EQ(1, log.countContaining("nosuch.mp3"));
     EXPECT_EQ(1, log.countContaining("nomusic.mp3"));
+    EXPECT_EQ(1, log.countContaining("refusing sound file \"huge.mp3\""));
+    EXPECT_EQ(3u, log.lines.size()) << ::testing::PrintToString(log.lines);
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
     EXPECT_EQ("", audio()->currentMusic());
     // The calls still reach the backend, so the tests that read them back see them.
-    EXPECT_EQ(5u, recordedAudio().calls().size());
+    EXPECT_EQ(7u, recordedAudio().calls().size());
 }
 
 // A resource folder given relative to the working directory finds its sounds like an absolute one.
