@@ -543,14 +543,7 @@ bool parseDriverOptions(int argc, const char* const argv[], DriverOptions& optio
     bool all = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
+        auto value = [&](std::string& out) { return takeOptionValue(argc, argv, i, out, error); };
         std::string v;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
