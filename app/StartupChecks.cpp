@@ -103,6 +103,18 @@ bool checkSaveFile(const std::string& path, std::string& error)
     return true;
 }
 
+// Why the image's bytes do not decode; empty when they do.
+std::string decodeProblem(const std::string& bytes)
+{
+    if (bytes.empty())
+        return "an empty file";
+    CCImage* image = new CCImage();
+    const bool decoded = image->initWithImageData(bytes.data(), static_cast<long>(bytes.size()));
+    std::string problem = decoded ? std::string() : image->getDecodeError();
+    image->release();
+    return decoded || !problem.empty() ? problem : "it does not decode";
+}
+
 } // namespace
 
 bool prepareDataDirectory(const std::string& dir, std::string& error)
@@ -167,19 +179,18 @@ bool checkResourceDirectory(const std::string& dir, std::string& error)
             error = "no game resources in " + dir + " (" + *name + " is missing); " + howToBuild;
             return false;
         }
-        // Read through the engine's file reader, which refuses a directory or a named pipe in the
-        // file's place instead of waiting on it or taking its size for a file's.
-        unsigned long size = 0;
-        unsigned char* bytes = CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size);
-        CCImage* image = new CCImage();
-        const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
-        delete[] bytes;
-        if (bytes && !decoded)
-            CCLog("CCImage: cannot decode image file %s: %s", path.c_str(), image->getDecodeError().c_str());
-        image->release();
-        if (!decoded) {
-            error = "the title screen's " + std::string(*name) + " in " + dir +
-                    " cannot be loaded (see the line above); rebuild the resources: " + howToBuild;
+        // Read as the engine reads its files, refusing a directory or a named pipe in the file's
+        // place instead of waiting on it or taking its size for a file's; the one line says why.
+        std::string bytes, reason;
+        const DurableFile::ReadResult read = DurableFile::read(path, CCFileUtils::kMaxResourceBytes, bytes, reason);
+        if (read == DurableFile::ReadResult::TooLarge)
+            reason = "larger than any resource of the game, " + std::to_string(CCFileUtils::kMaxResourceBytes >> 20) +
+                     " MiB";
+        else if (read == DurableFile::ReadResult::Ok)
+            reason = decodeProblem(bytes);
+        if (!reason.empty()) {
+            error = "the title screen's " + std::string(*name) + " in " + dir + " cannot be loaded (" + reason +
+                    "); rebuild the resources: " + howToBuild;
             return false;
         }
     }

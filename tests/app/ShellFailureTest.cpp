@@ -51,7 +51,10 @@ protected:
 
     ChildRun run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv)
     {
-        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home"};
+        // A login session's runtime directory: without one, the display libraries print their own
+        // complaint before the game says anything.
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home",
+                                        "XDG_RUNTIME_DIR=" + scratch};
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER"})
             if (const char* value = std::getenv(name))
                 env.push_back(std::string(name) + "=" + value);
@@ -107,8 +110,7 @@ TEST_F(ShellFailureTest, WindowedRunWithoutADisplayExitsOneInsteadOfRunningInvis
         SCOPED_TRACE(env.empty() ? "unset" : env[0]);
         const ChildRun r = run({"--data-dir", dataArg(), "--resources", std::string(FT_TEST_RESOURCES_DIR)}, env);
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find("fivetigers: cannot open a window (no display; try --headless)\n"), std::string::npos)
-            << r.err;
+        EXPECT_EQ(r.err, "fivetigers: cannot open a window (no display; try --headless)\n");
     }
 }
 
@@ -121,6 +123,12 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
     // The start button is there but cannot be loaded: the title screen would have no way on.
     for (const char* name : {"startButton-hd.png", "startButtonDown-hd.png"})
         std::ofstream(damaged + "/" + name) << "\x89PNG\r\n\x1a\n not really";
+    // One larger than any resource is refused from its size (the file is sparse: nothing is written).
+    const std::string oversized = scratch + "/oversized";
+    std::filesystem::create_directory(oversized);
+    const std::string bigButton = oversized + "/startButton-hd.png";
+    std::ofstream(bigButton).close();
+    std::filesystem::resize_file(bigButton, cocos2d::CCFileUtils::kMaxResourceBytes + 1);
 
     struct Case {
         const char* what;
@@ -135,7 +143,15 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
          {"--headless", "--resources", scratch + "/none"},
          {},
          "no game resources in " + scratch + "/none"},
-        {"undecodable start button", {"--headless", "--resources", damaged}, {}, "startButton-hd.png in " + damaged},
+        // The decoder's reason is in the line itself.
+        {"undecodable start button",
+         {"--headless", "--resources", damaged},
+         {},
+         "startButton-hd.png in " + damaged + " cannot be loaded (PNG without its IHDR header)"},
+        {"oversized start button",
+         {"--headless", "--resources", oversized},
+         {},
+         "startButton-hd.png in " + oversized + " cannot be loaded (larger than any resource of the game, 64 MiB)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +162,7 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("--target resources"), std::string::npos) << r.err;
         // One line: the reason, not a line per file the game then fails to open.
-        EXPECT_LE(lineCount(r.err), 2) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1) << r.err;
         EXPECT_EQ(r.err.find("cannot open \""), std::string::npos) << r.err;
     }
 }
@@ -164,10 +180,13 @@ TEST_F(ShellFailureTest, StartButtonThatIsNotAFileExitsOneWithoutWaitingOnIt)
                                    resources + "/startButtonDown-hd.png");
         const ChildRun r = run({"--headless", "--resources", resources, "--data-dir", dataArg()}, {});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find("fivetigers: the title screen's startButton-hd.png in " + resources + " cannot be loaded"),
-                  std::string::npos)
+        // One line, which says what is in the button's place.
+        const std::string reason = kind == NotAFile::Directory ? "Is a directory" : "not a regular file";
+        EXPECT_EQ(r.err.find("fivetigers: the title screen's startButton-hd.png in " + resources +
+                             " cannot be loaded (" + reason + ")"),
+                  0u)
             << r.err;
-        EXPECT_LE(lineCount(r.err), 2) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1) << r.err;
     }
 }
 

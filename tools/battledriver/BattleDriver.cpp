@@ -364,8 +364,11 @@ private:
                                ? m_view->initWindowed("Five Tigers battle", m_options.frameWidth, m_options.frameHeight)
                                : m_view->initHeadless(m_options.frameWidth, m_options.frameHeight);
         if (!ready) {
-            std::fprintf(stderr, "battledriver: cannot open a %dx%d window\n", m_options.frameWidth,
-                         m_options.frameHeight);
+            if (m_view->hasNoDisplay())
+                std::fprintf(stderr, "battledriver: cannot open a window (no display)\n");
+            else
+                std::fprintf(stderr, "battledriver: cannot open a %dx%d window\n", m_options.frameWidth,
+                             m_options.frameHeight);
             return false;
         }
         // A window plays the sounds; a headless run has none to play.
