@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,69 @@ bool checkSaveFile(const std::string& path, std::string& error)
     return true;
 }
 
+constexpr const char* kLockFile = ".lock";
+
+// The lock this process holds on its data directory, for the rest of its life; the kernel lets it
+// go when the process ends, however it ends, so a killed copy never blocks the next start.
+struct HeldLock {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+HeldLock& heldLock()
+{
+    static HeldLock lock;
+    return lock;
+}
+
+// Two copies of the game on one data directory would each rewrite the saves from what they hold
+// in memory, the last writer wiping out the other's progress: the second copy stops here. Taking
+// the lock of another directory lets the earlier one go (tests start the game again and again in
+// one process); this process's own lock is no obstacle to itself.
+bool lockDataDirectory(const std::string& dir, std::string& error)
+{
+    const std::string path = withSlash(dir) + kLockFile;
+    // The lock file is never read or written. No link is followed and only a regular file is
+    // kept, so it cannot be made to open anything else (O_NONBLOCK: a named pipe in its place is
+    // not waited on); O_CLOEXEC keeps a program the game starts (the URL opener) from holding the
+    // lock after the game has ended.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int openErrno = errno;
+        error = "cannot lock the data directory " + dir + ": " + path + ": " +
+                (openErrno == ELOOP ? "a symbolic link" : std::strerror(openErrno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "cannot lock the data directory " + dir + ": " + path + ": not a regular file";
+        return false;
+    }
+    HeldLock& held = heldLock();
+    if (held.fd >= 0 && held.device == info.st_dev && held.inode == info.st_ino) {
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int lockErrno = errno;
+        ::close(fd);
+        if (lockErrno == EWOULDBLOCK) {
+            error = "another copy of the game is using the data directory " + dir;
+            return false;
+        }
+        // A file system without locks (some network shares): the game still runs, unguarded.
+        CCLog("Cannot lock the data directory %s (%s); a second copy of the game on it would not be stopped",
+              dir.c_str(), std::strerror(lockErrno));
+        return true;
+    }
+    if (held.fd >= 0)
+        ::close(held.fd);
+    held = {fd, info.st_dev, info.st_ino};
+    return true;
+}
+
 // Why the image's bytes do not decode; empty when they do.
 std::string decodeProblem(const std::string& bytes)
 {
@@ -151,6 +215,9 @@ bool prepareDataDirectory(const std::string& dir, std::string& error)
         error = "cannot write in the data directory " + dir + ": " + std::strerror(writeErrno);
         return false;
     }
+    // Before anything in it is cleared away or read.
+    if (!lockDataDirectory(dir, error))
+        return false;
     for (const char* name : kSaveFiles) {
         const int removed = DurableFile::removeStaleTemporaries(withSlash(dir) + name);
         if (removed > 0)

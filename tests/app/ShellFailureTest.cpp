@@ -2,36 +2,19 @@
 // start that cannot work ends at once with exit code 1 and one line saying why.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "EngineFixture.h"
 #include "NotAFile.h"
 
 namespace {
-
-struct ChildRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int lineCount(const std::string& text)
 {
@@ -41,9 +24,7 @@ int lineCount(const std::string& text)
     return lines;
 }
 
-// A scratch directory per test and a runner whose child sees only the environment given (plus
-// PATH, HOME in the scratch directory and the sanitizer settings), never the test run's own
-// SDL_VIDEODRIVER or DISPLAY.
+// A scratch directory per test and a runner of the game in it.
 class ShellFailureTest : public ::testing::Test {
 protected:
     void SetUp() override { scratch = makeTempDir("ft-shell-"); }
@@ -51,45 +32,9 @@ protected:
 
     ChildRun run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv)
     {
-        // A login session's runtime directory: without one, the display libraries print their own
-        // complaint before the game says anything.
-        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home",
-                                        "XDG_RUNTIME_DIR=" + scratch};
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER"})
-            if (const char* value = std::getenv(name))
-                env.push_back(std::string(name) + "=" + value);
-        env.push_back("LSAN_OPTIONS=suppressions=" FT_LSAN_SUPPRESSIONS);
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        // A start that hangs (the fault this guards) is cut off rather than stalling the suite.
-        std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "60", FT_GAME_EXECUTABLE};
-        argv.insert(argv.end(), args.begin(), args.end());
-
-        const std::string outPath = scratch + "/out.txt", errPath = scratch + "/err.txt";
-        const pid_t child = fork();
-        if (child == 0) {
-            if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
-                _exit(126);
-            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, 1);
-            dup2(err, 2);
-            std::vector<char*> cargv, cenv;
-            for (std::string& a : argv)
-                cargv.push_back(a.data());
-            cargv.push_back(nullptr);
-            for (std::string& e : env)
-                cenv.push_back(e.data());
-            cenv.push_back(nullptr);
-            execve(cargv[0], cargv.data(), cenv.data());
-            _exit(127);
-        }
-        ChildRun result;
-        int status = 0;
-        if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-            result.exitCode = WEXITSTATUS(status);
-        result.out = readWhole(outPath);
-        result.err = readWhole(errPath);
-        return result;
+        ChildOptions options;
+        options.workingDir = workingDir;
+        return ChildProcess(FT_GAME_EXECUTABLE, args, scratch, extraEnv, options).finish();
     }
 
     std::string dataArg() const { return scratch + "/data"; }
