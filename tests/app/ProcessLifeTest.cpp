@@ -2,6 +2,7 @@
 // signals that ask a run to end (TERM, INT, HUP) end it as closing the window does.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,18 @@ std::string fileText(const std::string& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Lines of the driver's battle table, without its header and the figures after it.
+std::vector<std::string> battleLines(const std::string& out)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+            lines.push_back(line);
+    return lines;
 }
 
 class ProcessLifeTest : public ::testing::Test {
@@ -114,4 +127,103 @@ TEST(DataDirectoryLockTest, LockFileThatIsNoRegularFileStopsTheStartAtOnce)
     }
     EXPECT_EQ(fileText(elsewhere), "kept");
     removeTree(scratch);
+}
+
+// A signal used to kill the game before the last try at saving what failed to save. A save fails
+// (a file size limit of one byte stands for a full disk), the signal comes, and the run ends as a
+// closed window ends it: the last try writes the values held in memory when the disk is back
+// (exit 0), or the run fails naming the file (exit 1).
+TEST_F(ProcessLifeTest, QuitSignalEndsTheGameWithTheLastSaveTry)
+{
+    struct Case {
+        const char* what;
+        int signal;
+        bool windowed;
+        bool diskBack;
+    };
+    const Case cases[] = {
+        {"TERM, headless, the disk still full", SIGTERM, false, false},
+        {"INT, headless, the disk back", SIGINT, false, true},
+        {"HUP, headless, the disk back", SIGHUP, false, true},
+        {"HUP, window, the disk still full", SIGHUP, true, false},
+        {"TERM, window, the disk back", SIGTERM, true, true},
+    };
+    ChildOptions fullDisk;
+    fullDisk.fileSizeLimit = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string data = scratch + "/data-" + std::to_string(&c - cases);
+        std::vector<std::string> env;
+        if (c.windowed)
+            env.push_back("SDL_VIDEODRIVER=dummy");
+        ChildProcess game(FT_GAME_EXECUTABLE, gameArgs(data, c.windowed), scratch, env, fullDisk);
+        // The opened first chapter could not be saved: it is held in memory only.
+        ASSERT_TRUE(game.waitForErr("cannot save")) << game.finish().err;
+        if (c.diskBack) {
+            const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            ASSERT_EQ(prlimit(game.pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
+        }
+        ASSERT_EQ(kill(game.pid(), c.signal), 0);
+        const ChildRun r = game.finish();
+
+        EXPECT_EQ(r.signal, 0);
+        const std::string file = data + "/UserDefault.xml";
+        if (c.diskBack) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+            EXPECT_NE(fileText(file).find("<entry key=\"level1_1\">true</entry>"), std::string::npos);
+            EXPECT_EQ(r.err.find("fivetigers:"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            const std::string line = "fivetigers: cannot save " + file + ": write the temporary file: File too large\n";
+            ASSERT_GE(r.err.size(), line.size()) << r.err;
+            EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line);
+            EXPECT_FALSE(fs::exists(file));
+        }
+    }
+}
+
+// The driver stopped by a signal used to die, or, stopped after the decision but before the
+// result panel, to print the battle as won with no kills and no score. The battle under way is
+// now printed as stopped, the run ends as usual (its scratch data directory removed) and fails.
+TEST_F(ProcessLifeTest, QuitSignalStopsTheDriverWithTheBattleReportedAsStopped)
+{
+    struct Case {
+        const char* what;
+        int signal;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        const char* name;
+    };
+    // Headless, a picture of every frame keeps the battle going for many seconds; a window plays
+    // it at its real pace.
+    const Case cases[] = {
+        {"TERM, headless", SIGTERM, {"--screenshots", scratch + "/shots", "--every", "1"}, {}, "TERM"},
+        {"INT, headless", SIGINT, {"--screenshots", scratch + "/shots", "--every", "1"}, {}, "INT"},
+        {"HUP, window", SIGHUP, {"--windowed", "--auto"}, {"SDL_VIDEODRIVER=dummy"}, "HUP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string tmp = scratch + "/tmp";
+        fs::create_directories(tmp);
+        std::vector<std::string> args = {"--strong", "--size", "480x320", "--resources", FT_TEST_RESOURCES_DIR};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<std::string> env = c.env;
+        env.push_back("TMPDIR=" + tmp);
+        ChildProcess driver(FT_DRIVER_EXECUTABLE, args, scratch, env);
+        // The table's header comes just before the first battle starts.
+        ASSERT_TRUE(driver.waitForOut("heap KiB\n")) << driver.finish().err;
+        ASSERT_EQ(kill(driver.pid(), c.signal), 0);
+        const ChildRun r = driver.finish();
+
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exitCode, 1);
+        const std::vector<std::string> lines = battleLines(r.out);
+        ASSERT_EQ(lines.size(), 1u) << r.out;
+        std::istringstream fields(lines[0]);
+        std::string level, sub, result;
+        fields >> level >> sub >> result;
+        EXPECT_EQ(result, "stopped") << lines[0];
+        EXPECT_NE(r.err.find(std::string("battledriver: stopped by SIG") + c.name), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_empty(tmp));
+    }
 }
