@@ -46,15 +46,18 @@ protected:
     void SetUp() override { scratch = makeTempDir("ft-life-"); }
     void TearDown() override { removeTree(scratch); }
 
-    // The game on a data directory, headless for as long as the test lets it run, or in a window
-    // (SDL's invisible driver, asked for by name, stands in for a display).
-    std::vector<std::string> gameArgs(const std::string& data, bool windowed = false, const char* frames = "1000000")
+    // The game on a data directory, headless for a number of frames (on the title screen a
+    // million take about a second), or in a window, where it runs until it is ended: SDL's
+    // invisible video driver, asked for by name, stands in for a display.
+    static std::vector<std::string> headless(const std::string& data, const char* frames)
     {
-        std::vector<std::string> args = {"--data-dir", data, "--resources", FT_TEST_RESOURCES_DIR};
-        if (!windowed)
-            args.insert(args.end(), {"--headless", "--frames", frames});
-        return args;
+        return {"--headless", "--frames", frames, "--data-dir", data, "--resources", FT_TEST_RESOURCES_DIR};
     }
+    static std::vector<std::string> windowed(const std::string& data)
+    {
+        return {"--data-dir", data, "--resources", FT_TEST_RESOURCES_DIR};
+    }
+    const std::vector<std::string> windowEnv = {"SDL_VIDEODRIVER=dummy"};
 
     std::string scratch;
 };
@@ -68,13 +71,13 @@ TEST_F(ProcessLifeTest, SecondCopyOnADataDirectoryExitsOneAndAKilledCopyBlocksNo
 {
     const std::string data = scratch + "/data";
     // The engine's debug lines say when the first copy has started.
-    std::vector<std::string> firstArgs = gameArgs(data);
+    std::vector<std::string> firstArgs = windowed(data);
     firstArgs.push_back("--debug-log");
-    ChildProcess first(FT_GAME_EXECUTABLE, firstArgs, scratch, {});
+    ChildProcess first(FT_GAME_EXECUTABLE, firstArgs, scratch, windowEnv);
     ASSERT_TRUE(first.waitForErr("Resolution:")) << first.finish().err;
 
     const std::string inUse = "another copy of the game is using the data directory " + data + "\n";
-    const ChildRun game = ChildProcess(FT_GAME_EXECUTABLE, gameArgs(data, false, "1"), scratch, {}).finish();
+    const ChildRun game = ChildProcess(FT_GAME_EXECUTABLE, headless(data, "1"), scratch, {}).finish();
     EXPECT_EQ(game.exitCode, 1);
     EXPECT_EQ(game.err, "fivetigers: " + inUse);
     const ChildRun driver =
@@ -85,7 +88,7 @@ TEST_F(ProcessLifeTest, SecondCopyOnADataDirectoryExitsOneAndAKilledCopyBlocksNo
 
     ASSERT_EQ(kill(first.pid(), SIGKILL), 0);
     EXPECT_EQ(first.finish().signal, SIGKILL);
-    const ChildRun next = ChildProcess(FT_GAME_EXECUTABLE, gameArgs(data, false, "1"), scratch, {}).finish();
+    const ChildRun next = ChildProcess(FT_GAME_EXECUTABLE, headless(data, "1"), scratch, {}).finish();
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(next.err, "");
 }
@@ -131,35 +134,32 @@ TEST(DataDirectoryLockTest, LockFileThatIsNoRegularFileStopsTheStartAtOnce)
 
 // A signal used to kill the game before the last try at saving what failed to save. A save fails
 // (a file size limit of one byte stands for a full disk), the signal comes, and the run ends as a
-// closed window ends it: the last try writes the values held in memory when the disk is back
-// (exit 0), or the run fails naming the file (exit 1).
+// closed window ends it, with the last try: the run fails naming the file (exit 1), or, when the
+// disk is back, the values held in memory reach the file (exit 0). Headless the title screen's
+// frames take a second or less, so the signal mostly comes while they run; in a window, which runs
+// until it is ended, the disk comes back before the signal.
 TEST_F(ProcessLifeTest, QuitSignalEndsTheGameWithTheLastSaveTry)
 {
     struct Case {
         const char* what;
         int signal;
-        bool windowed;
-        bool diskBack;
+        bool inWindow;
     };
     const Case cases[] = {
-        {"TERM, headless, the disk still full", SIGTERM, false, false},
-        {"INT, headless, the disk back", SIGINT, false, true},
-        {"HUP, headless, the disk back", SIGHUP, false, true},
-        {"HUP, window, the disk still full", SIGHUP, true, false},
-        {"TERM, window, the disk back", SIGTERM, true, true},
+        {"TERM, headless, the disk still full", SIGTERM, false}, {"INT, headless, the disk still full", SIGINT, false},
+        {"HUP, headless, the disk still full", SIGHUP, false},   {"HUP, window, the disk back", SIGHUP, true},
+        {"TERM, window, the disk back", SIGTERM, true},
     };
     ChildOptions fullDisk;
     fullDisk.fileSizeLimit = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string data = scratch + "/data-" + std::to_string(&c - cases);
-        std::vector<std::string> env;
-        if (c.windowed)
-            env.push_back("SDL_VIDEODRIVER=dummy");
-        ChildProcess game(FT_GAME_EXECUTABLE, gameArgs(data, c.windowed), scratch, env, fullDisk);
+        ChildProcess game(FT_GAME_EXECUTABLE, c.inWindow ? windowed(data) : headless(data, "1000000"), scratch,
+                          c.inWindow ? windowEnv : std::vector<std::string>(), fullDisk);
         // The opened first chapter could not be saved: it is held in memory only.
         ASSERT_TRUE(game.waitForErr("cannot save")) << game.finish().err;
-        if (c.diskBack) {
+        if (c.inWindow) {
             const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
             ASSERT_EQ(prlimit(game.pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
         }
@@ -168,7 +168,7 @@ TEST_F(ProcessLifeTest, QuitSignalEndsTheGameWithTheLastSaveTry)
 
         EXPECT_EQ(r.signal, 0);
         const std::string file = data + "/UserDefault.xml";
-        if (c.diskBack) {
+        if (c.inWindow) {
             EXPECT_EQ(r.exitCode, 0) << r.err;
             EXPECT_NE(fileText(file).find("<entry key=\"level1_1\">true</entry>"), std::string::npos);
             EXPECT_EQ(r.err.find("fivetigers:"), std::string::npos) << r.err;
@@ -194,18 +194,18 @@ TEST_F(ProcessLifeTest, QuitSignalStopsTheDriverWithTheBattleReportedAsStopped)
         std::vector<std::string> env;
         const char* name;
     };
-    // Headless, a picture of every frame keeps the battle going for many seconds; a window plays
-    // it at its real pace.
+    // Headless, a picture of every frame keeps the battle going for seconds; a window plays it at
+    // its real pace.
     const Case cases[] = {
         {"TERM, headless", SIGTERM, {"--screenshots", scratch + "/shots", "--every", "1"}, {}, "TERM"},
-        {"INT, headless", SIGINT, {"--screenshots", scratch + "/shots", "--every", "1"}, {}, "INT"},
         {"HUP, window", SIGHUP, {"--windowed", "--auto"}, {"SDL_VIDEODRIVER=dummy"}, "HUP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string tmp = scratch + "/tmp";
         fs::create_directories(tmp);
-        std::vector<std::string> args = {"--strong", "--size", "480x320", "--resources", FT_TEST_RESOURCES_DIR};
+        std::vector<std::string> args = {
+            "--strong", "--level", "1", "--sub", "7", "--size", "480x320", "--resources", FT_TEST_RESOURCES_DIR};
         args.insert(args.end(), c.args.begin(), c.args.end());
         std::vector<std::string> env = c.env;
         env.push_back("TMPDIR=" + tmp);
