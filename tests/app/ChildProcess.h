@@ -54,6 +54,13 @@ public:
                 _exit(126);
             dup2(outPipe[1], 1);
             dup2(errPipe[1], 2);
+            // As a shell starts a program in the foreground: the quit signals neither ignored (as
+            // for a background job) nor blocked, whatever this test process was given.
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            for (int quit : {SIGTERM, SIGINT, SIGHUP})
+                signal(quit, SIG_DFL);
             if (options.fileSizeLimit >= 0) {
                 // A write past the limit then fails with EFBIG instead of killing the child; the
                 // hard limit stays, so the test can lift the limit later (the disk comes back).
