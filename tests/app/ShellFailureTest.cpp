@@ -192,7 +192,7 @@ TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemRea
     const ChildRun r = run({"--headless", "--frames", "1", "--resources", std::string(FT_TEST_RESOURCES_DIR)},
                            {"FIVETIGERS_DATA_DIR=" + file});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("cannot use the data directory " + file), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "fivetigers: cannot use the data directory " + file + ": Not a directory\n");
 }
 
 TEST_F(ShellFailureTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart)
@@ -316,11 +316,8 @@ TEST_F(ShellFailureTest, ScreenshotThatCannotBeWrittenExitsOneWithTheReason)
                                 std::string(FT_TEST_RESOURCES_DIR), "--screenshot", c.path},
                                {});
         EXPECT_EQ(r.exitCode, 1);
-        // The last line, and the only one about the screenshot.
-        const std::string line = "fivetigers: cannot write the screenshot " + c.path + ": " + c.reason + "\n";
-        ASSERT_GE(r.err.size(), line.size()) << r.err;
-        EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line) << r.err;
-        EXPECT_EQ(r.err.find(c.path), r.err.size() - line.size() + line.find(c.path)) << r.err;
+        // The one line on stderr.
+        EXPECT_EQ(r.err, "fivetigers: cannot write the screenshot " + c.path + ": " + c.reason + "\n");
     }
     EXPECT_FALSE(std::filesystem::exists(scratch + "/nodir"));
 }
