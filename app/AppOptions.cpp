@@ -70,20 +70,28 @@ bool parseFrameSize(const std::string& text, int& width, int& height)
     return parseDimensions(text, width, height);
 }
 
+bool takeOptionValue(int argc, const char* const argv[], int& i, std::string& value, std::string& error)
+{
+    const std::string option = argv[i];
+    if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
+        error = "missing value for " + option;
+        return false;
+    }
+    value = argv[++i];
+    if (value.empty()) {
+        error = "empty " + option;
+        return false;
+    }
+    return true;
+}
+
 bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, std::string& error)
 {
     bool framesGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         // Every option but the flags takes the next argument as its value.
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = "missing value for " + arg;
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
+        auto value = [&](std::string& out) { return takeOptionValue(argc, argv, i, out, error); };
         std::string text;
         if (arg == "--help") {
             options.help = true;
@@ -110,16 +118,8 @@ bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, st
             if (!value(options.dataDir)) {
                 return false;
             }
-            if (options.dataDir.empty()) {
-                error = "empty --data-dir";
-                return false;
-            }
         } else if (arg == "--resources") {
             if (!value(options.resourcesDir)) {
-                return false;
-            }
-            if (options.resourcesDir.empty()) {
-                error = "empty --resources";
                 return false;
             }
         } else if (arg == "--frames") {
@@ -133,10 +133,6 @@ bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, st
             framesGiven = true;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) {
-                return false;
-            }
-            if (options.screenshot.empty()) {
-                error = "empty --screenshot";
                 return false;
             }
         } else {

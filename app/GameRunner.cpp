@@ -1,10 +1,12 @@
 #include "GameRunner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ADCommon.h"
 #include "AppDelegate.h"
+#include "CCApplication.h"
 #include "CCCommon.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
@@ -16,6 +18,46 @@
 #include "StorePage.h"
 
 using namespace cocos2d;
+
+namespace {
+
+volatile std::sig_atomic_t s_quitSignal = 0;
+
+// Only what is safe in a signal handler: two flags.
+void onQuitSignal(int signal)
+{
+    s_quitSignal = signal;
+    CCApplication::requestQuit();
+}
+
+} // namespace
+
+void quitOnSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // A file read or written when the signal comes goes on; the frame loop looks at the flag.
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+int quitSignal() { return s_quitSignal; }
+
+const char* quitSignalName()
+{
+    switch (s_quitSignal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "";
+    }
+}
 
 std::unique_ptr<AppDelegate> startGame(const AppOptions& options, const std::string& executableDir)
 {

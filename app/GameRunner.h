@@ -6,8 +6,18 @@
 #include "AppDelegate.h"
 #include "AppOptions.h"
 
-// Returns the process exit code: 0 after a normal run, 1 when the window or the screenshot
-// cannot be made or the player's progress could not be saved.
+// TERM, INT and HUP (kill, Ctrl+C, a closed terminal or session) ask the run to end as closing
+// the window does: the frame loop stops before its next frame and the end that follows is the
+// usual one (the last save try, the usual exit code). A signal ignored when the process started
+// (HUP under nohup) stays ignored. The executables' main installs this before anything else, so
+// SDL, which would turn INT and TERM into a window close but leave HUP deadly, keeps out of it.
+void quitOnSignals();
+// The signal that asked the run to end, 0 when none has; its name ("SIGTERM"), or "" for none.
+int quitSignal();
+const char* quitSignalName();
+
+// Returns the process exit code: 0 after a normal run (ended by a quit signal too), 1 when the
+// window or the screenshot cannot be made or the player's progress could not be saved.
 int runGame(const AppOptions& options, const std::string& executableDir);
 
 // The start-up of runGame without its frame loop: paths, view, application and launch services,

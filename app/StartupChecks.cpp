@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,81 @@ bool checkSaveFile(const std::string& path, std::string& error)
     return true;
 }
 
+constexpr const char* kLockFile = ".lock";
+
+// The lock this process holds on its data directory, for the rest of its life; the kernel lets it
+// go when the process ends, however it ends, so a killed copy never blocks the next start.
+struct HeldLock {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+HeldLock& heldLock()
+{
+    static HeldLock lock;
+    return lock;
+}
+
+// Two copies of the game on one data directory would each rewrite the saves from what they hold
+// in memory, the last writer wiping out the other's progress: the second copy stops here. Taking
+// the lock of another directory lets the earlier one go (tests start the game again and again in
+// one process); this process's own lock is no obstacle to itself.
+bool lockDataDirectory(const std::string& dir, std::string& error)
+{
+    const std::string path = withSlash(dir) + kLockFile;
+    // The lock file is never read or written. No link is followed and only a regular file is
+    // kept, so it cannot be made to open anything else (O_NONBLOCK: a named pipe in its place is
+    // not waited on); O_CLOEXEC keeps a program the game starts (the URL opener) from holding the
+    // lock after the game has ended.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int openErrno = errno;
+        error = "cannot lock the data directory " + dir + ": " + path + ": " +
+                (openErrno == ELOOP ? "a symbolic link" : std::strerror(openErrno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "cannot lock the data directory " + dir + ": " + path + ": not a regular file";
+        return false;
+    }
+    HeldLock& held = heldLock();
+    if (held.fd >= 0 && held.device == info.st_dev && held.inode == info.st_ino) {
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int lockErrno = errno;
+        ::close(fd);
+        if (lockErrno == EWOULDBLOCK) {
+            error = "another copy of the game is using the data directory " + dir;
+            return false;
+        }
+        // A file system without locks (some network shares): the game still runs, unguarded.
+        CCLog("Cannot lock the data directory %s (%s); a second copy of the game on it would not be stopped",
+              dir.c_str(), std::strerror(lockErrno));
+        return true;
+    }
+    if (held.fd >= 0)
+        ::close(held.fd);
+    held = {fd, info.st_dev, info.st_ino};
+    return true;
+}
+
+// Why the image's bytes do not decode; empty when they do.
+std::string decodeProblem(const std::string& bytes)
+{
+    if (bytes.empty())
+        return "an empty file";
+    CCImage* image = new CCImage();
+    const bool decoded = image->initWithImageData(bytes.data(), static_cast<long>(bytes.size()));
+    std::string problem = decoded ? std::string() : image->getDecodeError();
+    image->release();
+    return decoded || !problem.empty() ? problem : "it does not decode";
+}
+
 } // namespace
 
 bool prepareDataDirectory(const std::string& dir, std::string& error)
@@ -139,6 +215,9 @@ bool prepareDataDirectory(const std::string& dir, std::string& error)
         error = "cannot write in the data directory " + dir + ": " + std::strerror(writeErrno);
         return false;
     }
+    // Before anything in it is cleared away or read.
+    if (!lockDataDirectory(dir, error))
+        return false;
     for (const char* name : kSaveFiles) {
         const int removed = DurableFile::removeStaleTemporaries(withSlash(dir) + name);
         if (removed > 0)
@@ -167,19 +246,18 @@ bool checkResourceDirectory(const std::string& dir, std::string& error)
             error = "no game resources in " + dir + " (" + *name + " is missing); " + howToBuild;
             return false;
         }
-        // Read through the engine's file reader, which refuses a directory or a named pipe in the
-        // file's place instead of waiting on it or taking its size for a file's.
-        unsigned long size = 0;
-        unsigned char* bytes = CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size);
-        CCImage* image = new CCImage();
-        const bool decoded = bytes && image->initWithImageData(bytes, static_cast<long>(size));
-        delete[] bytes;
-        if (bytes && !decoded)
-            CCLog("CCImage: cannot decode image file %s: %s", path.c_str(), image->getDecodeError().c_str());
-        image->release();
-        if (!decoded) {
-            error = "the title screen's " + std::string(*name) + " in " + dir +
-                    " cannot be loaded (see the line above); rebuild the resources: " + howToBuild;
+        // Read as the engine reads its files, refusing a directory or a named pipe in the file's
+        // place instead of waiting on it or taking its size for a file's; the one line says why.
+        std::string bytes, reason;
+        const DurableFile::ReadResult read = DurableFile::read(path, CCFileUtils::kMaxResourceBytes, bytes, reason);
+        if (read == DurableFile::ReadResult::TooLarge)
+            reason = "larger than any resource of the game, " + std::to_string(CCFileUtils::kMaxResourceBytes >> 20) +
+                     " MiB";
+        else if (read == DurableFile::ReadResult::Ok)
+            reason = decodeProblem(bytes);
+        if (!reason.empty()) {
+            error = "the title screen's " + std::string(*name) + " in " + dir + " cannot be loaded (" + reason +
+                    "); rebuild the resources: " + howToBuild;
             return false;
         }
     }

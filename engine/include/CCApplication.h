@@ -49,7 +49,14 @@ public:
     int run();
     // Windowed: runs frames at the animation interval until the window closes or the director
     // ends; returns the exit code. Headless: runs `frames` frames of the animation interval each.
+    // Either way a quit request ends it before the next frame.
     int runMainLoop(int frames = -1);
+
+    // Asks the frame loop to end as closing the window does. Safe in a signal handler: it only
+    // sets a flag, which the loop reads before every frame. The request stays until cleared.
+    static void requestQuit();
+    static bool quitRequested();
+    static void clearQuitRequest();
 
     virtual void setAnimationInterval(double interval);
     // From the locale (LC_ALL, LC_MESSAGES, LANG): "zh..." is Chinese.

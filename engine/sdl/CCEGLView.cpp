@@ -156,8 +156,9 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
 {
     m_noDisplay = false;
     if (!viewInput().videoStarted) {
+        // No display is the caller's to report (hasNoDisplay); the details go to the log.
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            CCLog("CCEGLView: cannot start the video system: %s", SDL_GetError());
+            CCLog(kCCLogDebug, "CCEGLView: cannot start the video system: %s", SDL_GetError());
             m_noDisplay = true;
             quitSdlIfUnused();
             return false;
@@ -170,7 +171,7 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
         if (invisible && (!asked || !*asked)) {
-            CCLog("CCEGLView: no display (SDL chose its \"%s\" video driver)", driver);
+            CCLog(kCCLogDebug, "CCEGLView: no display (SDL chose its \"%s\" video driver)", driver);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             viewInput().videoStarted = false;
             m_noDisplay = true;

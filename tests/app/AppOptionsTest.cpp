@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "BattleDriver.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ Parsed parse(std::vector<const char*> args)
     Parsed result;
     result.ok = parseAppOptions(static_cast<int>(args.size()), args.data(), result.options, result.error);
     return result;
+}
+
+std::string joined(const std::vector<const char*>& args)
+{
+    std::string text;
+    for (const char* a : args)
+        text += std::string(a) + " ";
+    return text;
 }
 
 } // namespace
@@ -81,34 +90,42 @@ TEST(AppOptionsTest, HeadlessRunWithDirectoriesAndScreenshot)
 
 TEST(AppOptionsTest, BadOptionsAreRefusedWithAReason)
 {
-    const std::vector<std::vector<const char*>> cases = {
-        {"--bogus"},
-        {"--device"},
-        {"--device", "nokia3310"},
-        {"--size", "iphonex"}, // --size takes numbers only
-        {"--size", "1136"},
-        {"--size", "0x640"},
-        {"--size", "1136x-640"},
-        {"--size", "1136x640x2"},
-        {"--size", "99999x640"},
-        {"--size", " 960x640"},
-        {"--headless", "--frames", "0"},
-        {"--headless", "--frames", "ten"},
-        {"--headless", "--frames"},
-        {"--frames", "10"},        // frames without --headless
-        {"--screenshot", "a.png"}, // nor a screenshot
-        {"--data-dir", ""},
-        {"--resources"},
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
     };
-    for (const auto& args : cases) {
-        std::string joined;
-        for (const char* a : args) {
-            joined += std::string(a) + " ";
-        }
-        SCOPED_TRACE(joined);
-        const Parsed p = parse(args);
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"--device"}, "missing value for --device"},
+        {{"--device", "nokia3310"}, "unknown device: nokia3310"},
+        {{"--size", "iphonex"}, "bad size (want WxH): iphonex"}, // --size takes numbers only
+        {{"--size", "1136"}, "bad size (want WxH): 1136"},
+        {{"--size", "0x640"}, "bad size (want WxH): 0x640"},
+        {{"--size", "1136x-640"}, "bad size (want WxH): 1136x-640"},
+        {{"--size", "1136x640x2"}, "bad size (want WxH): 1136x640x2"},
+        {{"--size", "99999x640"}, "bad size (want WxH): 99999x640"},
+        {{"--size", " 960x640"}, "bad size (want WxH):  960x640"},
+        {{"--headless", "--frames", "0"}, "bad frame count: 0"},
+        {{"--headless", "--frames", "ten"}, "bad frame count: ten"},
+        {{"--headless", "--frames"}, "missing value for --frames"},
+        {{"--frames", "10"}, "--frames and --screenshot need --headless"},        // frames without --headless
+        {{"--screenshot", "a.png"}, "--frames and --screenshot need --headless"}, // nor a screenshot
+        {{"--data-dir", ""}, "empty --data-dir"},
+        {{"--resources", ""}, "empty --resources"},
+        {{"--headless", "--screenshot", ""}, "empty --screenshot"},
+        {{"--resources"}, "missing value for --resources"},
+        // An option where the value should be is no value: the value is missing.
+        {{"--headless", "--frames", "--data-dir", "/tmp/d"}, "missing value for --frames"},
+        {{"--data-dir", "--headless"}, "missing value for --data-dir"},
+        {{"--resources", "--help"}, "missing value for --resources"},
+        {{"--device", "--size", "960x640"}, "missing value for --device"},
+        {{"--headless", "--screenshot", "--frames", "3"}, "missing value for --screenshot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(joined(c.args));
+        const Parsed p = parse(c.args);
         EXPECT_FALSE(p.ok);
-        EXPECT_FALSE(p.error.empty());
+        EXPECT_EQ(p.error, c.error);
     }
 }
 
@@ -160,5 +177,36 @@ TEST(AppOptionsTest, DirectoriesComeFromOptionThenEnvironmentThenDefault)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(resolveDataDir(c.options, c.env, c.xdg, c.home), c.expected) << c.what;
+    }
+}
+
+// The battle driver's command line refuses what the game's refuses, with the same reasons.
+TEST(DriverOptionsTest, BadOptionsAreRefusedWithAReason)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--level", "8"}, "bad level list: 8"},
+        {{"--data-dir", ""}, "empty --data-dir"},
+        {{"--golden", ""}, "empty --golden"},
+        {{"--resources", ""}, "empty --resources"},
+        {{"--screenshots", ""}, "empty --screenshots"},
+        {{"--golden"}, "missing value for --golden"},
+        {{"--level", "--sub", "3"}, "missing value for --level"},
+        {{"--data-dir", "--strong"}, "missing value for --data-dir"},
+        {{"--golden", "--level", "2"}, "missing value for --golden"},
+        {{"--seed", "--trace"}, "missing value for --seed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(joined(c.args));
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "battledriver");
+        DriverOptions options;
+        std::string error;
+        EXPECT_FALSE(parseDriverOptions(static_cast<int>(args.size()), args.data(), options, error));
+        EXPECT_EQ(error, c.error);
     }
 }

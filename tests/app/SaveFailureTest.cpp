@@ -2,18 +2,13 @@
 // saves keep trying, and the run ends with exit code 1 and one line naming the file and the reason.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "AppOptions.h"
+#include "ChildProcess.h"
 #include "CCTime.h"
 #include "GameRunner.h"
 #include "GameSave.h"
@@ -135,49 +130,16 @@ TEST(SaveFailureExitTest, RunWhoseSavesAllFailedExitsOneNamingTheFileAndTheReaso
     ASSERT_FALSE(scratch.empty());
     const std::string data = scratch + "/data";
 
-    std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home"};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER"})
-        if (const char* value = std::getenv(name))
-            env.push_back(std::string(name) + "=" + value);
-    env.push_back("LSAN_OPTIONS=suppressions=" FT_LSAN_SUPPRESSIONS);
-    std::vector<std::string> argv = {FT_GAME_EXECUTABLE, "--headless", "--frames",    "3",
-                                     "--data-dir",       data,         "--resources", FT_TEST_RESOURCES_DIR};
+    ChildOptions limited;
+    limited.fileSizeLimit = 1;
+    const ChildRun r =
+        ChildProcess(FT_GAME_EXECUTABLE,
+                     {"--headless", "--frames", "3", "--data-dir", data, "--resources", FT_TEST_RESOURCES_DIR}, scratch,
+                     {}, limited)
+            .finish();
+    const std::string& err = r.err;
 
-    // Standard error through a pipe: the size limit applies to regular files only.
-    int errPipe[2];
-    ASSERT_EQ(pipe(errPipe), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, 1);
-        dup2(errPipe[1], 2);
-        close(errPipe[0]);
-        signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG instead of killing
-        const rlimit oneByte{1, 1};
-        setrlimit(RLIMIT_FSIZE, &oneByte);
-        std::vector<char*> cargv, cenv;
-        for (std::string& a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        for (std::string& e : env)
-            cenv.push_back(e.data());
-        cenv.push_back(nullptr);
-        alarm(60); // a hang ends the child rather than the suite
-        execve(cargv[0], cargv.data(), cenv.data());
-        _exit(127);
-    }
-    close(errPipe[1]);
-    std::string err;
-    char buffer[4096];
-    for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;)
-        err.append(buffer, static_cast<size_t>(n));
-    close(errPipe[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << err;
-
-    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
+    EXPECT_EQ(r.exitCode, 1) << err;
     const std::string file = data + "/UserDefault.xml";
     const std::string expected = "fivetigers: cannot save " + file + ": write the temporary file: File too large\n";
     ASSERT_GE(err.size(), expected.size()) << err;

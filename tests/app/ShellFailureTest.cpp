@@ -2,36 +2,19 @@
 // start that cannot work ends at once with exit code 1 and one line saying why.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "EngineFixture.h"
 #include "NotAFile.h"
 
 namespace {
-
-struct ChildRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int lineCount(const std::string& text)
 {
@@ -41,9 +24,7 @@ int lineCount(const std::string& text)
     return lines;
 }
 
-// A scratch directory per test and a runner whose child sees only the environment given (plus
-// PATH, HOME in the scratch directory and the sanitizer settings), never the test run's own
-// SDL_VIDEODRIVER or DISPLAY.
+// A scratch directory per test and a runner of the game in it.
 class ShellFailureTest : public ::testing::Test {
 protected:
     void SetUp() override { scratch = makeTempDir("ft-shell-"); }
@@ -51,42 +32,9 @@ protected:
 
     ChildRun run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv)
     {
-        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home"};
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER"})
-            if (const char* value = std::getenv(name))
-                env.push_back(std::string(name) + "=" + value);
-        env.push_back("LSAN_OPTIONS=suppressions=" FT_LSAN_SUPPRESSIONS);
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        // A start that hangs (the fault this guards) is cut off rather than stalling the suite.
-        std::vector<std::string> argv = {"/usr/bin/timeout", "-s", "KILL", "60", FT_GAME_EXECUTABLE};
-        argv.insert(argv.end(), args.begin(), args.end());
-
-        const std::string outPath = scratch + "/out.txt", errPath = scratch + "/err.txt";
-        const pid_t child = fork();
-        if (child == 0) {
-            if (!workingDir.empty() && chdir(workingDir.c_str()) != 0)
-                _exit(126);
-            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, 1);
-            dup2(err, 2);
-            std::vector<char*> cargv, cenv;
-            for (std::string& a : argv)
-                cargv.push_back(a.data());
-            cargv.push_back(nullptr);
-            for (std::string& e : env)
-                cenv.push_back(e.data());
-            cenv.push_back(nullptr);
-            execve(cargv[0], cargv.data(), cenv.data());
-            _exit(127);
-        }
-        ChildRun result;
-        int status = 0;
-        if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
-            result.exitCode = WEXITSTATUS(status);
-        result.out = readWhole(outPath);
-        result.err = readWhole(errPath);
-        return result;
+        ChildOptions options;
+        options.workingDir = workingDir;
+        return ChildProcess(FT_GAME_EXECUTABLE, args, scratch, extraEnv, options).finish();
     }
 
     std::string dataArg() const { return scratch + "/data"; }
@@ -107,8 +55,7 @@ TEST_F(ShellFailureTest, WindowedRunWithoutADisplayExitsOneInsteadOfRunningInvis
         SCOPED_TRACE(env.empty() ? "unset" : env[0]);
         const ChildRun r = run({"--data-dir", dataArg(), "--resources", std::string(FT_TEST_RESOURCES_DIR)}, env);
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find("fivetigers: cannot open a window (no display; try --headless)\n"), std::string::npos)
-            << r.err;
+        EXPECT_EQ(r.err, "fivetigers: cannot open a window (no display; try --headless)\n");
     }
 }
 
@@ -121,6 +68,12 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
     // The start button is there but cannot be loaded: the title screen would have no way on.
     for (const char* name : {"startButton-hd.png", "startButtonDown-hd.png"})
         std::ofstream(damaged + "/" + name) << "\x89PNG\r\n\x1a\n not really";
+    // One larger than any resource is refused from its size (the file is sparse: nothing is written).
+    const std::string oversized = scratch + "/oversized";
+    std::filesystem::create_directory(oversized);
+    const std::string bigButton = oversized + "/startButton-hd.png";
+    std::ofstream(bigButton).close();
+    std::filesystem::resize_file(bigButton, cocos2d::CCFileUtils::kMaxResourceBytes + 1);
 
     struct Case {
         const char* what;
@@ -135,7 +88,15 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
          {"--headless", "--resources", scratch + "/none"},
          {},
          "no game resources in " + scratch + "/none"},
-        {"undecodable start button", {"--headless", "--resources", damaged}, {}, "startButton-hd.png in " + damaged},
+        // The decoder's reason is in the line itself.
+        {"undecodable start button",
+         {"--headless", "--resources", damaged},
+         {},
+         "startButton-hd.png in " + damaged + " cannot be loaded (PNG without its IHDR header)"},
+        {"oversized start button",
+         {"--headless", "--resources", oversized},
+         {},
+         "startButton-hd.png in " + oversized + " cannot be loaded (larger than any resource of the game, 64 MiB)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +107,7 @@ TEST_F(ShellFailureTest, WrongResourceDirectoryExitsOneWithOneLineNamingItAndHow
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("--target resources"), std::string::npos) << r.err;
         // One line: the reason, not a line per file the game then fails to open.
-        EXPECT_LE(lineCount(r.err), 2) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1) << r.err;
         EXPECT_EQ(r.err.find("cannot open \""), std::string::npos) << r.err;
     }
 }
@@ -164,10 +125,13 @@ TEST_F(ShellFailureTest, StartButtonThatIsNotAFileExitsOneWithoutWaitingOnIt)
                                    resources + "/startButtonDown-hd.png");
         const ChildRun r = run({"--headless", "--resources", resources, "--data-dir", dataArg()}, {});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find("fivetigers: the title screen's startButton-hd.png in " + resources + " cannot be loaded"),
-                  std::string::npos)
+        // One line, which says what is in the button's place.
+        const std::string reason = kind == NotAFile::Directory ? "Is a directory" : "not a regular file";
+        EXPECT_EQ(r.err.find("fivetigers: the title screen's startButton-hd.png in " + resources +
+                             " cannot be loaded (" + reason + ")"),
+                  0u)
             << r.err;
-        EXPECT_LE(lineCount(r.err), 2) << r.err;
+        EXPECT_EQ(lineCount(r.err), 1) << r.err;
     }
 }
 
@@ -228,7 +192,7 @@ TEST_F(ShellFailureTest, UnusableDataDirectoryExitsOneWithThePathAndTheSystemRea
     const ChildRun r = run({"--headless", "--frames", "1", "--resources", std::string(FT_TEST_RESOURCES_DIR)},
                            {"FIVETIGERS_DATA_DIR=" + file});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("cannot use the data directory " + file), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "fivetigers: cannot use the data directory " + file + ": Not a directory\n");
 }
 
 TEST_F(ShellFailureTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtStart)
@@ -352,11 +316,8 @@ TEST_F(ShellFailureTest, ScreenshotThatCannotBeWrittenExitsOneWithTheReason)
                                 std::string(FT_TEST_RESOURCES_DIR), "--screenshot", c.path},
                                {});
         EXPECT_EQ(r.exitCode, 1);
-        // The last line, and the only one about the screenshot.
-        const std::string line = "fivetigers: cannot write the screenshot " + c.path + ": " + c.reason + "\n";
-        ASSERT_GE(r.err.size(), line.size()) << r.err;
-        EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line) << r.err;
-        EXPECT_EQ(r.err.find(c.path), r.err.size() - line.size() + line.find(c.path)) << r.err;
+        // The one line on stderr.
+        EXPECT_EQ(r.err, "fivetigers: cannot write the screenshot " + c.path + ": " + c.reason + "\n");
     }
     EXPECT_FALSE(std::filesystem::exists(scratch + "/nodir"));
 }

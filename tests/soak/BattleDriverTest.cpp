@@ -200,6 +200,12 @@ TEST_F(RepeatTest, GoldenTableNamesTheBattleThatMoved)
         else
             EXPECT_EQ(err.find("golden"), std::string::npos) << err;
     }
+    // A folder named as the table is no table (it read as an empty one, so the battle was missing).
+    options.goldenFile = dir;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runBattles(options, ""), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "battledriver: cannot read the golden table " + dir + ": Is a directory\n");
     std::filesystem::remove_all(dir);
 }
 

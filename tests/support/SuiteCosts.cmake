@@ -24,6 +24,7 @@ set(FT_TEST_SECONDS
     battle.GPlayerTest=11
     soak.GoldenBattlesOfTheStartingTeamWithAPartner=11
     render.X11WindowUnderXvfb=10
+    app.ProcessLifeTest=10
     soak.GoldenBattlesWithAPartner=9
     soak.StrongTeamWinsEverySubLevelOfLevel5=8
     soak.StrongTeamWinsEverySubLevelOfLevel7=8

@@ -166,8 +166,7 @@ public:
             m_outcome.result = "timeout";
             m_outcome.ticks = tick;
         }
-        m_outcome.kills = m_game->world.kills;
-        m_outcome.score = m_game->world.hero ? m_game->world.hero->score : 0;
+        noteTally();
         const bool last =
             m_outcome.level == LevelRecords::kLevelCount && m_outcome.subLevel == LevelRecords::kSubLevelCount;
         if (m_outcome.result == "won" && !last)
@@ -176,9 +175,24 @@ public:
             m_game->menuMainCallback(nullptr);
     }
 
+    // The run was stopped before the battle's panel: whatever was decided, the battle has no result
+    // (its rewards, kills and score are not final); the ticks are those played.
+    void stop(int tick)
+    {
+        m_outcome.result = "stopped";
+        m_outcome.ticks = tick;
+        noteTally();
+    }
+
     BattleOutcome& outcome() { return m_outcome; }
 
 private:
+    void noteTally()
+    {
+        m_outcome.kills = m_game->world.kills;
+        m_outcome.score = m_game->world.hero ? m_game->world.hero->score : 0;
+    }
+
     void mix(const void* bytes, std::size_t size)
     {
         const unsigned char* p = static_cast<const unsigned char*>(bytes);
@@ -255,14 +269,15 @@ public:
         const std::size_t planned = m_options.battles.size() * static_cast<std::size_t>(m_options.repeat);
         outcomes.reserve(outcomes.size() + std::min<std::size_t>(planned, 1 << 16));
         for (const auto& [level, subLevel] : m_options.battles) {
-            for (int r = 0; r < m_options.repeat && !m_closed; ++r) {
+            for (int r = 0; r < m_options.repeat && !m_stopped; ++r) {
                 BattleOutcome outcome = playBattle(level, subLevel, r);
-                if (m_closed && outcome.result == "timeout")
-                    break; // the person closed the window mid-battle
                 std::printf("%-5d %-3d %-7s %7d %3d/%-2d %5d %3d/%-3d %8d %10zu\n", outcome.level, outcome.subLevel,
                             outcome.result.c_str(), outcome.ticks, outcome.wavesReleased, outcome.waves, outcome.kills,
                             outcome.bossesFelled, outcome.bosses, outcome.score, outcome.heapAfter / 1024);
                 std::fflush(stdout);
+                // The window closed or a signal came mid-battle: no result to check or count.
+                if (outcome.result == "stopped")
+                    break;
                 if (m_options.trace)
                     std::printf("trace %d-%d: %016llx\n", outcome.level, outcome.subLevel, outcome.trace);
                 if (!m_options.goldenFile.empty()) {
@@ -287,6 +302,12 @@ public:
         finish();
 
         int rc = 0;
+        // A signal stops the run as the window's close does, but a run cut short is no success.
+        if (CCApplication::quitRequested()) {
+            std::fprintf(stderr, "battledriver: stopped by %s before the run's end\n",
+                         quitSignal() != 0 ? quitSignalName() : "a quit request");
+            rc = 1;
+        }
         if (m_options.strong && !allWon) {
             std::fprintf(stderr, "battledriver: a battle of the strong team did not end in victory\n");
             rc = 1;
@@ -364,8 +385,11 @@ private:
                                ? m_view->initWindowed("Five Tigers battle", m_options.frameWidth, m_options.frameHeight)
                                : m_view->initHeadless(m_options.frameWidth, m_options.frameHeight);
         if (!ready) {
-            std::fprintf(stderr, "battledriver: cannot open a %dx%d window\n", m_options.frameWidth,
-                         m_options.frameHeight);
+            if (m_view->hasNoDisplay())
+                std::fprintf(stderr, "battledriver: cannot open a window (no display)\n");
+            else
+                std::fprintf(stderr, "battledriver: cannot open a %dx%d window\n", m_options.frameWidth,
+                             m_options.frameHeight);
             return false;
         }
         // A window plays the sounds; a headless run has none to play.
@@ -411,6 +435,11 @@ private:
     // One frame: at the fixed battle step on the fake clock, or paced by the real clock in a window.
     void tick()
     {
+        // A quit signal ends the run before the next frame, in a window as headless.
+        if (CCApplication::quitRequested()) {
+            m_stopped = true;
+            return;
+        }
         CCDirector* director = CCDirector::sharedDirector();
         if (!m_options.windowed) {
             CCTime::advanceFakeTime(kTickMicros);
@@ -418,7 +447,7 @@ private:
             return;
         }
         if (!m_view->pollEvents() || director->isEnding()) {
-            m_closed = true;
+            m_stopped = true;
             return;
         }
         const long long interval = static_cast<long long>(director->getAnimationInterval() * 1000000.0);
@@ -459,7 +488,7 @@ private:
         int panelFrames = 0;
         for (;;) {
             tick();
-            if (m_closed)
+            if (m_stopped)
                 break;
             ++frame;
             watch.afterTick(frame);
@@ -472,16 +501,16 @@ private:
                 break;
             }
         }
-        if (shots && !m_closed)
+        if (shots && !m_stopped)
             screenshot(level, subLevel, repeat, frame, "-end");
         m_pilot->fly(nullptr);
-        if (!m_closed) {
+        if (!m_stopped) {
             watch.leave(frame);
             // The scene switch and the autorelease pool's drain happen on the next frames.
             tick();
             tick();
         } else {
-            watch.outcome().result = watch.outcome().result.empty() ? "timeout" : watch.outcome().result;
+            watch.stop(frame);
         }
         // Decoded images kept for later screens are a cache within its own budget, not the
         // battle's memory, so they do not count.
@@ -499,7 +528,8 @@ private:
     std::string m_tempDataDir;
     std::vector<std::string> m_errors;
     long long m_nextFrame = 0;
-    bool m_closed = false;
+    // The window was closed or a quit signal came: no more frames.
+    bool m_stopped = false;
 };
 
 } // namespace
@@ -543,14 +573,7 @@ bool parseDriverOptions(int argc, const char* const argv[], DriverOptions& optio
     bool all = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
+        auto value = [&](std::string& out) { return takeOptionValue(argc, argv, i, out, error); };
         std::string v;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
@@ -686,8 +709,10 @@ waves released, kills, bosses felled, score, heap in use after leaving the battl
   --size WxH          frame size (default 1136x640)
   --data-dir DIR      keep the saves there (default: a fresh temporary directory, removed at the end)
   --resources DIR     the game's resources (default: FIVETIGERS_RESOURCES, then Resources beside the program)
+A battle cut short (the window closed, or TERM, INT or HUP) is printed as stopped and the run
+ends there.
 Exit code: 0 when every battle ran (and, with --strong, was won) and no error was logged; 1
-otherwise; 2 for bad options.
+otherwise, and after a quit signal; 2 for bad options.
 )";
     return usage;
 }

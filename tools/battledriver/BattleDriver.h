@@ -59,7 +59,8 @@ std::string driverUsage(const char* program);
 struct BattleOutcome {
     int level = 0;
     int subLevel = 0;
-    // "won", "lost" or "timeout".
+    // "won", "lost" or "timeout"; "stopped" for a battle cut short (the window closed, or a
+    // quit signal), which has no result.
     std::string result;
     // Battle frames from the start to the moment the battle was decided (last boss fallen, main
     // hero fallen, or the cap).
@@ -81,7 +82,8 @@ struct BattleOutcome {
 std::size_t heapInUse();
 
 // Runs every battle of the options and prints a table line per battle to stdout. Returns the exit
-// code: 0 when every battle ran (and, with strong, was won) and the heap check held; 1 otherwise.
+// code: 0 when every battle ran (and, with strong, was won) and the heap check held; 1 otherwise,
+// and when a quit request (a signal) stopped the run.
 int runBattles(const DriverOptions& options, const std::string& executableDir,
                std::vector<BattleOutcome>* outcomes = nullptr);
 

@@ -1,12 +1,17 @@
 #include "GoldenTable.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "BattleDriver.h"
+#include "DurableFile.h"
+
+using cocos2d::DurableFile;
 
 namespace {
+
+// Far more than a table of every battle the driver can play.
+constexpr size_t kMaxTableBytes = 16 << 20;
 
 std::string describe(const std::string& result, int ticks, unsigned long long trace)
 {
@@ -21,11 +26,15 @@ bool GoldenTable::load(const std::string& path, std::string& error)
 {
     m_path = path;
     m_battles.clear();
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the golden table " + path;
+    // Read as a regular file: a folder named here would read as an empty table.
+    std::string contents, reason;
+    const DurableFile::ReadResult read = DurableFile::read(path, kMaxTableBytes, contents, reason);
+    if (read != DurableFile::ReadResult::Ok) {
+        error = "cannot read the golden table " + path + ": " +
+                (read == DurableFile::ReadResult::TooLarge ? "larger than 16 MiB" : reason);
         return false;
     }
+    std::istringstream in(contents);
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {

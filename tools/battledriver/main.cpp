@@ -4,9 +4,11 @@
 
 #include "AppOptions.h"
 #include "BattleDriver.h"
+#include "GameRunner.h"
 
 int main(int argc, char** argv)
 {
+    quitOnSignals();
     DriverOptions options;
     std::string error;
     if (!parseDriverOptions(argc, argv, options, error)) {

@@ -1,5 +1,6 @@
 #include "CCApplication.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,10 @@ const char* localeName()
     return "";
 }
 
+// Set from a signal handler: only a lock-free atomic may be touched there.
+std::atomic<bool> s_quitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a quit request must be safe to set in a signal handler");
+
 long long intervalMicros(double seconds)
 {
     long long micros = static_cast<long long>(seconds * 1000000.0);
@@ -76,7 +81,7 @@ int CCApplication::runMainLoop(int frames)
         // Stepped with a fixed delta so a headless run is the same on every machine.
         for (int frame = 0; frames < 0 || frame < frames; ++frame) {
             CCDirector* director = CCDirector::sharedDirector();
-            if (director->isEnding())
+            if (director->isEnding() || quitRequested())
                 break;
             if (director->isAnimating())
                 director->mainLoopWithDelta(static_cast<float>(director->getAnimationInterval()));
@@ -89,7 +94,7 @@ int CCApplication::runMainLoop(int frames)
     long long nextFrame = CCTime::monotonicMicros();
     for (;;) {
         CCDirector* director = CCDirector::sharedDirector();
-        if (!view->pollEvents() || director->isEnding())
+        if (!view->pollEvents() || director->isEnding() || quitRequested())
             break;
         if (!director->isAnimating()) {
             CCTime::sleepMicros(kStoppedPollMicros);
@@ -106,6 +111,12 @@ int CCApplication::runMainLoop(int frames)
     }
     return 0;
 }
+
+void CCApplication::requestQuit() { s_quitRequested.store(true, std::memory_order_relaxed); }
+
+bool CCApplication::quitRequested() { return s_quitRequested.load(std::memory_order_relaxed); }
+
+void CCApplication::clearQuitRequest() { s_quitRequested.store(false, std::memory_order_relaxed); }
 
 void CCApplication::setAnimationInterval(double interval)
 {

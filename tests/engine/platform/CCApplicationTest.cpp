@@ -45,9 +45,12 @@ public:
         lastDelta = dt;
         if (frames == endOnFrame)
             CCDirector::sharedDirector()->end();
+        if (frames == quitOnFrame)
+            CCApplication::requestQuit();
     }
     int frames = 0;
     int endOnFrame = -1;
+    int quitOnFrame = -1;
     float lastDelta = 0.0f;
 };
 
@@ -62,6 +65,7 @@ protected:
     }
     void TearDown() override
     {
+        CCApplication::clearQuitRequest();
         CCDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(&counter);
         EngineFixture::TearDown();
     }
@@ -150,6 +154,32 @@ TEST_F(CCApplicationTest, WindowedLoopPacesFramesThroughTheEngineClockUntilTheDi
     const long long interval = 16666; // 1/60 s in whole microseconds
     EXPECT_EQ(4 * interval, CCTime::monotonicMicros() - start);
     EXPECT_NEAR(1.0 / 60.0, counter.lastDelta, 1e-5); // measured on the same clock
+}
+
+// A quit request (a signal's) ends the loop before its next frame, headless and in a window, as
+// closing the window does; it stays until cleared.
+TEST_F(CCApplicationTest, QuitRequestEndsTheLoopBeforeTheNextFrame)
+{
+    TestApplication app;
+    app.run();
+    counter.quitOnFrame = 7;
+    EXPECT_EQ(0, app.runMainLoop(100));
+    EXPECT_EQ(7, counter.frames);
+    EXPECT_TRUE(CCApplication::quitRequested());
+    EXPECT_EQ(0, app.runMainLoop(5));
+    EXPECT_EQ(7, counter.frames);
+
+    CCApplication::clearQuitRequest();
+    ScopedEnv video("SDL_VIDEODRIVER", std::string("dummy"));
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    ASSERT_TRUE(view->initWindowed("loop", 480, 320));
+    CCDirector::sharedDirector()->setOpenGLView(view);
+    CCTime::setFakeTime(1000);
+    counter.frames = 0;
+    counter.quitOnFrame = 3;
+    counter.endOnFrame = 40; // a loop that missed the request still ends
+    EXPECT_EQ(0, app.runMainLoop());
+    EXPECT_EQ(3, counter.frames);
 }
 
 TEST(CCApplicationLanguageTest, LocaleEnvironmentPicksTheLanguage)
