@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <pwd.h>
 #include <unistd.h>
 #include <system_error>
@@ -11,7 +12,8 @@ namespace {
 
 // Big enough for any real screen, small enough that a typo does not ask for gigabytes of surface.
 constexpr int kMaxFrameSide = 8192;
-constexpr int kMaxFrames = 1000000;
+// A headless run may last as long as its caller wants: until a signal ends it, if need be.
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
 
 bool parseInt(const std::string& text, int low, int high, int& value)
 {

@@ -135,9 +135,9 @@ TEST(DataDirectoryLockTest, LockFileThatIsNoRegularFileStopsTheStartAtOnce)
 // A signal used to kill the game before the last try at saving what failed to save. A save fails
 // (a file size limit of one byte stands for a full disk), the signal comes, and the run ends as a
 // closed window ends it, with the last try: the run fails naming the file (exit 1), or, when the
-// disk is back, the values held in memory reach the file (exit 0). Headless the title screen's
-// frames take a second or less, so the signal mostly comes while they run; in a window, which runs
-// until it is ended, the disk comes back before the signal.
+// disk is back, the values held in memory reach the file (exit 0). Headless the run asks for more
+// title frames than it could play before the child's time limit, so it ends only through the signal;
+// in a window, which runs until it is ended, the disk comes back before the signal.
 TEST_F(ProcessLifeTest, QuitSignalEndsTheGameWithTheLastSaveTry)
 {
     struct Case {
@@ -155,7 +155,7 @@ TEST_F(ProcessLifeTest, QuitSignalEndsTheGameWithTheLastSaveTry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string data = scratch + "/data-" + std::to_string(&c - cases);
-        ChildProcess game(FT_GAME_EXECUTABLE, c.inWindow ? windowed(data) : headless(data, "1000000"), scratch,
+        ChildProcess game(FT_GAME_EXECUTABLE, c.inWindow ? windowed(data) : headless(data, "2147483647"), scratch,
                           c.inWindow ? windowEnv : std::vector<std::string>(), fullDisk);
         // The opened first chapter could not be saved: it is held in memory only.
         ASSERT_TRUE(game.waitForErr("cannot save")) << game.finish().err;
