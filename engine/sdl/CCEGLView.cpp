@@ -546,6 +546,11 @@ bool CCEGLView::pollEvents()
             }
             break;
         case SDL_KEYDOWN:
+            // Alt+F4 closes the window, as a window manager would; with one, the key never gets here.
+            if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
+                m_closed = true;
+                break;
+            }
             if (!event.key.repeat)
                 handleKeyDown(keyCodeOf(event.key.keysym.sym));
             break;

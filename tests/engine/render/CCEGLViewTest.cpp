@@ -936,3 +936,31 @@ TEST_F(CCEGLViewX11Test, LargeDevicePresetOpensAWindowThatFitsTheScreen)
     ASSERT_TRUE(view->initWindowed("Five Tigers test", 1136, 640));
     EXPECT_TRUE(realWindowSize(window()).equals(CCSize(1136, 640)));
 }
+
+// Without a window manager nothing acted on Alt+F4: the game ignored the key, had no close button,
+// and only a signal ended it. It ends on Alt+F4 as on the window's close.
+TEST_F(CCEGLViewX11Test, AltF4EndsTheGameWithoutAWindowManager)
+{
+#ifndef FT_TEST_X11
+    GTEST_FAIL() << "built without the X11 headers";
+#else
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    auto openAfter = [&](std::initializer_list<const char*> chord) {
+        EXPECT_TRUE(x11input::typeChord(window(), chord));
+        bool open = true;
+        for (int i = 0; i < 20 && open; ++i) { // the server's events, and a little more
+            open = view->pollEvents();
+            CCTime::sleepMicros(2000);
+        }
+        return open;
+    };
+    EXPECT_TRUE(openAfter({"F4"}));
+    EXPECT_TRUE(openAfter({"Alt_L"}));
+    EXPECT_TRUE(openAfter({"Control_L", "F4"}));
+    ASSERT_FALSE(openAfter({"Alt_L", "F4"})) << "Alt+F4 closes the window";
+    // The game's loop ends there, as after the close button.
+    RecordingApp app;
+    EXPECT_EQ(0, app.runMainLoop(-1));
+    EXPECT_FALSE(view->pollEvents());
+#endif
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 
 struct SDL_Window;
 
@@ -20,5 +21,9 @@ bool click(SDL_Window* window, int x, int y);
 bool realSize(SDL_Window* window, int& width, int& height);
 // Whether the window has the keyboard focus, by the X server's account.
 bool hasFocus(SDL_Window* window);
+
+// Presses the keys (X key names such as "Alt_L" or "F4") one after the other while holding the
+// earlier ones, then lets them go in the opposite order: a chord typed on the window.
+bool typeChord(SDL_Window* window, std::initializer_list<const char*> keys);
 
 } // namespace x11input
