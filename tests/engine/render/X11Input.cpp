@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <atomic>
+#include <poll.h>
+#include <thread>
 #include <vector>
 
 #include "X11Handles.h"
@@ -114,6 +118,17 @@ bool hasFocus(SDL_Window* window)
     return focused == xwindow;
 }
 
+bool screenPosition(SDL_Window* window, int& x, int& y)
+{
+    Display* display = nullptr;
+    Window xwindow = None;
+    if (!cocos2d::x11Handles(window, display, xwindow))
+        return false;
+    XSync(display, False);
+    Window child = None;
+    return XTranslateCoordinates(display, xwindow, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+}
+
 bool typeChord(SDL_Window* window, std::initializer_list<const char*> keys)
 {
     Display* display = nullptr;
@@ -140,6 +155,122 @@ bool typeChord(SDL_Window* window, std::initializer_list<const char*> keys)
     }
     XSync(display, False);
     return true;
+}
+
+struct FakeWindowManager::State {
+    Display* display = nullptr;
+    Window check = None;
+    Sides frame{};
+    bool tellsFrame = false;
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+
+    Atom atom(const char* name) const { return XInternAtom(display, name, False); }
+    void tellFrame(Window window) const
+    {
+        const long sides[4] = {frame.left, frame.right, frame.top, frame.bottom};
+        XChangeProperty(display, window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(sides), 4);
+    }
+    void handle(XEvent& event) const
+    {
+        switch (event.type) {
+        case ClientMessage:
+            if (tellsFrame && event.xclient.message_type == atom("_NET_REQUEST_FRAME_EXTENTS"))
+                tellFrame(event.xclient.window);
+            break;
+        case ConfigureRequest: {
+            const XConfigureRequestEvent& asked = event.xconfigurerequest;
+            XWindowChanges changes{};
+            changes.x = asked.x;
+            changes.y = asked.y;
+            changes.width = asked.width;
+            changes.height = asked.height;
+            changes.border_width = asked.border_width;
+            changes.sibling = asked.above;
+            changes.stack_mode = asked.detail;
+            XConfigureWindow(display, asked.window, static_cast<unsigned int>(asked.value_mask), &changes);
+            break;
+        }
+        case MapRequest: {
+            // The frame's corner goes where the window asked to be; the window sits inside it.
+            const Window window = event.xmaprequest.window;
+            XWindowAttributes at{};
+            XGetWindowAttributes(display, window, &at);
+            XMoveWindow(display, window, at.x + frame.left, at.y + frame.top);
+            if (tellsFrame)
+                tellFrame(window);
+            XMapWindow(display, window);
+            break;
+        }
+        default: break;
+        }
+        XFlush(display);
+    }
+    void run()
+    {
+        while (!stopping) {
+            while (XPending(display)) {
+                XEvent event{};
+                XNextEvent(display, &event);
+                handle(event);
+            }
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            ::poll(&connection, 1, 5);
+        }
+    }
+};
+
+FakeWindowManager::FakeWindowManager() = default;
+
+FakeWindowManager::~FakeWindowManager() { stop(); }
+
+bool FakeWindowManager::start(const Area& workArea, const Sides& frame, bool tellsFrame)
+{
+    stop();
+    auto state = std::make_unique<State>();
+    state->display = XOpenDisplay(nullptr);
+    if (!state->display)
+        return false;
+    state->frame = frame;
+    state->tellsFrame = tellsFrame;
+    Display* display = state->display;
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+    state->check = XCreateSimpleWindow(display, root, -1, -1, 1, 1, 0, 0, 0);
+    for (Window on : {root, state->check})
+        XChangeProperty(display, on, state->atom("_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&state->check), 1);
+    const long area[4] = {workArea.x, workArea.y, workArea.width, workArea.height};
+    XChangeProperty(display, root, state->atom("_NET_WORKAREA"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(area), 4);
+    std::vector<Atom> supported{state->atom("_NET_WORKAREA"), state->atom("_NET_SUPPORTING_WM_CHECK")};
+    if (tellsFrame) {
+        supported.push_back(state->atom("_NET_FRAME_EXTENTS"));
+        supported.push_back(state->atom("_NET_REQUEST_FRAME_EXTENTS"));
+    }
+    XChangeProperty(display, root, state->atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported.data()), static_cast<int>(supported.size()));
+    XSync(display, False);
+    State* running = state.get();
+    state->thread = std::thread([running] { running->run(); });
+    m_state = std::move(state);
+    return true;
+}
+
+void FakeWindowManager::stop()
+{
+    if (!m_state)
+        return;
+    m_state->stopping = true;
+    m_state->thread.join();
+    Display* display = m_state->display;
+    const Window root = DefaultRootWindow(display);
+    for (const char* said : {"_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", "_NET_SUPPORTED"})
+        XDeleteProperty(display, root, m_state->atom(said));
+    XDestroyWindow(display, m_state->check);
+    XCloseDisplay(display);
+    m_state.reset();
 }
 
 } // namespace x11input
