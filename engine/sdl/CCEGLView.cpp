@@ -78,24 +78,33 @@ void clampToPicture(const CCRect& viewport, float& x, float& y)
 }
 
 // A window of the asked size, or, when that would not fit on the first display's usable area (a
-// tablet's 2048 x 1536 on a laptop), the largest of the same shape that fits, with room left for
-// the window's title bar.
-void fitToDisplay(int& width, int& height)
+// tablet's 2048 x 1536 on a laptop), the largest of the same shape that fits together with the
+// frame the window manager puts around it. Where the window manager has said how large that frame
+// is, the window and its frame are also centred in the usable area (at) and nothing is assumed;
+// elsewhere room is left for a common title bar, and SDL centres the window.
+void fitToDisplay(int& width, int& height, const X11FrameExtents* frame = nullptr, SDL_Point* at = nullptr)
 {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
         return;
     constexpr int kTitleBar = 32; // what a window manager's title bar commonly takes
-    const double roomW = usable.w, roomH = std::max(1, usable.h - kTitleBar);
-    if (width <= roomW && height <= roomH)
-        return;
-    const double zoom = std::min(roomW / width, roomH / height);
-    const int fittedW = std::max(1, static_cast<int>(width * zoom));
-    const int fittedH = std::max(1, static_cast<int>(height * zoom));
-    CCLog(kCCLogDebug, "CCEGLView: a %dx%d window does not fit the %dx%d screen; opening it at %dx%d", width, height,
-          usable.w, usable.h, fittedW, fittedH);
-    width = fittedW;
-    height = fittedH;
+    const int frameW = frame ? frame->left + frame->right : 0;
+    const int frameH = frame ? frame->top + frame->bottom : kTitleBar;
+    const double roomW = std::max(1, usable.w - frameW), roomH = std::max(1, usable.h - frameH);
+    if (width > roomW || height > roomH) {
+        const double zoom = std::min(roomW / width, roomH / height);
+        const int fittedW = std::max(1, static_cast<int>(width * zoom));
+        const int fittedH = std::max(1, static_cast<int>(height * zoom));
+        CCLog(kCCLogDebug, "CCEGLView: a %dx%d window does not fit the %dx%d screen; opening it at %dx%d", width,
+              height, usable.w, usable.h, fittedW, fittedH);
+        width = fittedW;
+        height = fittedH;
+    }
+    // A window manager puts the frame's corner where the window asks to be.
+    if (frame && at) {
+        at->x = usable.x + std::max(0, (usable.w - width - frameW) / 2);
+        at->y = usable.y + std::max(0, (usable.h - height - frameH) / 2);
+    }
 }
 
 // Null when the view draws through a backend of its caller's (useRenderBackend).
@@ -185,13 +194,25 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
     int openWidth = frameWidth, openHeight = frameHeight;
     fitToDisplay(openWidth, openHeight);
     SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, openWidth,
-                                          openHeight, SDL_WINDOW_RESIZABLE);
+                                          openHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     m_window = window;
     if (!window) {
         CCLog("CCEGLView: cannot open a %dx%d window: %s", frameWidth, frameHeight, SDL_GetError());
         m_ready = false;
         return false;
     }
+    // Before it shows, the window manager can say how large a frame it will put around the window:
+    // the window and its frame then fit the screen by that, not by a guess.
+    X11FrameExtents frame;
+    if (x11FrameExtents(window, frame)) {
+        openWidth = frameWidth;
+        openHeight = frameHeight;
+        SDL_Point at{};
+        fitToDisplay(openWidth, openHeight, &frame, &at);
+        SDL_SetWindowSize(window, openWidth, openHeight);
+        SDL_SetWindowPosition(window, at.x, at.y);
+    }
+    SDL_ShowWindow(window);
     // Touchscreens are read as fingers; their emulated mouse events would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // The click that brings the window to the front is a click on the game too. SDL's X11 layer
@@ -547,6 +568,11 @@ bool CCEGLView::pollEvents()
             }
             break;
         case SDL_KEYDOWN:
+            // Alt+F4 closes the window, as a window manager would; with one, the key never gets here.
+            if (event.key.keysym.sym == SDLK_F4 && (event.key.keysym.mod & KMOD_ALT)) {
+                m_closed = true;
+                break;
+            }
             if (!event.key.repeat)
                 handleKeyDown(keyCodeOf(event.key.keysym.sym));
             break;

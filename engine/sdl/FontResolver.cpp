@@ -3,7 +3,9 @@
 #include <fontconfig/fontconfig.h>
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 
 #include "CCCommon.h"
@@ -29,6 +31,27 @@ namespace {
 // Two characters every hero name needs; a face without them would draw empty boxes.
 const FcChar32 kProbeChars[] = {0x5173 /* 关 */, 0x7FBD /* 羽 */};
 const char* const kChineseFallbackFamily = "WenQuanYi Micro Hei";
+
+// Names resolved so far, and the files that could not be read as fonts.
+struct Resolutions {
+    std::map<std::string, ResolvedFont> byName;
+    std::set<std::string> refused;
+};
+
+Resolutions& resolutions()
+{
+    static Resolutions state;
+    return state;
+}
+
+bool isRefused(const std::string& path) { return resolutions().refused.count(path) != 0; }
+
+bool isRefused(FcPattern* font)
+{
+    FcChar8* file = nullptr;
+    return FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch && file &&
+           isRefused(reinterpret_cast<const char*>(file));
+}
 
 bool drawsChinese(FcPattern* font)
 {
@@ -59,8 +82,8 @@ bool toResolved(FcPattern* font, bool wantBold, ResolvedFont& out)
     return true;
 }
 
-// Best installed face for the family and weight, preferring faces that cover Chinese. Null when
-// fontconfig has nothing at all; the caller destroys the result.
+// Best installed face for the family and weight, preferring faces that cover Chinese, of a file not
+// refused. Null when fontconfig has nothing of the kind; the caller destroys the result.
 FcPattern* matchFamily(const std::string& family, bool wantBold, bool requireChinese)
 {
     FcPattern* pattern = FcPatternCreate();
@@ -76,15 +99,16 @@ FcPattern* matchFamily(const std::string& family, bool wantBold, bool requireChi
     FcDefaultSubstitute(pattern);
 
     FcResult result = FcResultNoMatch;
+    auto usable = [&](FcPattern* font) { return (!requireChinese || drawsChinese(font)) && !isRefused(font); };
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    if (match && requireChinese && !drawsChinese(match)) {
+    if (match && !usable(match)) {
         FcPatternDestroy(match);
         match = nullptr;
-        // Walk the sorted list for the first face that does cover Chinese.
+        // Walk the sorted list for the first face that will do.
         FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
         if (sorted) {
             for (int i = 0; i < sorted->nfont && !match; ++i) {
-                if (drawsChinese(sorted->fonts[i]))
+                if (usable(sorted->fonts[i]))
                     match = FcFontRenderPrepare(nullptr, pattern, sorted->fonts[i]);
             }
             FcFontSetDestroy(sorted);
@@ -110,9 +134,9 @@ bool isFontFile(const std::string& name)
 
 bool FontResolver::resolve(const std::string& fontName, ResolvedFont& out)
 {
-    static std::map<std::string, ResolvedFont> s_cache;
-    auto cached = s_cache.find(fontName);
-    if (cached != s_cache.end()) {
+    std::map<std::string, ResolvedFont>& cache = resolutions().byName;
+    auto cached = cache.find(fontName);
+    if (cached != cache.end()) {
         out = cached->second;
         return true;
     }
@@ -129,7 +153,7 @@ bool FontResolver::resolve(const std::string& fontName, ResolvedFont& out)
 
     ResolvedFont resolved;
     bool found = false;
-    if (isFontFile(fontName)) {
+    if (isFontFile(fontName) && !isRefused(fontName)) {
         resolved.path = fontName;
         resolved.syntheticBold = false;
         found = true;
@@ -151,9 +175,25 @@ bool FontResolver::resolve(const std::string& fontName, ResolvedFont& out)
         CCLog("FontResolver: cannot find any font for \"%s\"", fontName.c_str());
         return false;
     }
-    s_cache[fontName] = resolved;
+    cache[fontName] = resolved;
     out = resolved;
     return true;
+}
+
+bool FontResolver::refuse(const std::string& path)
+{
+    Resolutions& state = resolutions();
+    if (!state.refused.insert(path).second)
+        return false;
+    for (auto it = state.byName.begin(); it != state.byName.end();)
+        it = it->second.path == path ? state.byName.erase(it) : std::next(it);
+    return true;
+}
+
+void FontResolver::forget()
+{
+    resolutions().byName.clear();
+    resolutions().refused.clear();
 }
 
 } // namespace cocos2d

@@ -17,6 +17,12 @@ class FontResolver final {
 public:
     // False when no usable font is installed at all.
     static bool resolve(const std::string& fontName, ResolvedFont& out);
+    // The file at path cannot be read as a font (gone, or no regular file although fontconfig's
+    // cache still lists it): from now on every name resolves to the next best font instead.
+    // False when it was refused already.
+    static bool refuse(const std::string& path);
+    // Forgets every name resolved and every file refused (fontconfig's set of fonts changed).
+    static void forget();
 };
 
 } // namespace cocos2d

@@ -3,17 +3,59 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <tuple>
+#include <unistd.h>
 
 #include "CCCommon.h"
 #include "CCImagePlatform.h"
+#include "DurableFile.h"
 #include "FontResolver.h"
 
 namespace cocos2d {
 
 namespace {
+
+// A file larger than this is no font (the largest collections of Chinese faces stay well under
+// it) and is refused unread, like a missing one.
+constexpr size_t kMaxFontBytes = 256u << 20;
+
+// Opens a face of the file at path as every other file of the game is opened: only a regular file,
+// never waiting on the way (a named pipe in a font's place would hang the first label for good).
+// Null with the reason in error.
+TTF_Font* openFontFile(const ResolvedFont& font, int pixelSize, std::string& error)
+{
+    size_t bytes = 0;
+    const int fd = DurableFile::openRegularFile(font.path, error, &bytes);
+    if (fd < 0)
+        return nullptr;
+    if (bytes > kMaxFontBytes) {
+        ::close(fd);
+        error = std::to_string(bytes) + " bytes, larger than any font";
+        return nullptr;
+    }
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        error = std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+    if (!stream) {
+        error = SDL_GetError();
+        std::fclose(file);
+        return nullptr;
+    }
+    // The font owns the stream from here, also when it cannot be opened.
+    TTF_Font* opened = TTF_OpenFontIndexRW(stream, 1, pixelSize, font.faceIndex);
+    if (!opened)
+        error = TTF_GetError();
+    return opened;
+}
 
 // Opened fonts by (file, face, pixel size, synthetic bold); opening a face is far dearer than
 // rendering with it, and labels re-render every time their text changes.
@@ -22,12 +64,11 @@ public:
     using Key = std::tuple<std::string, int, int, bool>;
     ~FontCache() { closeAll(); }
 
-    TTF_Font* get(const ResolvedFont& font, int pixelSize)
+    // The font a name stands for at a size: the best match whose file opens. A file that does not
+    // (gone, a directory, a named pipe) is refused and the next best font is used, as when the
+    // first was never installed.
+    TTF_Font* get(const std::string& fontName, int pixelSize)
     {
-        Key key{font.path, font.faceIndex, pixelSize, font.syntheticBold};
-        auto it = m_fonts.find(key);
-        if (it != m_fonts.end())
-            return it->second;
         if (!TTF_WasInit()) {
             if (TTF_Init() != 0) {
                 CCLog("TextRenderer: cannot start the font library: %s", TTF_GetError());
@@ -35,15 +76,24 @@ public:
             }
             m_ownsInit = true;
         }
-        TTF_Font* opened = TTF_OpenFontIndex(font.path.c_str(), pixelSize, font.faceIndex);
-        if (!opened) {
-            CCLog("TextRenderer: cannot open font %s: %s", font.path.c_str(), TTF_GetError());
-            return nullptr;
+        ResolvedFont font;
+        while (FontResolver::resolve(fontName, font)) {
+            Key key{font.path, font.faceIndex, pixelSize, font.syntheticBold};
+            auto it = m_fonts.find(key);
+            if (it != m_fonts.end())
+                return it->second;
+            std::string error;
+            if (TTF_Font* opened = openFontFile(font, pixelSize, error)) {
+                if (font.syntheticBold)
+                    TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+                m_fonts[key] = opened;
+                return opened;
+            }
+            CCLog("TextRenderer: cannot open font %s: %s", font.path.c_str(), error.c_str());
+            if (!FontResolver::refuse(font.path))
+                break;
         }
-        if (font.syntheticBold)
-            TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
-        m_fonts[key] = opened;
-        return opened;
+        return nullptr;
     }
 
     void closeAll()
@@ -116,11 +166,8 @@ bool TextRenderer::render(const std::string& text, int boxWidth, int boxHeight, 
                           CCVerticalTextAlignment vAlign, const std::string& fontName, float fontSize, int& width,
                           int& height, std::vector<uint8_t>& rgba)
 {
-    ResolvedFont resolved;
-    if (!FontResolver::resolve(fontName.empty() ? std::string("Verdana-Bold") : fontName, resolved))
-        return false;
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize)));
-    TTF_Font* font = fontCache().get(resolved, pixelSize);
+    TTF_Font* font = fontCache().get(fontName.empty() ? std::string("Verdana-Bold") : fontName, pixelSize);
     if (!font)
         return false;
 
@@ -210,7 +257,11 @@ bool TextRenderer::render(const std::string& text, int boxWidth, int boxHeight, 
     return true;
 }
 
-void TextRenderer::closeFonts() { fontCache().closeAll(); }
+void TextRenderer::closeFonts()
+{
+    fontCache().closeAll();
+    FontResolver::forget();
+}
 
 namespace {
 

@@ -15,7 +15,8 @@ public:
     static bool render(const std::string& text, int boxWidth, int boxHeight, CCTextAlignment hAlign,
                        CCVerticalTextAlignment vAlign, const std::string& fontName, float fontSize, int& width,
                        int& height, std::vector<uint8_t>& rgba);
-    // Closes every opened font (also done at exit).
+    // Closes every opened font (also done at exit) and forgets which file each font name chose and
+    // which files were refused, so the next label asks fontconfig again.
     static void closeFonts();
 };
 

@@ -6,12 +6,20 @@
 namespace cocos2d {
 
 // Starts the opener for url and returns at once. False, with the reason in error, when the opener
-// cannot be started (not installed: error names the package that brings it).
+// cannot be started (not installed: error names the package that brings it). What the opener
+// prints (xdg-open names every browser it tries) goes to the log as debug lines, not to the
+// terminal.
 bool startUrlOpener(const std::string& url, std::string& error);
 
-// Collects openers that have finished; each one that failed is logged with its address and exit
-// status. wait: until every opener started has finished (tests), else only those already done.
-// Returns how many were collected.
+// Collects openers that have finished, logging what they printed; each one that failed is logged
+// with its address and exit status. wait: until every opener started has finished (tests), else
+// only those already done. Returns how many were collected.
 int collectUrlOpeners(bool wait);
+
+// What the end of the game does (by itself, once an opener was started): waits up to maxWaitMs
+// for the openers still at work, so that the line saying why a page did not open comes out even
+// when the player quits right after asking for it, and logs for each opener still at work then
+// that its page may not have opened. Returns how many were still at work.
+int finishUrlOpeners(int maxWaitMs);
 
 } // namespace cocos2d

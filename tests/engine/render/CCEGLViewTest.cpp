@@ -936,3 +936,77 @@ TEST_F(CCEGLViewX11Test, LargeDevicePresetOpensAWindowThatFitsTheScreen)
     ASSERT_TRUE(view->initWindowed("Five Tigers test", 1136, 640));
     EXPECT_TRUE(realWindowSize(window()).equals(CCSize(1136, 640)));
 }
+
+// Without a window manager nothing acted on Alt+F4: the game ignored the key, had no close button,
+// and only a signal ended it. It ends on Alt+F4 as on the window's close.
+TEST_F(CCEGLViewX11Test, AltF4EndsTheGameWithoutAWindowManager)
+{
+#ifndef FT_TEST_X11
+    GTEST_FAIL() << "built without the X11 headers";
+#else
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    auto openAfter = [&](std::initializer_list<const char*> chord) {
+        EXPECT_TRUE(x11input::typeChord(window(), chord));
+        bool open = true;
+        for (int i = 0; i < 20 && open; ++i) { // the server's events, and a little more
+            open = view->pollEvents();
+            CCTime::sleepMicros(2000);
+        }
+        return open;
+    };
+    EXPECT_TRUE(openAfter({"F4"}));
+    EXPECT_TRUE(openAfter({"Alt_L"}));
+    EXPECT_TRUE(openAfter({"Control_L", "F4"}));
+    ASSERT_FALSE(openAfter({"Alt_L", "F4"})) << "Alt+F4 closes the window";
+    // The game's loop ends there, as after the close button.
+    RecordingApp app;
+    EXPECT_EQ(0, app.runMainLoop(-1));
+    EXPECT_FALSE(view->pollEvents());
+#endif
+}
+
+// --device ipad under a window manager on a 1280 x 800 screen put the picture's last rows below the
+// screen: the fit kept 32 pixels for a title bar whatever frame the manager drew, and the window
+// was centred without its frame. Where the manager says how large its frame is, the window and its
+// frame fit the desktop's work area, the window keeping the device's shape; where it says nothing,
+// the 32 pixels stay.
+TEST_F(CCEGLViewX11Test, WindowAndTheFrameTheManagerTellsOfFitTheWorkArea)
+{
+#ifndef FT_TEST_X11
+    GTEST_FAIL() << "built without the X11 headers";
+#else
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    using Manager = x11input::FakeWindowManager;
+    const struct Case {
+        const char* what;
+        Manager::Area area;
+        Manager::Sides frame;
+        bool tellsFrame;
+        int w, h;             // the device
+        int openedW, openedH; // the window
+    } cases[] = {
+        {"ipad, openbox's frame, no panel", {0, 0, 1280, 800}, {1, 1, 20, 5}, true, 1024, 768, 1024, 768},
+        {"ipadretina, a top panel and a tall title", {0, 30, 1280, 770}, {4, 4, 40, 4}, true, 2048, 1536, 968, 726},
+        {"iphonex, a side panel", {64, 0, 1216, 800}, {1, 1, 20, 5}, true, 2436, 1125, 1214, 560},
+        {"ipadretina, a manager that says nothing", {0, 0, 1280, 800}, {1, 1, 20, 5}, false, 2048, 1536, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Manager manager;
+        ASSERT_TRUE(manager.start(c.area, c.frame, c.tellsFrame));
+        ASSERT_TRUE(view->initWindowed("Five Tigers test", c.w, c.h));
+        const CCSize real = realWindowSize(window());
+        EXPECT_TRUE(real.equals(CCSize(static_cast<float>(c.openedW), static_cast<float>(c.openedH))))
+            << real.width << "x" << real.height;
+        EXPECT_TRUE(view->getFrameSize().equals(real));
+        if (!c.tellsFrame)
+            continue;
+        int x = 0, y = 0;
+        ASSERT_TRUE(x11input::screenPosition(window(), x, y));
+        EXPECT_GE(x - c.frame.left, c.area.x);
+        EXPECT_GE(y - c.frame.top, c.area.y);
+        EXPECT_LE(x + c.openedW + c.frame.right, c.area.x + c.area.width);
+        EXPECT_LE(y + c.openedH + c.frame.bottom, c.area.y + c.area.height) << "the frame's bottom on screen";
+    }
+#endif
+}

@@ -1,10 +1,36 @@
+#include <fontconfig/fontconfig.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
+#include "FontResolver.h"
+#include "NotAFile.h"
 #include "RenderTestSupport.h"
+#include "ScopedEnv.h"
+#include "TextRenderer.h"
 
 using namespace cocos2d;
 
 namespace {
 
-using CCLabelTTFTest = RenderFixture;
+class CCLabelTTFTest : public RenderFixture {
+protected:
+    // How many pixels of the label, drawn alone at the design's centre, are lit.
+    int litPixels(CCLabelTTF* label)
+    {
+        scene->removeAllChildrenWithCleanup(true);
+        label->setPosition(240, 160);
+        scene->addChild(label);
+        renderFrame();
+        int lit = 0;
+        for (int y = 0; y < renderedHeight; ++y)
+            for (int x = 0; x < renderedWidth; ++x)
+                lit += atPixel(x, y).r > 128 ? 1 : 0;
+        return lit;
+    }
+};
 
 TEST_F(CCLabelTTFTest, ContentSizeFollowsTextOrBox)
 {
@@ -34,17 +60,6 @@ TEST_F(CCLabelTTFTest, TextLargerThanItsBoxKeepsEveryGlyphPixel)
     EXPECT_GE(boxed->getContentSize().width, 40);
     EXPECT_GE(boxed->getContentSize().height, 2 * unboxed->getContentSize().height);
 
-    auto litPixels = [&](CCLabelTTF* label) {
-        scene->removeAllChildrenWithCleanup(true);
-        label->setPosition(240, 160);
-        scene->addChild(label);
-        renderFrame();
-        int lit = 0;
-        for (int y = 0; y < renderedHeight; ++y)
-            for (int x = 0; x < renderedWidth; ++x)
-                lit += atPixel(x, y).r > 128 ? 1 : 0;
-        return lit;
-    };
     const int freeLit = litPixels(unboxed);
     EXPECT_GT(freeLit, 500);
     EXPECT_NEAR(litPixels(boxed), freeLit, freeLit / 50);
@@ -85,6 +100,107 @@ TEST_F(CCLabelTTFTest, TintColoursTheRenderedGlyphs)
     }
     EXPECT_GT(lit, 200);
     EXPECT_GT(full, 100);
+}
+
+// Labels whose font fontconfig's cache still names although its file is gone or no longer a
+// regular file: a user's private configuration whose cache was built with the real font, the font
+// then replaced and the folder's time put back, so that fontconfig trusts its cache.
+class CCLabelTTFStaleFontTest : public CCLabelTTFTest {
+protected:
+    void TearDown() override
+    {
+        m_config.reset();
+        FcInitReinitialize();
+        TextRenderer::closeFonts();
+        CCLabelTTFTest::TearDown();
+    }
+    // A folder with two copies of the real font, the one the family names first and a spare, and
+    // fontconfig reading it alone. The path of the first.
+    std::string usePrivateFonts(const std::string& dir, const std::string& realFont, const std::string& family)
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(dir + "/fonts");
+        const std::string named = dir + "/fonts/named.ttc";
+        fs::copy_file(realFont, named);
+        fs::copy_file(realFont, dir + "/fonts/spare.ttc");
+        std::ofstream(dir + "/fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" << dir << "/fonts</dir>\n  <cachedir>" << dir
+            << "/cache</cachedir>\n  <match target=\"scan\">\n    <test name=\"file\"><string>" << named
+            << "</string></test>\n    <edit name=\"family\" mode=\"assign_replace\"><string>" << family
+            << "</string></edit>\n"
+            << "  </match>\n</fontconfig>\n";
+        m_config.emplace("FONTCONFIG_FILE", dir + "/fonts.conf");
+        reloadFonts();
+        return named;
+    }
+    static void reloadFonts()
+    {
+        FcInitReinitialize();
+        TextRenderer::closeFonts();
+    }
+
+private:
+    std::optional<ScopedEnv> m_config;
+};
+
+// The battle's first label waited forever on a named pipe in the font's place. Whatever stands
+// there now is refused at once, and the label is drawn in the next font, as if the first had never
+// been installed.
+TEST_F(CCLabelTTFStaleFontTest, FontThatIsNoRegularFileGivesWayToTheNextOneAtOnce)
+{
+    ResolvedFont real;
+    ASSERT_TRUE(FontResolver::resolve("Verdana-Bold", real));
+    const int expected = litPixels(CCLabelTTF::create("关羽", "Verdana-Bold", 30));
+    ASSERT_GT(expected, 300);
+
+    const auto larger = [](const std::string& path) {
+        std::ofstream(path).close();
+        std::error_code error;
+        std::filesystem::resize_file(path, 300u << 20, error); // sparse: takes no room
+        return !error;
+    };
+    const struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> put; // what stands in the font's place
+        const char* reason;
+    } cases[] = {
+        {"a named pipe", [](const std::string& p) { return makeNotAFile(NotAFile::NamedPipe, p); },
+         "not a regular file"},
+        {"a directory", [](const std::string& p) { return makeNotAFile(NotAFile::Directory, p); }, "Is a directory"},
+        {"a symbolic link loop", [](const std::string& p) { return makeNotAFile(NotAFile::LinkLoop, p); },
+         "Too many levels of symbolic links"},
+        {"a file larger than any font", larger, "314572800 bytes, larger than any font"},
+        {"nothing", [](const std::string&) { return true; }, "No such file or directory"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = dataDir() + "/fontconfig-" + std::to_string(round);
+        const std::string family = "Stale" + std::to_string(round++), fontName = family + "-Bold";
+        const std::string named = usePrivateFonts(dir, real.path, family);
+        ResolvedFont first;
+        ASSERT_TRUE(FontResolver::resolve(fontName, first));
+        ASSERT_EQ(first.path, named) << "the set-up's font is fontconfig's match";
+
+        struct stat folder {};
+        ASSERT_EQ(::stat((dir + "/fonts").c_str(), &folder), 0);
+        std::filesystem::remove(named);
+        ASSERT_TRUE(c.put(named));
+        const struct timespec times[2] = {folder.st_atim, folder.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + "/fonts").c_str(), times, 0), 0);
+        reloadFonts();
+        ASSERT_TRUE(FontResolver::resolve(fontName, first));
+        ASSERT_EQ(first.path, named) << "fontconfig still trusts its cache";
+
+        CCLabelTTF* label = nullptr;
+        EXPECT_TRUE(returnsWithoutWaiting(named, [&] { label = CCLabelTTF::create("关羽", fontName.c_str(), 30); }));
+        ASSERT_NE(label, nullptr);
+        EXPECT_NEAR(litPixels(label), expected, expected / 50) << "drawn in the spare copy of the font";
+        EXPECT_EQ(logLinesContaining("TextRenderer: cannot open font " + named + ": " + c.reason), 1);
+        // Refused once: the next label goes straight to the spare.
+        EXPECT_TRUE(returnsWithoutWaiting(named, [&] { CCLabelTTF::create("张飞", fontName.c_str(), 30); }));
+        EXPECT_EQ(logLinesContaining(named), 1);
+    }
 }
 
 // A four-cell digit strip of distinct colours, written per test.

@@ -1,3 +1,12 @@
+# The X11 window tests focus and click the window as a window manager would, and fake what a
+# desktop says about itself (SDL's X11 headers come with SDL's development package). Their helpers
+# are in the list before the suite is made, so that they count in its even unity units; last, so
+# that Xlib's macros reach no other test file of their unit.
+find_package(X11)
+set(_render_x11_sources)
+if(X11_FOUND)
+    set(_render_x11_sources ${CMAKE_CURRENT_LIST_DIR}/X11Input.cpp)
+endif()
 ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/RenderTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCImageTest.cpp
@@ -11,15 +20,12 @@ ft_add_test_suite(engine_render_tests
     ${CMAKE_CURRENT_LIST_DIR}/RendererChoiceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoftwareRenderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UrlOpenerTest.cpp
+    ${_render_x11_sources}
 )
 # The software-rendering test reads the backend's cache figures; the codec test reads its fuzz seed.
 target_include_directories(engine_render_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl ${CMAKE_SOURCE_DIR}/engine/src/render)
 target_compile_definitions(engine_render_tests PRIVATE FT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-# The X11 window tests focus and click the window as a window manager would (SDL's X11 headers
-# come with SDL's development package).
-find_package(X11)
 if(X11_FOUND)
-    target_sources(engine_render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/X11Input.cpp)
     target_link_libraries(engine_render_tests PRIVATE X11::X11)
     target_compile_definitions(engine_render_tests PRIVATE FT_TEST_X11=1)
 endif()
