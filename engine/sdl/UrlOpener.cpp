@@ -21,8 +21,9 @@ namespace cocos2d {
 namespace {
 
 constexpr const char* kOpener = "xdg-open";
-// How long the end of the game waits for an opener still at work: more than xdg-open takes to try
-// every browser it knows and give up, on a busy machine.
+// How long after its start the end of the game waits for an opener still at work: more than
+// xdg-open takes to try every browser it knows and give up, on a busy machine. An opener older than
+// that is waiting on the browser it started, which is no failure and no reason to hold the quit.
 constexpr int kEndWaitMs = 3000;
 // A line longer than this is logged in pieces.
 constexpr size_t kLongestLine = 4096;
@@ -30,6 +31,7 @@ constexpr size_t kLongestLine = 4096;
 struct RunningOpener {
     pid_t pid = 0;
     std::string url;
+    std::chrono::steady_clock::time_point started;
     int output = -1;     // where its stdout and stderr arrive (non-blocking); -1 once closed
     std::string pending; // the part of a line not ended yet
 };
@@ -135,7 +137,7 @@ bool startUrlOpener(const std::string& url, std::string& error)
     CCLog(kCCLogDebug, "CCEGLView: opening %s with %s", url.c_str(), kOpener);
     static const bool waitsAtTheEnd = std::atexit([] { finishUrlOpeners(kEndWaitMs); }) == 0;
     (void)waitsAtTheEnd;
-    runningOpeners().push_back({pid, url, pipeEnds[0], std::string()});
+    runningOpeners().push_back({pid, url, std::chrono::steady_clock::now(), pipeEnds[0], std::string()});
     return true;
 }
 
@@ -177,7 +179,9 @@ int collectUrlOpeners(bool wait)
 int finishUrlOpeners(int maxWaitMs)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(maxWaitMs);
+    Clock::time_point giveUp = Clock::now();
+    for (const RunningOpener& opener : runningOpeners())
+        giveUp = std::max(giveUp, opener.started + std::chrono::milliseconds(maxWaitMs));
     for (;;) {
         collectUrlOpeners(false);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
@@ -188,8 +192,9 @@ int finishUrlOpeners(int maxWaitMs)
     for (RunningOpener& opener : runningOpeners()) {
         readOutput(opener);
         logLines(opener, true);
-        CCLog("CCEGLView: %s may not have opened: %s had not finished when the game ended", opener.url.c_str(),
-              kOpener);
+        CCLog(kCCLogDebug,
+              "CCEGLView: %s was still at work on %s when the game ended (most likely in the browser it started)",
+              kOpener, opener.url.c_str());
     }
     return static_cast<int>(runningOpeners().size());
 }

@@ -16,10 +16,10 @@ bool startUrlOpener(const std::string& url, std::string& error);
 // only those already done. Returns how many were collected.
 int collectUrlOpeners(bool wait);
 
-// What the end of the game does (by itself, once an opener was started): waits up to maxWaitMs
-// for the openers still at work, so that the line saying why a page did not open comes out even
-// when the player quits right after asking for it, and logs for each opener still at work then
-// that its page may not have opened. Returns how many were still at work.
+// What the end of the game does (by itself, once an opener was started): waits for the openers
+// still at work until each is maxWaitMs old, so that the line saying why a page did not open comes
+// out even when the player quits right after asking for it; an opener still at work then is
+// running the browser it started, and gets a debug line only. Returns how many were still at work.
 int finishUrlOpeners(int maxWaitMs);
 
 } // namespace cocos2d

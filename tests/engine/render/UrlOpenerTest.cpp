@@ -107,8 +107,10 @@ TEST(UrlOpenerTest, QuitRightAfterOpeningStillSaysWhyThePageDidNotOpen)
     removeTree(scratch);
 }
 
-// An opener that is still at work when the wait at the end runs out is named, with its page.
-TEST(UrlOpenerTest, OpenerStillAtWorkAtTheEndIsReported)
+// An opener still at work when the wait at the end runs out is most likely showing the browser it
+// started (xdg-open waits for a browser it had to start): it is no failure, so it is named in a
+// debug line and nothing reaches the terminal.
+TEST(UrlOpenerTest, OpenerStillAtWorkAtTheEndIsNoFailure)
 {
     const std::string scratch = makeTempDir("ft-opener-");
     const std::string slow = writeFakeOpener(scratch + "/slow", "echo 'starting the browser'\nsleep 0.4");
@@ -119,9 +121,14 @@ TEST(UrlOpenerTest, OpenerStillAtWorkAtTheEndIsReported)
         std::string error;
         ASSERT_TRUE(startUrlOpener(kPage, error)) << error;
     }
+    const bool debugShown = CCLogDebugToTerminal();
+    CCLogSetDebugToTerminal(false);
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(finishUrlOpeners(50), 1);
-    EXPECT_THAT(lines, ::testing::Contains("CCEGLView: " + kPage +
-                                           " may not have opened: xdg-open had not finished when the game ended"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    CCLogSetDebugToTerminal(debugShown);
+    EXPECT_THAT(lines, ::testing::Contains("CCEGLView: xdg-open was still at work on " + kPage +
+                                           " when the game ended (most likely in the browser it started)"));
     EXPECT_EQ(collectUrlOpeners(true), 1);
     CCLogSetSink(nullptr);
     EXPECT_THAT(lines, ::testing::Contains("xdg-open: starting the browser"));
