@@ -1,7 +1,7 @@
 #pragma once
 // The shipped executables started as a user would, with an environment the test controls: the
 // child sees only the variables given (plus PATH, HOME in the test's scratch directory, a login
-// session's runtime directory and the sanitizer settings), never the test run's own
+// session's runtime directory, and the sanitizer settings and the audio driver unless given), never the test run's own
 // SDL_VIDEODRIVER or DISPLAY. Its output is read through pipes while it runs, so a test can act
 // the moment the child says something.
 #include <csignal>
@@ -37,8 +37,14 @@ public:
                                         // Without one the display libraries complain on stderr
                                         // before the game says anything.
                                         "XDG_RUNTIME_DIR=" + scratch};
+        auto given = [&extraEnv](const std::string& name) {
+            for (const std::string& e : extraEnv)
+                if (e.compare(0, name.size() + 1, name + "=") == 0)
+                    return true;
+            return false;
+        };
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER"})
-            if (const char* value = std::getenv(name))
+            if (const char* value = std::getenv(name); value && !given(name))
                 env.push_back(std::string(name) + "=" + value);
         env.push_back("LSAN_OPTIONS=suppressions=" FT_LSAN_SUPPRESSIONS);
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());

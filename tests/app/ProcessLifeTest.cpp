@@ -227,3 +227,23 @@ TEST_F(ProcessLifeTest, QuitSignalStopsTheDriverWithTheBattleReportedAsStopped)
         EXPECT_TRUE(fs::is_empty(tmp));
     }
 }
+
+// A window on a machine without a sound card (SDL's file output into a missing folder stands in for
+// one that cannot be opened): the game plays silently, and so must the driver that starts a battle
+// in a window (the way a newcomer starts straight in one) instead of failing the run on the audio
+// device's line.
+TEST_F(ProcessLifeTest, WindowedDriverWithoutASoundCardPlaysSilently)
+{
+    const std::string tmp = scratch + "/tmp";
+    fs::create_directories(tmp);
+    const ChildRun r = ChildProcess(FT_DRIVER_EXECUTABLE,
+                                    {"--windowed", "--auto", "--level", "1", "--sub", "1", "--size", "480x320",
+                                     "--tick-cap", "3", "--resources", FT_TEST_RESOURCES_DIR},
+                                    scratch,
+                                    {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk",
+                                     "SDL_DISKAUDIOFILE=" + scratch + "/no-such-dir/sound", "TMPDIR=" + tmp})
+                           .finish();
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("cannot open the audio device"), std::string::npos) << r.err;
+    ASSERT_EQ(battleLines(r.out).size(), 1u) << r.out;
+}

@@ -371,6 +371,13 @@ private:
         }
 
         CCLogSetSink([this](const std::string& line) {
+            // Without a sound card the battle plays silently, as the game does: what the audio
+            // device said (when the first sound opens it) is a warning on the terminal, not an
+            // error of the battle.
+            for (const char* noSound :
+                 {"SimpleAudioEngine: no audio (", "SimpleAudioEngine: cannot open the audio device ("})
+                if (line.rfind(noSound, 0) == 0)
+                    return;
             for (const char* bad : {"cannot", "missing", "failed"})
                 if (line.find(bad) != std::string::npos) {
                     m_errors.push_back(line);
