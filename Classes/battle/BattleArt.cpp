@@ -1,7 +1,11 @@
 #include "BattleArt.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "ActorCatalog.h"
 #include "ActorTypes.h"
+#include "GameBgLayer.h"
 #include "GameHelpers.h"
 #include "ScreenKit.h"
 #include "cocos2d.h"
@@ -9,6 +13,12 @@
 using namespace cocos2d;
 
 namespace {
+
+CCSize renderScale()
+{
+    const CCEGLView* view = CCEGLView::sharedOpenGLView();
+    return CCSize(view->getScaleX(), view->getScaleY());
+}
 
 // Shown by events of any battle, never at its set-up.
 const char* const kEventImages[] = {
@@ -71,4 +81,53 @@ void BattleArt::prepareFloatingText()
     CCNode* scratch = CCNode::create();
     floatMessage(scratch, "经验0", 0, 0.0f);
     scratch->removeAllChildrenWithCleanup(true);
+}
+
+void BattleArt::setUp() { m_scale = renderScale(); }
+
+void BattleArt::followRenderScale(CCNode* layer, GameBgLayer* bg)
+{
+    const CCSize scale = renderScale();
+    if (!layer || scale.equals(m_scale))
+        return;
+    m_scale = scale;
+
+    // Everything over the next frames, in the order it is likely to be drawn: what is shown (its
+    // first draws make what they need of it meanwhile), the band images the next steps bring, the
+    // art of what arrives later, then what is hidden (the pause panel, the parts of actors).
+    CCNode* scene = layer->getParent() ? layer->getParent() : layer;
+    CCSprite::prepareTreeToDraw(scene, true, ccPrepareTime::Soon);
+
+    // Only what the battle holds already: nothing is decoded here.
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    if (bg && bg->tiles[0]) {
+        int first = 0, last = -1;
+        bg->reachableBandImages(first, last);
+        std::vector<int> images;
+        for (int image = first; image <= last; ++image)
+            images.push_back(image);
+        const int shown = bg->tileIndex + 2; // the middle tile's image
+        std::stable_sort(images.begin(), images.end(),
+                         [shown](int a, int b) { return std::abs(a - shown) < std::abs(b - shown); });
+        for (int image : images)
+            if (CCTexture2D* texture = cache->textureForKey(GameBgLayer::tileImageName(bg->level, image).c_str()))
+                bg->tiles[0]->prepareToDraw(texture, ccPrepareTime::Soon);
+    }
+
+    // Drawn as an actor's parts are: by a sprite of scale 1 on the actors' layer.
+    CCSprite* unscaled = CCSprite::create();
+    unscaled->setScale(1.0f);
+    layer->addChild(unscaled);
+    for (const std::string& image : imagesAfterSetUp(bg ? bg->enemySpawns : nullptr)) {
+        CCTexture2D* texture = cache->textureForKey(image.c_str());
+        if (!texture)
+            continue;
+        unscaled->setTexture(texture);
+        unscaled->setTextureRect(
+            CCRect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())));
+        unscaled->prepareToDraw(nullptr, ccPrepareTime::Soon);
+    }
+    layer->removeChild(unscaled, true);
+
+    CCSprite::prepareTreeToDraw(scene, false, ccPrepareTime::Soon);
 }
