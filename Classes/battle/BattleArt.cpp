@@ -92,11 +92,11 @@ void BattleArt::followRenderScale(CCNode* layer, GameBgLayer* bg)
         return;
     m_scale = scale;
 
-    // Everything over the next frames, in the order it is likely to be drawn: what is shown (its
-    // first draws make what they need of it meanwhile), the band images the next steps bring, the
-    // art of what arrives later, then what is hidden (the pause panel, the parts of actors).
+    // Everything over the next frames, in the order it is likely to be drawn: what is shown (what
+    // the next frame draws of it, it makes whole), the band images the next steps bring, the art of
+    // what arrives later, then what is hidden (the pause panel, the parts of actors).
     CCNode* scene = layer->getParent() ? layer->getParent() : layer;
-    CCSprite::prepareTreeToDraw(scene, true, ccPrepareTime::Soon);
+    CCSprite::prepareTreeToDraw(scene, true, ccPrepareTime::ByFirstDraw);
 
     // Only what the battle holds already: nothing is decoded here.
     CCTextureCache* cache = CCTextureCache::sharedTextureCache();

@@ -16,10 +16,11 @@ struct ccRenderVertex {
 
 enum class ccRenderBlend { Alpha, Additive };
 
-// When the work a first draw would do is done ahead of it: now, or a share per drawn frame over the
-// frames that follow (a draw that comes before it is done does what it still needs, as it would
-// without being prepared). Soon suits what is not shown yet, or much at once.
-enum class ccPrepareTime { Now, Soon };
+// When the work a first draw would do is done ahead of it: now; soon, a share per drawn frame over
+// the frames that follow (a draw that comes before it is done does what it still needs, as it would
+// without being prepared); or soon, and all of it by the first draw if that comes first (for what
+// is shown now: the next frame finds it ready, and what is not drawn waits).
+enum class ccPrepareTime { Now, Soon, ByFirstDraw };
 
 // What nodes draw through. The windowed backend draws to the window's renderer; the headless one
 // to a software surface. Both keep a model-view matrix stack in design points.

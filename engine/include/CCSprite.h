@@ -55,7 +55,7 @@ public:
 
     // Has the renderer do what the first draw of this sprite as it stands (or of texture in its
     // place, same rectangle) would do, so the frame that first shows it does not pay for it: now,
-    // or soon (over the next frames). Hidden sprites too: they are ready when they show.
+    // or over the next frames (see ccPrepareTime). Hidden sprites too: they are ready when they show.
     void prepareToDraw(CCTexture2D* texture = nullptr, ccPrepareTime when = ccPrepareTime::Now);
     // prepareToDraw for every sprite in the tree under node, shown or hidden.
     static void prepareTreeToDraw(CCNode* node);

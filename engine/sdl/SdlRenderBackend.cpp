@@ -462,7 +462,7 @@ void SdlRenderBackend::prepareTriangles(CCTexture2D* texture, const ccRenderVert
     m_rasterizer.setDesignSize(m_designSize.width, m_designSize.height);
     // Prepared for a new scale before the first frame at it: the old scale's copies go first.
     dropCopiesOfOldScale();
-    m_rasterizer.prepareTriangles(soft, vertices, count, when == ccPrepareTime::Soon);
+    m_rasterizer.prepareTriangles(soft, vertices, count, when);
 }
 
 void SdlRenderBackend::dropCopiesOfOldScale()

@@ -377,7 +377,8 @@ bool SoftwareRasterizer::asQuad(int used, FramePoint corners[4]) const
     return true;
 }
 
-void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, bool soon)
+void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count,
+                                          ccPrepareTime when)
 {
     if (!texture || !vertices || texture->image.width <= 0 || texture->image.height <= 0)
         return;
@@ -390,13 +391,14 @@ void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVe
         return; // drawn by sampling: nothing to make ahead
     if (mapping.scaleU == 1.0f && mapping.scaleV == 1.0f)
         return;
-    if (!soon) {
+    if (when == ccPrepareTime::Now) {
         scaledCopy(texture, mapping.scaleU, mapping.scaleV, true, 0);
         return;
     }
-    const SoftTexture::Scaled* copy = copyAt(texture, mapping.scaleU, mapping.scaleV, true);
+    SoftTexture::Scaled* copy = copyAt(texture, mapping.scaleU, mapping.scaleV, true);
     if (!copy || copy->image.height >= copy->rows)
         return;
+    copy->wholeAtFirstDraw = copy->wholeAtFirstDraw || when == ccPrepareTime::ByFirstDraw;
     const bool queued = std::any_of(m_queue.begin(), m_queue.end(), [&](const Queued& q) {
         return q.texture == texture && q.scaleU == copy->scaleU && q.scaleV == copy->scaleV;
     });
@@ -433,10 +435,10 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
     SoftTexture::Scaled* copy = copyAt(texture, scaleU, scaleV, wanted);
     if (!copy)
         return nullptr;
-    // A copy asked for ahead, drawn by a quad that would make as many of its pixels as it resamples
-    // for itself, is made whole: the rest of it is wanted anyway, and resampling the quad's part
-    // twice, for the draw and for the copy, would cost the frame more.
-    const bool all = wanted || (copy->wanted && drawnPixels > m_copyBudget);
+    // A copy asked for ahead, drawn by a quad larger than a frame's share (which makes as many of
+    // its pixels as it resamples for itself), is made whole: the rest of it is wanted anyway, and
+    // resampling the quad's part twice, for the draw and for the copy, would cost the frame more.
+    const bool all = wanted || copy->wholeAtFirstDraw || (copy->wanted && drawnPixels > kCopyPixelsPerFrame);
     return buildCopy(*texture, *copy, all, drawnPixels) ? &copy->image : nullptr;
 }
 

@@ -61,7 +61,8 @@ struct SoftTexture {
         SoftImage image;              // its rows so far: whole once image.height == rows
         int rows = 0;
         uint64_t lastUsedFrame = 0;
-        bool wanted = false; // asked for ahead of drawing
+        bool wanted = false;           // asked for ahead of drawing
+        bool wholeAtFirstDraw = false; // and to be made whole by a draw that comes first
     };
     // At most this many scaled copies per texture: a texture shown at many scales at once (or at
     // a scale that changes every frame) is drawn from the part each quad needs, resampled for it.
@@ -107,10 +108,12 @@ public:
     void drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend);
     // Makes the resampled copy these triangles will be drawn from, if they are a scaled quad that
     // draws from one, ahead of their first draw (and without waiting for a second frame): now, or
-    // with soon, over the frames that follow, with what each frame's draws leave of its share
+    // over the frames that follow, with what each frame's draws leave of its share
     // (kCopyPixelsPerFrame), copies in the order they were asked for. A quad drawn before its copy
-    // is whole draws as from any copy being made, except that a large one makes all of it.
-    void prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, bool soon = false);
+    // is whole draws as from any copy being made, except that a large one (more than a frame's
+    // share), or one prepared to be whole by its first draw, makes all of it.
+    void prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count,
+                          ccPrepareTime when = ccPrepareTime::Now);
     // Copies asked for ahead that are not whole yet.
     size_t queuedCopies() const { return m_queue.size(); }
     // The texture is going: nothing of it is made any more.

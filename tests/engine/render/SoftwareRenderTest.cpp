@@ -451,7 +451,8 @@ TEST_F(SoftwareRenderTest, PreparedSpriteIsDrawnFromItsCopyFromTheFirstFrame)
 // Art prepared for later (a battle's, once the window has changed size) is made at the end of the
 // frames that follow, within a frame's share of resampling, while nothing draws it. A quad that
 // covers much of the frame, drawn before its copy is whole, makes all of it at once: resampling its
-// part for the draw and again for the copy cost the frames after a resize twice over.
+// part for the draw and again for the copy cost the frames after a resize twice over. So does any
+// quad prepared to be whole by its first draw (what a battle shows when the size changes).
 TEST_F(SoftwareRenderTest, CopiesPreparedSoonAreMadeOverTheNextFramesWithinTheirShare)
 {
     auto* backend = dynamic_cast<SdlRenderBackend*>(CCEGLView::sharedOpenGLView()->getRenderBackend());
@@ -484,11 +485,15 @@ TEST_F(SoftwareRenderTest, CopiesPreparedSoonAreMadeOverTheNextFramesWithinTheir
     EXPECT_EQ(backend->scaledCopiesMade(), copies + 2) << "shown from the copies made";
     EXPECT_EQ(backend->cachedCopyBytes() / 4, whole);
 
-    // A background of 960 x 640 pixels, nine frames' shares, is made whole by its first draw.
+    // A background of 960 x 640 pixels, nine frames' shares, and a sprite asked to be whole by its
+    // first draw, of which a corner shows: both made whole by the next frame's draws.
     CCSprite* background = addSprite(gradientTexture(48, 32), 0, 0, 20.0f);
     background->prepareToDraw(nullptr, ccPrepareTime::Soon);
+    CCSprite* corner = addSprite(detailedTexture(400, 400, 6), 430, 270, 0.75f);
+    corner->prepareToDraw(nullptr, ccPrepareTime::ByFirstDraw);
+    ASSERT_EQ(backend->queuedCopies(), 2u);
     renderFrame();
-    EXPECT_EQ(backend->cachedCopyBytes() / 4, whole + 960u * 640u);
+    EXPECT_EQ(backend->cachedCopyBytes() / 4, whole + 960u * 640u + 300u * 300u);
     EXPECT_EQ(backend->queuedCopies(), 0u);
     const std::vector<ccColor4B> first = framePixels();
     renderFrame();
