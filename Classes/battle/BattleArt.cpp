@@ -14,6 +14,11 @@ using namespace cocos2d;
 
 namespace {
 
+// A change of scale this soon after another is a window being dragged to a new size: making the
+// scene's art whole at every size it passes would cost each of those frames far more than drawing
+// it from what each draw resamples, so the art waits until the size has held this long.
+constexpr int kSettledTicks = 15;
+
 CCSize renderScale()
 {
     const CCEGLView* view = CCEGLView::sharedOpenGLView();
@@ -83,15 +88,33 @@ void BattleArt::prepareFloatingText()
     scratch->removeAllChildrenWithCleanup(true);
 }
 
-void BattleArt::setUp() { m_scale = renderScale(); }
+void BattleArt::setUp()
+{
+    m_scale = renderScale();
+    m_ticksSinceChange = kSettledTicks;
+    m_waiting = false;
+}
 
 void BattleArt::followRenderScale(CCNode* layer, GameBgLayer* bg)
 {
+    m_ticksSinceChange = std::min(m_ticksSinceChange + 1, kSettledTicks);
     const CCSize scale = renderScale();
-    if (!layer || scale.equals(m_scale))
-        return;
-    m_scale = scale;
+    if (!scale.equals(m_scale)) {
+        m_waiting = m_ticksSinceChange < kSettledTicks;
+        m_scale = scale;
+        m_ticksSinceChange = 0;
+        if (!m_waiting)
+            prepareForScale(layer, bg);
+    } else if (m_waiting && m_ticksSinceChange >= kSettledTicks) {
+        m_waiting = false;
+        prepareForScale(layer, bg);
+    }
+}
 
+void BattleArt::prepareForScale(CCNode* layer, GameBgLayer* bg)
+{
+    if (!layer)
+        return;
     // Everything over the next frames, in the order it is likely to be drawn: what is shown (what
     // the next frame draws of it, it makes whole), the band images the next steps bring, the art of
     // what arrives later, then what is hidden (the pause panel, the parts of actors).

@@ -24,10 +24,15 @@ public:
     // size), makes ready for the new one, over the next frames, what the set-up made ready for the
     // old: what the battle scene shows and hides, the band images the camera can reach (those
     // nearest the band's first) and the images above (drawn unscaled, as actors are; a boss's
-    // larger scale is resampled when it first shows, as after the set-up). layer is the one the
-    // actors are drawn on; bg may be null.
+    // larger scale is resampled when it first shows, as after the set-up). A scale that follows
+    // another within a quarter of a second (a window being dragged) waits until it has held that
+    // long. layer is the one the actors are drawn on; bg may be null.
     void followRenderScale(cocos2d::CCNode* layer, GameBgLayer* bg);
 
 private:
+    void prepareForScale(cocos2d::CCNode* layer, GameBgLayer* bg);
+
     cocos2d::CCSize m_scale;
+    int m_ticksSinceChange = 0;
+    bool m_waiting = false; // a scale that came soon after another, not prepared for yet
 };

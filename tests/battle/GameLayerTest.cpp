@@ -647,6 +647,7 @@ TEST_F(GameLayerVictoryTest, NoBattleFrameDecodesAnImageAfterTheSetUp)
 // A window that changes size in mid-battle changes the scale the art is drawn at. What the set-up
 // made ready is made ready again for the new scale over the frames after the change, so a band
 // step after them finds its image's copy whole and resamples nothing, in its frame or after it.
+// Dragged through sizes, the window has the art wait until its size holds.
 TEST_F(GameLayerTest, BandStepAfterAResizeResamplesNothing)
 {
     useLayout(Layout{"small widephone", 568, 320, 568, 320});
@@ -660,9 +661,16 @@ TEST_F(GameLayerTest, BandStepAfterAResizeResamplesNothing)
         view->renderFrame();
     }
 
+    view->setFrameSize(710, 400);
+    stepFrames(1);
+    view->renderFrame();
     view->setFrameSize(852, 480);
     stepFrames(1);
-    // The frames after the change, until one makes no more copies.
+    view->renderFrame();
+    EXPECT_EQ(backend->queuedCopies(), 0u) << "made ready for a size that was still changing";
+    stepFrames(15);
+    EXPECT_GT(backend->queuedCopies(), 0u) << "not made ready once the size held a quarter of a second";
+    // The frames after that, until one makes no more copies.
     size_t bytes = 0;
     int frames = 0;
     do {
