@@ -8,8 +8,10 @@
 // (cold) and right after the same one (warm): per frame the tick and the render in CPU time of the
 // thread (the hit-stop and slow-motion waits are sleeps, so they do not count), the frames over
 // 8 ms (so that a machine half as fast still keeps 60 frames a second) and over 16.7 ms beside the
-// median, the set-up itself and the images decoded at set-up and in the battle's frames.
-// FT_HITCH_DETAIL=1 lists every frame over 8 ms as measured.
+// median, the set-up itself and the images decoded at set-up and in the battle's frames. The same
+// cold battles again with the window made larger at the 300th frame (1136 x 640 to 1920 x 1080,
+// as F11 on a full-HD screen): what the switch's first ten frames cost and the frames over 8 ms
+// after them. FT_HITCH_DETAIL=1 lists every frame over 8 ms as measured.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 
@@ -241,6 +243,12 @@ double threadCpuMicros()
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+// The frame of a whole battle at whose start the window changes size, the size it changes to, and
+// how many frames from there count as the switch.
+constexpr int kResizeFrame = 300;
+constexpr int kResizedWidth = 1920, kResizedHeight = 1080;
+constexpr std::size_t kSwitchFrames = 10;
+
 // A frame's budget at 60 frames a second.
 constexpr double kFrameBudgetMicros = 1e6 / 60.0;
 // The work a frame may take here so that a machine half as fast still keeps that budget.
@@ -251,6 +259,8 @@ struct WholeBattleRun {
     std::vector<double> frames, ticks;
     // The frames in which the band stepped to its next images (indices into frames).
     std::vector<std::size_t> bandSteps;
+    // Index of the frame that began with the change of size; none without one.
+    std::size_t resizedAt = SIZE_MAX;
     double setupMicros = 0;
     std::uint64_t decodesAtSetup = 0, decodesInFrames = 0;
     bool won = false;
@@ -258,8 +268,10 @@ struct WholeBattleRun {
 
 // Plays one whole battle, from the hero choice's request to the panel it ends on, every frame
 // ticked and rendered. Cold: as the first battle of a session, no image of an earlier run kept.
-// Warm: the same battle was set up just before, so the texture cache keeps its images.
-WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool detail)
+// Warm: the same battle was set up just before, so the texture cache keeps its images. Resized:
+// the window grows at the start of the kResizeFrame-th frame, where a window's event would
+// change it, and that frame's time includes the change.
+WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool resized, bool detail)
 {
     WholeBattleRun run;
     BattleBench bench(level, subLevel, false);
@@ -290,6 +302,10 @@ WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool detail)
         const int bandBefore = band ? band->tileIndex : 0;
         CCTime::advanceFakeTime(16667);
         const double start = threadCpuMicros();
+        if (resized && frame == kResizeFrame) {
+            run.resizedAt = run.frames.size();
+            view->setFrameSize(kResizedWidth, kResizedHeight);
+        }
         director->mainLoopWithDelta(kTick);
         const double ticked = threadCpuMicros();
         view->renderFrame();
@@ -320,9 +336,22 @@ WholeBattleRun playWholeBattle(int level, int subLevel, bool cold, bool detail)
     return run;
 }
 
-int framesOver(const std::vector<double>& frames, double micros)
+int framesOver(const std::vector<double>& frames, double micros, std::size_t from = 0)
 {
-    return static_cast<int>(std::count_if(frames.begin(), frames.end(), [micros](double f) { return f > micros; }));
+    if (from >= frames.size())
+        return 0;
+    return static_cast<int>(std::count_if(frames.begin() + static_cast<std::ptrdiff_t>(from), frames.end(),
+                                          [micros](double f) { return f > micros; }));
+}
+
+// The switch's first frames after a change of size: their total and the longest of them.
+void switchCost(const WholeBattleRun& run, double& total, double& longest)
+{
+    total = longest = 0;
+    for (std::size_t f = run.resizedAt; f < run.frames.size() && f < run.resizedAt + kSwitchFrames; ++f) {
+        total += run.frames[f];
+        longest = std::max(longest, run.frames[f]);
+    }
 }
 
 // The same battle played three times: it replays tick for tick, so each frame's least time over
@@ -330,18 +359,22 @@ int framesOver(const std::vector<double>& frames, double micros)
 // 8 ms and over 16.7 ms are counted on those least times (over_8ms, over_16_7ms) and, as
 // measured, in the first run (first_run_over_8ms, first_run_over_16_7ms); likewise the set-up (the
 // first run's is the first of the process). The frames in which the band steps to its next images
-// are counted and the longest of them given (band_steps, band_step_max_ms).
+// are counted and the longest of them given (band_steps, band_step_max_ms). With the change of size:
+// the switch's first ten frames in all and the longest of them (switch_ms, switch_max_ms; the first
+// run's switch_ms as measured, first_run_switch_ms) and the frames over 8 ms after those ten
+// (over_8ms_after_switch, first_run_over_8ms_after_switch).
 void BM_WholeBattle(benchmark::State& state)
 {
     const int level = static_cast<int>(state.range(0));
     const int subLevel = static_cast<int>(state.range(1));
     const bool cold = state.range(2) != 0;
+    const bool resized = state.range(3) != 0;
     const bool detail = std::getenv("FT_HITCH_DETAIL") != nullptr;
     constexpr int kRuns = 3;
     for (auto _ : state) {
         std::vector<WholeBattleRun> runs;
         for (int i = 0; i < kRuns; ++i)
-            runs.push_back(playWholeBattle(level, subLevel, cold, detail));
+            runs.push_back(playWholeBattle(level, subLevel, cold, resized, detail));
         WholeBattleRun least = runs.front();
         bool replayed = true;
         for (const WholeBattleRun& run : runs) {
@@ -377,6 +410,20 @@ void BM_WholeBattle(benchmark::State& state)
         state.counters["first_run_setup_ms"] = runs.front().setupMicros / 1000.0;
         state.counters["decodes_setup"] = static_cast<double>(least.decodesAtSetup);
         state.counters["decodes_frames"] = static_cast<double>(least.decodesInFrames);
+        if (resized && least.resizedAt == SIZE_MAX)
+            state.SkipWithError("the battle ended before the change of size");
+        else if (resized) {
+            double total = 0, longest = 0, firstTotal = 0, firstLongest = 0;
+            switchCost(least, total, longest);
+            switchCost(runs.front(), firstTotal, firstLongest);
+            state.counters["switch_ms"] = total / 1000.0;
+            state.counters["switch_max_ms"] = longest / 1000.0;
+            state.counters["first_run_switch_ms"] = firstTotal / 1000.0;
+            const std::size_t after = least.resizedAt + kSwitchFrames;
+            state.counters["over_8ms_after_switch"] = framesOver(least.frames, kHalfSpeedBudgetMicros, after);
+            state.counters["first_run_over_8ms_after_switch"] =
+                framesOver(runs.front().frames, kHalfSpeedBudgetMicros, after);
+        }
     }
 }
 
@@ -407,13 +454,16 @@ BENCHMARK(BM_BattleTickAndSoftwareRender)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeBattle)
-    ->ArgNames({"level", "sub", "cold"})
-    ->Args({1, 1, 1})
-    ->Args({4, 10, 1})
-    ->Args({7, 10, 1})
-    ->Args({1, 1, 0})
-    ->Args({4, 10, 0})
-    ->Args({7, 10, 0})
+    ->ArgNames({"level", "sub", "cold", "resize"})
+    ->Args({1, 1, 1, 0})
+    ->Args({4, 10, 1, 0})
+    ->Args({7, 10, 1, 0})
+    ->Args({1, 1, 0, 0})
+    ->Args({4, 10, 0, 0})
+    ->Args({7, 10, 0, 0})
+    ->Args({1, 1, 1, 1})
+    ->Args({4, 10, 1, 1})
+    ->Args({7, 10, 1, 1})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

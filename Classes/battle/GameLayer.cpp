@@ -122,6 +122,7 @@ GameBgLayer* GameLayer::prepareField(int level, int subLevel)
 {
     GameBgLayer* bg = GameBgLayer::create();
     bg->loadLevelData(level, subLevel, this);
+    art.setUp();
     addChild(bg, kZBg, kTagBg);
     world.begin(this, bg);
     // The background is the record of the sub-level; the rest of the battle follows it.
@@ -142,6 +143,7 @@ bool GameLayer::spawnNextWave() { return world.spawnNextWave(); }
 
 void GameLayer::gameLoop(float dt)
 {
+    art.followRenderScale(this, world.bg);
     // The world's countdowns decide; the panels show what they decided, in the same tick.
     const BattleWorld::ResultTick result = world.countResult();
     if (result.opens) {

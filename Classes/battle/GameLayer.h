@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "BattleArt.h"
 #include "BattleHud.h"
 #include "BattlePanels.h"
 #include "BattleWorld.h"
@@ -142,6 +143,8 @@ public:
     BattleWorld world;
     BattleHud hud{this};
     BattlePanels panels{this};
+    // Follows the render scale with the art the set-up made ready: the window may change size.
+    BattleArt art;
 
     int& reviveCount = world.reviveCount;
     std::string& currentMusic = world.currentMusic;

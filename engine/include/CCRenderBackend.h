@@ -16,6 +16,12 @@ struct ccRenderVertex {
 
 enum class ccRenderBlend { Alpha, Additive };
 
+// When the work a first draw would do is done ahead of it: now; soon, a share per drawn frame over
+// the frames that follow (a draw that comes before it is done does what it still needs, as it would
+// without being prepared); or soon, and all of it by the first draw if that comes first (for what
+// is shown now: the next frame finds it ready, and what is not drawn waits).
+enum class ccPrepareTime { Now, Soon, ByFirstDraw };
+
 // What nodes draw through. The windowed backend draws to the window's renderer; the headless one
 // to a software surface. Both keep a model-view matrix stack in design points.
 class CCRenderBackend {
@@ -42,13 +48,14 @@ public:
     // A quad from four corner points in node space: bottom-left, bottom-right, top-left, top-right.
     void drawQuad(CCTexture2D* texture, const CCPoint corners[4], const float uv[8], const ccColor4B& color,
                   ccRenderBlend blend);
-    // Does now, outside any frame, the work the first draw of this quad would do (the texture's
-    // upload, a copy resampled to the quad's scale), so the frame that first shows it does not pay.
-    // The quad is given as drawQuad takes it, placed by its node-to-world matrix.
+    // Does, outside any frame, the work the first draw of this quad would do (the texture's upload,
+    // a copy resampled to the quad's scale), so the frame that first shows it does not pay: all of
+    // it now, or the upload now and the copy soon. The quad is given as drawQuad takes it, placed
+    // by its node-to-world matrix.
     void prepareQuad(CCTexture2D* texture, const CCAffineTransform& nodeToWorld, const CCPoint corners[4],
-                     const float uv[8]);
+                     const float uv[8], ccPrepareTime when = ccPrepareTime::Now);
     // The backend's part of prepareQuad, with the triangles drawQuad would send. Nothing by default.
-    virtual void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count);
+    virtual void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccPrepareTime when);
 
     unsigned int drawCallsThisFrame = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "CCNode.h"
+#include "CCRenderBackend.h"
 
 namespace cocos2d {
 
@@ -52,12 +53,15 @@ public:
 
     void draw() override;
 
-    // Has the renderer do now what the first draw of this sprite as it stands (or of texture in its
-    // place, same rectangle) would do, so the frame that first shows it does not pay for it.
-    // Hidden sprites too: they are ready when they show.
-    void prepareToDraw(CCTexture2D* texture = nullptr);
+    // Has the renderer do what the first draw of this sprite as it stands (or of texture in its
+    // place, same rectangle) would do, so the frame that first shows it does not pay for it: now,
+    // or over the next frames (see ccPrepareTime). Hidden sprites too: they are ready when they show.
+    void prepareToDraw(CCTexture2D* texture = nullptr, ccPrepareTime when = ccPrepareTime::Now);
     // prepareToDraw for every sprite in the tree under node, shown or hidden.
     static void prepareTreeToDraw(CCNode* node);
+    // prepareToDraw(nullptr, when) for the sprites in the tree under node that are shown (visible,
+    // as is every node above them up to node) or, with shown false, for the hidden ones.
+    static void prepareTreeToDraw(CCNode* node, bool shown, ccPrepareTime when);
 
 protected:
     CCTexture2D* m_pobTexture = nullptr;

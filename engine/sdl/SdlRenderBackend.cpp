@@ -252,10 +252,7 @@ bool SdlRenderBackend::resize(int frameWidth, int frameHeight)
         SDL_GetWindowSize(m_window, &frameWidth, &frameHeight);
         return makeFrameSurface(frameWidth, frameHeight);
     }
-    if (!makeFrameSurface(frameWidth, frameHeight))
-        return false;
-    dropAllUploads();
-    return true;
+    return makeFrameSurface(frameWidth, frameHeight);
 }
 
 int SdlRenderBackend::frameWidth() const
@@ -312,6 +309,7 @@ void SdlRenderBackend::beginFrame(const ccColor4B& clear)
         if (m_surface)
             applySoftwareViewport();
         m_rasterizer.setDesignSize(m_designSize.width, m_designSize.height);
+        dropCopiesOfOldScale();
         m_rasterizer.beginFrame((static_cast<uint32_t>(clear.a) << 24) | (static_cast<uint32_t>(clear.r) << 16) |
                                 (static_cast<uint32_t>(clear.g) << 8) | clear.b);
         return;
@@ -449,7 +447,8 @@ void SdlRenderBackend::drawTriangles(CCTexture2D* texture, const ccRenderVertex*
     ++drawCallsThisFrame;
 }
 
-void SdlRenderBackend::prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count)
+void SdlRenderBackend::prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count,
+                                        ccPrepareTime when)
 {
     if (!texture || (!m_window && m_framesBegun == 0))
         return;
@@ -461,7 +460,17 @@ void SdlRenderBackend::prepareTriangles(CCTexture2D* texture, const ccRenderVert
     if (!soft)
         return;
     m_rasterizer.setDesignSize(m_designSize.width, m_designSize.height);
-    m_rasterizer.prepareTriangles(soft, vertices, count);
+    // Prepared for a new scale before the first frame at it: the old scale's copies go first.
+    dropCopiesOfOldScale();
+    m_rasterizer.prepareTriangles(soft, vertices, count, when);
+}
+
+void SdlRenderBackend::dropCopiesOfOldScale()
+{
+    if (!m_rasterizer.takeScaleChange())
+        return;
+    for (Upload* upload : m_uploads)
+        upload->soft.dropScaledCopies();
 }
 
 void SdlRenderBackend::presentSoftwareFrame()
@@ -662,6 +671,7 @@ void SdlRenderBackend::releaseUpload(void* handle)
 void SdlRenderBackend::dropUpload(Upload* upload)
 {
     m_uploads.erase(upload);
+    m_rasterizer.forget(&upload->soft);
     if (upload->sdlTexture)
         SDL_DestroyTexture(upload->sdlTexture);
     CCTexture2D* texture = upload->texture;

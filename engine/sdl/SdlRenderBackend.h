@@ -33,10 +33,11 @@ public:
     void beginFrame(const ccColor4B& clear) override;
     void drawTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend) override;
     void endFrame() override;
-    // Uploads the texture and, in software, makes the copy resampled to the quad's scale. Only a
-    // backend that draws frames does it: a window, or a headless one once it has drawn a frame
-    // (a headless run that never draws does not pay for drawing).
-    void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count) override;
+    // Uploads the texture and, in software, makes the copy resampled to the quad's scale, now or a
+    // share at the end of each frame that follows. Only a backend that draws frames does it: a
+    // window, or a headless one once it has drawn a frame (a headless run that never draws does not
+    // pay for drawing).
+    void prepareTriangles(CCTexture2D* texture, const ccRenderVertex* vertices, int count, ccPrepareTime when) override;
     // Headless: the surface as it stands. Windowed: the frame captured by the last captureNextFrame.
     // On failure, saveError says why (nothing is logged).
     bool saveFrameToPNG(const char* path) override;
@@ -45,8 +46,9 @@ public:
     int frameWidth() const override;
     int frameHeight() const override;
 
-    // Headless: a new surface of this size (uploaded textures are dropped). Windowed: follows the
-    // window, whose size the caller has already changed.
+    // Headless: a new surface of this size. Windowed: follows the window, whose size the caller has
+    // already changed. Uploaded textures stay; in software, their resampled copies go once the
+    // picture's scale has changed (see cachedCopyBytes).
     bool resize(int frameWidth, int frameHeight);
     // The shape the picture keeps (the frame the game started with); empty: the whole frame.
     void setPictureShape(const CCSize& shape) { m_pictureShape = shape; }
@@ -55,10 +57,14 @@ public:
     bool isHeadless() const { return m_window == nullptr; }
     bool isAccelerated() const { return m_accelerated; }
     size_t uploadedTextureCount() const { return m_uploads.size(); }
-    // Software drawing: bytes held in resampled copies of textures (freed with their textures).
+    // Software drawing: bytes held in resampled copies of textures. They go with their textures,
+    // and all of them when the picture's scale (frame pixels per design point) changes: they are
+    // for the old one, which nothing draws at any more.
     size_t cachedCopyBytes() const;
     // Resampled copies made since start (a steady scene stops making them).
     uint64_t scaledCopiesMade() const { return m_rasterizer.scaledCopiesMade(); }
+    // Copies prepared to be made over the next frames that are not whole yet.
+    size_t queuedCopies() const { return m_rasterizer.queuedCopies(); }
 
 private:
     struct Upload;
@@ -70,6 +76,8 @@ private:
     void presentSoftwareFrame();
     void dropUpload(Upload* upload);
     void dropAllUploads();
+    // In software: lets every resampled copy go once the picture's scale is not theirs any more.
+    void dropCopiesOfOldScale();
     SDL_Rect currentViewport() const;
     void applySoftwareViewport();
     void applyStretch();

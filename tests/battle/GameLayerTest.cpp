@@ -27,6 +27,7 @@
 #include "PlatformServices.h"
 #include "PlayerInfo.h"
 #include "PortraitCells.h"
+#include "SdlRenderBackend.h"
 #include "SimpleAudioEngine.h"
 #include "SpriteNumber.h"
 #include "StorePage.h"
@@ -643,6 +644,56 @@ TEST_F(GameLayerVictoryTest, NoBattleFrameDecodesAnImageAfterTheSetUp)
     killHero();
     ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagSkipMenu) != nullptr; }, 300, false));
     EXPECT_EQ(textures->imagesDecoded(), decoded) << "on the way to the game-over panel";
+}
+
+// A window that changes size in mid-battle changes the scale the art is drawn at. What the set-up
+// made ready is made ready again for the new scale over the frames after the change, so a band
+// step after them finds its image's copy whole and resamples nothing, in its frame or after it.
+// Dragged through sizes, the window has the art wait until its size holds.
+TEST_F(GameLayerTest, BandStepAfterAResizeResamplesNothing)
+{
+    useLayout(Layout{"small widephone", 568, 320, 568, 320});
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    auto* backend = dynamic_cast<SdlRenderBackend*>(view->getRenderBackend());
+    ASSERT_NE(backend, nullptr);
+    view->renderFrame(); // the hero choice's screen: a view that draws has the set-up prepare
+    startBattle(1, 1, 1, 3);
+    for (int frame = 0; frame < 10; ++frame) {
+        stepFrames(1);
+        view->renderFrame();
+    }
+
+    view->setFrameSize(710, 400);
+    stepFrames(1);
+    view->renderFrame();
+    view->setFrameSize(852, 480);
+    stepFrames(1);
+    view->renderFrame();
+    EXPECT_EQ(backend->queuedCopies(), 0u) << "made ready for a size that was still changing";
+    stepFrames(15);
+    EXPECT_GT(backend->queuedCopies(), 0u) << "not made ready once the size held a quarter of a second";
+    // The frames after that, until one makes no more copies.
+    size_t bytes = 0;
+    int frames = 0;
+    do {
+        bytes = backend->cachedCopyBytes();
+        view->renderFrame();
+    } while (backend->cachedCopyBytes() != bytes && ++frames < 600);
+    ASSERT_EQ(bytes, backend->cachedCopyBytes()) << "the frames kept making copies";
+
+    GameBgLayer* band = bg();
+    const int tile = band->tileIndex;
+    while (band->tileIndex == tile && band->cameraX < 5000.0f) {
+        band->cameraX += 7.0f;
+        band->updateScenery();
+    }
+    ASSERT_NE(band->tileIndex, tile);
+    ASSERT_TRUE(band->preparedTextures->containsObject(band->tiles[2]->getTexture())) << "an image in reach";
+    const uint64_t copies = backend->scaledCopiesMade();
+    for (int frame = 0; frame < 3; ++frame)
+        view->renderFrame();
+    EXPECT_EQ(backend->scaledCopiesMade(), copies);
+    EXPECT_EQ(backend->cachedCopyBytes(), bytes);
 }
 
 TEST_F(GameLayerVictoryTest, VictoryPlaysItsTimelineAndOpensTheNextLevel)

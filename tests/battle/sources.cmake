@@ -22,3 +22,5 @@ ft_add_test_suite(battle_tests
 )
 # The rendered battle frames are kept here for a human to look at.
 target_compile_definitions(battle_tests PRIVATE FT_BATTLE_RENDER_DIR="${CMAKE_CURRENT_BINARY_DIR}/battle-renders")
+# The resize test reads the software renderer's count of the copies it made.
+target_include_directories(battle_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine/sdl ${CMAKE_SOURCE_DIR}/engine/src/render)

@@ -54,14 +54,14 @@ void CCRenderBackend::drawQuad(CCTexture2D* texture, const CCPoint corners[4], c
 }
 
 void CCRenderBackend::prepareQuad(CCTexture2D* texture, const CCAffineTransform& nodeToWorld, const CCPoint corners[4],
-                                  const float uv[8])
+                                  const float uv[8], ccPrepareTime when)
 {
     ccRenderVertex triangles[6];
     quadTriangles(nodeToWorld, corners, uv, ccColor4B{255, 255, 255, 255}, triangles);
-    prepareTriangles(texture, triangles, 6);
+    prepareTriangles(texture, triangles, 6, when);
 }
 
-void CCRenderBackend::prepareTriangles(CCTexture2D*, const ccRenderVertex*, int) {}
+void CCRenderBackend::prepareTriangles(CCTexture2D*, const ccRenderVertex*, int, ccPrepareTime) {}
 
 CCRenderBackend* ccCurrentRenderBackend() { return CCEGLView::sharedOpenGLView()->getRenderBackend(); }
 

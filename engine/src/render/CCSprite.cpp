@@ -27,6 +27,21 @@ CCPoint offsetInContent(CCPoint relative, bool flipX, bool flipY, const CCSize& 
                    relative.y + (content.height - rect.height) / 2.0f);
 }
 
+// Calls prepare(sprite, shown) for every sprite in the tree under node, shown meaning that it and
+// every node above it, up to node, are visible.
+template <typename Prepare>
+void visitSprites(CCNode* node, bool shown, const Prepare& prepare)
+{
+    if (!node)
+        return;
+    shown = shown && node->isVisible();
+    if (CCSprite* sprite = dynamic_cast<CCSprite*>(node))
+        prepare(sprite, shown);
+    if (CCArray* children = node->getChildren())
+        for (CCObject* child : *children)
+            visitSprites(static_cast<CCNode*>(child), shown, prepare);
+}
+
 template <typename Init>
 CCSprite* makeSprite(Init init)
 {
@@ -182,7 +197,7 @@ bool CCSprite::isFrameDisplayed(CCSpriteFrame* frame)
     return frame->getRect().equals(m_obRect) && texture == m_pobTexture;
 }
 
-void CCSprite::prepareToDraw(CCTexture2D* texture)
+void CCSprite::prepareToDraw(CCTexture2D* texture, ccPrepareTime when)
 {
     CCTexture2D* shown = texture ? texture : m_pobTexture;
     if (!shown || m_obRect.size.width <= 0 || m_obRect.size.height <= 0)
@@ -194,18 +209,20 @@ void CCSprite::prepareToDraw(CCTexture2D* texture)
     const CCPoint offset =
         offsetInContent(m_obUnflippedOffsetPositionFromCenter, m_bFlipX, m_bFlipY, m_obContentSize, m_obRect.size);
     const SpriteQuad quad = SpriteQuad::compute(shown, m_obRect, m_bRectRotated, m_bFlipX, m_bFlipY, offset);
-    backend->prepareQuad(shown, nodeToWorldTransform(), quad.corners, quad.uv);
+    backend->prepareQuad(shown, nodeToWorldTransform(), quad.corners, quad.uv, when);
 }
 
 void CCSprite::prepareTreeToDraw(CCNode* node)
 {
-    if (!node)
-        return;
-    if (CCSprite* sprite = dynamic_cast<CCSprite*>(node))
-        sprite->prepareToDraw();
-    if (CCArray* children = node->getChildren())
-        for (CCObject* child : *children)
-            prepareTreeToDraw(static_cast<CCNode*>(child));
+    visitSprites(node, true, [](CCSprite* sprite, bool) { sprite->prepareToDraw(); });
+}
+
+void CCSprite::prepareTreeToDraw(CCNode* node, bool shown, ccPrepareTime when)
+{
+    visitSprites(node, true, [shown, when](CCSprite* sprite, bool isShown) {
+        if (isShown == shown)
+            sprite->prepareToDraw(nullptr, when);
+    });
 }
 
 void CCSprite::draw()

@@ -32,7 +32,7 @@ bool CCTexture2D::initWithImage(CCImage* image)
 void CCTexture2D::prepareToDraw()
 {
     if (CCRenderBackend* backend = ccCurrentRenderBackend())
-        backend->prepareTriangles(this, nullptr, 0);
+        backend->prepareTriangles(this, nullptr, 0, ccPrepareTime::Now);
 }
 
 CCTexture2D* CCTexture2D::blankTexture()

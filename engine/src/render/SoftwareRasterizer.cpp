@@ -256,6 +256,12 @@ void SoftTexture::load(const uint8_t* rgba, int w, int h)
     pending.clear();
 }
 
+void SoftTexture::dropScaledCopies()
+{
+    scaled.clear();
+    pending.clear();
+}
+
 size_t SoftTexture::cachedBytes() const
 {
     size_t bytes = 0;
@@ -284,6 +290,31 @@ void SoftwareRasterizer::beginFrame(uint32_t clearArgb)
     m_copyBudget = kCopyPixelsPerFrame;
     m_clearPending = true;
     m_clearColor = clearArgb;
+}
+
+void SoftwareRasterizer::endFrame()
+{
+    flushClear();
+    makeQueuedCopies();
+}
+
+bool SoftwareRasterizer::takeScaleChange()
+{
+    const float sx = m_designW > 0 ? static_cast<float>(m_width) / m_designW : 1.0f;
+    const float sy = m_designH > 0 ? static_cast<float>(m_height) / m_designH : 1.0f;
+    if (sx == m_copiesScaleX && sy == m_copiesScaleY)
+        return false;
+    m_copiesScaleX = sx;
+    m_copiesScaleY = sy;
+    m_queue.clear();
+    return true;
+}
+
+void SoftwareRasterizer::forget(const SoftTexture* texture)
+{
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [texture](const Queued& queued) { return queued.texture == texture; }),
+                  m_queue.end());
 }
 
 void SoftwareRasterizer::flushClear()
@@ -346,7 +377,8 @@ bool SoftwareRasterizer::asQuad(int used, FramePoint corners[4]) const
     return true;
 }
 
-void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count)
+void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count,
+                                          ccPrepareTime when)
 {
     if (!texture || !vertices || texture->image.width <= 0 || texture->image.height <= 0)
         return;
@@ -357,17 +389,66 @@ void SoftwareRasterizer::prepareTriangles(SoftTexture* texture, const ccRenderVe
     if (!asQuad(used, corners) || !alignedQuad(corners, bottomAlongX) ||
         !texelMapping(*texture, corners, bottomAlongX, mapping))
         return; // drawn by sampling: nothing to make ahead
-    if (mapping.scaleU != 1.0f || mapping.scaleV != 1.0f)
+    if (mapping.scaleU == 1.0f && mapping.scaleV == 1.0f)
+        return;
+    if (when == ccPrepareTime::Now) {
         scaledCopy(texture, mapping.scaleU, mapping.scaleV, true, 0);
+        return;
+    }
+    SoftTexture::Scaled* copy = copyAt(texture, mapping.scaleU, mapping.scaleV, true);
+    if (!copy || copy->image.height >= copy->rows)
+        return;
+    copy->wholeAtFirstDraw = copy->wholeAtFirstDraw || when == ccPrepareTime::ByFirstDraw;
+    const bool queued = std::any_of(m_queue.begin(), m_queue.end(), [&](const Queued& q) {
+        return q.texture == texture && q.scaleU == copy->scaleU && q.scaleV == copy->scaleV;
+    });
+    if (!queued)
+        m_queue.push_back(Queued{texture, copy->scaleU, copy->scaleV});
+}
+
+void SoftwareRasterizer::makeQueuedCopies()
+{
+    // With what the frame's draws left of its share: together they stay within it.
+    size_t done = 0;
+    for (; done < m_queue.size() && m_copyBudget > 0; ++done) {
+        const Queued& next = m_queue[done];
+        auto copy =
+            std::find_if(next.texture->scaled.begin(), next.texture->scaled.end(), [&](const SoftTexture::Scaled& c) {
+                return c.scaleU == next.scaleU && c.scaleV == next.scaleV;
+            });
+        // Gone (dropped for another scale, or the texture's pixels changed) or made by draws: done.
+        if (copy == next.texture->scaled.end() || copy->image.height >= copy->rows)
+            continue;
+        const int rows = std::min(copy->rows - copy->image.height, m_copyBudget / copy->image.width);
+        if (rows <= 0)
+            break; // not a row's worth left: the next frame goes on with it
+        m_copyBudget -= rows * copy->image.width;
+        if (!growCopy(*next.texture, *copy, rows))
+            break;
+    }
+    m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scaleU, float scaleV, bool wanted,
                                                 int drawnPixels)
 {
+    SoftTexture::Scaled* copy = copyAt(texture, scaleU, scaleV, wanted);
+    if (!copy)
+        return nullptr;
+    // A copy asked for ahead, drawn by a quad larger than a frame's share (which makes as many of
+    // its pixels as it resamples for itself), is made whole: the rest of it is wanted anyway, and
+    // resampling the quad's part twice, for the draw and for the copy, would cost the frame more.
+    const bool all = wanted || copy->wholeAtFirstDraw || (copy->wanted && drawnPixels > kCopyPixelsPerFrame);
+    return buildCopy(*texture, *copy, all, drawnPixels) ? &copy->image : nullptr;
+}
+
+SoftTexture::Scaled* SoftwareRasterizer::copyAt(SoftTexture* texture, float scaleU, float scaleV, bool wanted)
+{
     for (SoftTexture::Scaled& copy : texture->scaled) {
         if (copy.scaleU == scaleU && copy.scaleV == scaleV) {
             copy.lastUsedFrame = m_frame;
-            return buildCopy(*texture, copy, wanted, drawnPixels) ? &copy.image : nullptr;
+            copy.wanted = copy.wanted || wanted;
+            return &copy;
         }
     }
     // A scale asked for ahead of drawing is known to be wanted; one seen in a frame must be seen
@@ -407,6 +488,7 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
     copy.scaleU = scaleU;
     copy.scaleV = scaleV;
     copy.lastUsedFrame = m_frame;
+    copy.wanted = wanted;
     copy.image.width = static_cast<int>(w);
     copy.image.height = 0; // grows as rows are made
     copy.rows = static_cast<int>(h);
@@ -418,8 +500,7 @@ const SoftImage* SoftwareRasterizer::scaledCopy(SoftTexture* texture, float scal
     copy.image.rowRuns.reserve(static_cast<size_t>(h) + 1);
     ++m_copiesMade;
     texture->scaled.push_back(std::move(copy));
-    SoftTexture::Scaled& made = texture->scaled.back();
-    return buildCopy(*texture, made, wanted, drawnPixels) ? &made.image : nullptr;
+    return &texture->scaled.back();
 }
 
 bool SoftwareRasterizer::buildCopy(const SoftTexture& texture, SoftTexture::Scaled& copy, bool all, int drawnPixels)
@@ -439,6 +520,13 @@ bool SoftwareRasterizer::buildCopy(const SoftTexture& texture, SoftTexture::Scal
             return false;
         m_copyBudget = std::max(0, m_copyBudget - rows * image.width);
     }
+    return growCopy(texture, copy, rows);
+}
+
+bool SoftwareRasterizer::growCopy(const SoftTexture& texture, SoftTexture::Scaled& copy, int rows)
+{
+    SoftImage& image = copy.image;
+    rows = std::min(rows, copy.rows - image.height);
     const int from = image.height;
     image.pixels.resize(static_cast<size_t>(from + rows) * image.width);
     resampleRows(texture.image, copy.scaleU, copy.scaleV, 0, 0, image.width, from, from + rows,

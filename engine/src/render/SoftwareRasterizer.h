@@ -61,6 +61,8 @@ struct SoftTexture {
         SoftImage image;              // its rows so far: whole once image.height == rows
         int rows = 0;
         uint64_t lastUsedFrame = 0;
+        bool wanted = false;           // asked for ahead of drawing
+        bool wholeAtFirstDraw = false; // and to be made whole by a draw that comes first
     };
     // At most this many scaled copies per texture: a texture shown at many scales at once (or at
     // a scale that changes every frame) is drawn from the part each quad needs, resampled for it.
@@ -82,12 +84,15 @@ struct SoftTexture {
 
     void load(const uint8_t* rgba, int w, int h);
     size_t cachedBytes() const;
+    // Lets every copy and remembered scale go (they were for a frame scale that is gone).
+    void dropScaledCopies();
 };
 
 // Draws the backend's triangles into a 32-bit ARGB frame buffer. Sprite quads that stay aligned
 // with the frame (any flip, quarter turns) are copied texel for texel, from a resampled copy when
-// scaled; until that copy is whole (it is made a frame's share at a time, or at once when asked
-// for ahead of drawing), from the very pixels of it the quad needs, resampled for that draw.
+// scaled; until that copy is whole (it is made a frame's share at a time, or at once or over the
+// next frames when asked for ahead of drawing), from the very pixels of it the quad needs,
+// resampled for that draw.
 // Everything else is rasterised triangle by triangle with bilinear sampling. Blending follows
 // SDL's straight-alpha "blend" and "add" modes.
 class SoftwareRasterizer final {
@@ -97,12 +102,25 @@ public:
     void setDesignSize(float width, float height);
     // The clear waits for the first draw: a first draw that covers the frame opaquely replaces it.
     void beginFrame(uint32_t clearArgb);
-    void endFrame() { flushClear(); }
+    // Then makes more of the copies asked for ahead, with what the frame's draws left of its share.
+    void endFrame();
     // texture null: untextured (vertex colours only).
     void drawTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count, ccRenderBlend blend);
     // Makes the resampled copy these triangles will be drawn from, if they are a scaled quad that
-    // draws from one, now instead of at their first draw (and without waiting for a second frame).
-    void prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count);
+    // draws from one, ahead of their first draw (and without waiting for a second frame): now, or
+    // over the frames that follow, with what each frame's draws leave of its share
+    // (kCopyPixelsPerFrame), copies in the order they were asked for. A quad drawn before its copy
+    // is whole draws as from any copy being made, except that a large one (more than a frame's
+    // share), or one prepared to be whole by its first draw, makes all of it.
+    void prepareTriangles(SoftTexture* texture, const ccRenderVertex* vertices, int count,
+                          ccPrepareTime when = ccPrepareTime::Now);
+    // Copies asked for ahead that are not whole yet.
+    size_t queuedCopies() const { return m_queue.size(); }
+    // The texture is going: nothing of it is made any more.
+    void forget(const SoftTexture* texture);
+    // Whether the frame's scale (frame pixels per design point) differs from the one the copies so
+    // far were made for; true once per change, and the copies still asked for are forgotten then.
+    bool takeScaleChange();
     // Scaled copies made since start: a steady scene stops making them.
     uint64_t scaledCopiesMade() const { return m_copiesMade; }
     // Where output pixels sample the source along one axis (see sampleTaps).
@@ -140,8 +158,14 @@ private:
     // once; others once seen in two frames, a frame's budget at a time (or as many pixels as the
     // quad drawing it covers, drawnPixels, if more).
     const SoftImage* scaledCopy(SoftTexture* texture, float scaleU, float scaleV, bool wanted, int drawnPixels);
+    // The copy at that scale, begun (with no rows yet) if it may be: a wanted one, or one seen in
+    // an earlier frame too. Null when it may not (yet), or is too large to keep.
+    SoftTexture::Scaled* copyAt(SoftTexture* texture, float scaleU, float scaleV, bool wanted);
     // Makes more of the copy (all of it, or what the frame allows); true once it is whole.
     bool buildCopy(const SoftTexture& texture, SoftTexture::Scaled& copy, bool all, int drawnPixels);
+    // Makes the copy's next rows (at most that many); true once it is whole.
+    bool growCopy(const SoftTexture& texture, SoftTexture::Scaled& copy, int rows);
+    void makeQueuedCopies();
     // Pixels (originS + i, originT + j) of the copy of source at scaleU x scaleV frame pixels per
     // texel, for i below width and j in [rowFrom, rowTo), into out (row rowFrom first).
     void resampleRows(const SoftImage& source, float scaleU, float scaleV, int originS, int originT, int width,
@@ -159,6 +183,14 @@ private:
     uint64_t m_frame = 1;
     uint64_t m_copiesMade = 0;
     int m_copyBudget = kCopyPixelsPerFrame;
+    // Copies asked for ahead, to be made over the next frames, first asked first made.
+    struct Queued {
+        SoftTexture* texture;
+        float scaleU, scaleV;
+    };
+    std::vector<Queued> m_queue;
+    // The frame pixels per design point the copies were made for.
+    float m_copiesScaleX = 0, m_copiesScaleY = 0;
     SoftImage m_region; // the part of a copy one draw needs, while the copy is not whole
     std::vector<SampleTap> m_columnTaps, m_rowTaps;
     std::vector<uint16_t> m_across;

@@ -448,6 +448,96 @@ TEST_F(SoftwareRenderTest, PreparedSpriteIsDrawnFromItsCopyFromTheFirstFrame)
     EXPECT_EQ(backend->scaledCopiesMade(), copies + 2);
 }
 
+// Art prepared for later (a battle's, once the window has changed size) is made at the end of the
+// frames that follow, within a frame's share of resampling, while nothing draws it. A quad that
+// covers much of the frame, drawn before its copy is whole, makes all of it at once: resampling its
+// part for the draw and again for the copy cost the frames after a resize twice over. So does any
+// quad prepared to be whole by its first draw (what a battle shows when the size changes).
+TEST_F(SoftwareRenderTest, CopiesPreparedSoonAreMadeOverTheNextFramesWithinTheirShare)
+{
+    auto* backend = dynamic_cast<SdlRenderBackend*>(CCEGLView::sharedOpenGLView()->getRenderBackend());
+    ASSERT_NE(backend, nullptr);
+    renderFrame(); // a headless run prepares nothing before it draws
+    CCSprite* hidden[] = {addSprite(detailedTexture(300, 260, 4), 10, 10, 1.5f),
+                          addSprite(detailedTexture(280, 300, 5), 200, 10, 1.25f)};
+    const size_t whole = 450u * 390u + 350u * 375u;
+    const uint64_t copies = backend->scaledCopiesMade();
+    for (CCSprite* sprite : hidden) {
+        sprite->setVisible(false);
+        sprite->prepareToDraw(nullptr, ccPrepareTime::Soon);
+    }
+    EXPECT_EQ(backend->scaledCopiesMade(), copies + 2);
+    EXPECT_EQ(backend->cachedCopyBytes(), 0u) << "made by frames, not by the call";
+    EXPECT_EQ(backend->queuedCopies(), 2u);
+    std::vector<size_t> made{0};
+    while (backend->queuedCopies() > 0 && made.size() < 20) {
+        renderFrame();
+        made.push_back(backend->cachedCopyBytes() / 4);
+    }
+    ASSERT_EQ(made.back(), whole);
+    const auto share = static_cast<size_t>(SoftwareRasterizer::kCopyPixelsPerFrame);
+    EXPECT_EQ(made.size() - 1, (whole + share - 1) / share);
+    for (size_t frame = 1; frame < made.size(); ++frame)
+        EXPECT_LE(made[frame] - made[frame - 1], share) << "frame " << frame;
+    for (CCSprite* sprite : hidden)
+        sprite->setVisible(true);
+    renderFrame();
+    EXPECT_EQ(backend->scaledCopiesMade(), copies + 2) << "shown from the copies made";
+    EXPECT_EQ(backend->cachedCopyBytes() / 4, whole);
+
+    // A background of 960 x 640 pixels, nine frames' shares, and a sprite asked to be whole by its
+    // first draw, of which a corner shows: both made whole by the next frame's draws.
+    CCSprite* background = addSprite(gradientTexture(48, 32), 0, 0, 20.0f);
+    background->prepareToDraw(nullptr, ccPrepareTime::Soon);
+    CCSprite* corner = addSprite(detailedTexture(400, 400, 6), 430, 270, 0.75f);
+    corner->prepareToDraw(nullptr, ccPrepareTime::ByFirstDraw);
+    ASSERT_EQ(backend->queuedCopies(), 2u);
+    renderFrame();
+    EXPECT_EQ(backend->cachedCopyBytes() / 4, whole + 960u * 640u + 300u * 300u);
+    EXPECT_EQ(backend->queuedCopies(), 0u);
+    const std::vector<ccColor4B> first = framePixels();
+    renderFrame();
+    const std::vector<ccColor4B> second = framePixels();
+    int differing = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        differing += colorNear(second[i], first[i], 0) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+}
+
+// A window that changes size changes the scale everything is drawn at. The textures stay uploaded
+// (converting every one again made the frames after the change slower still), and the copies made
+// for the old scale go rather than stay beside the new ones.
+TEST_F(SoftwareRenderTest, ResizeKeepsTheUploadsAndLetsTheOldScalesCopiesGo)
+{
+    const ScopedEnv software("FIVETIGERS_RENDERER", "software");
+    for (const bool windowed : {false, true}) {
+        SCOPED_TRACE(windowed ? "window" : "headless");
+        CCEGLView* view = CCEGLView::sharedOpenGLView();
+        if (windowed) {
+            ASSERT_TRUE(view->initWindowed("Five Tigers test", 480, 320));
+            view->setDesignResolutionSize(480, 320, kResolutionExactFit);
+        } else {
+            useFrame(480, 320, 480, 320);
+        }
+        auto* backend = dynamic_cast<SdlRenderBackend*>(view->getRenderBackend());
+        ASSERT_NE(backend, nullptr);
+        CCSprite* sprite = addSprite(detailedTexture(64, 64, 9), 10, 10, 1.5f); // 0.75 pixels per texel
+        for (int frame = 0; frame < 3; ++frame)
+            renderFrame();
+        ASSERT_EQ(backend->cachedCopyBytes(), 48u * 48u * 4u);
+
+        view->setFrameSize(720, 480);
+        EXPECT_EQ(backend->uploadedTextureCount(), 1u);
+        renderFrame();
+        EXPECT_EQ(backend->cachedCopyBytes(), 0u) << "the old scale's copy went with the old scale";
+        for (int frame = 0; frame < 2; ++frame)
+            renderFrame();
+        EXPECT_EQ(backend->cachedCopyBytes(), 72u * 72u * 4u) << "only the new scale's copy";
+        EXPECT_EQ(backend->uploadedTextureCount(), 1u);
+        sprite->removeFromParent();
+    }
+}
+
 } // namespace
 
 namespace {
