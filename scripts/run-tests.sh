@@ -9,6 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+# The compilers and the Release tests spend much of their time taking fresh memory page by page;
+# where the system gives huge pages on request, the C library's heap asks for them. On a two-core
+# machine it took a fifth off the Release build and tests. Elsewhere the setting does nothing.
+export GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1"
 # Both passes treat warnings as errors.
 compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFT_WERROR=ON)
 
