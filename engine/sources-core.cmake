@@ -18,5 +18,6 @@ set(ENGINE_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/core/CCTouchDispatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/core/CCMenuItem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/core/CCMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/core/CCNotificationCenter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/core/CCRenderBackend.cpp
 )

@@ -30,6 +30,9 @@ inline CCKeyCode ccKeyForLetter(char letter)
     return letter >= 'a' && letter <= 'z' ? static_cast<CCKeyCode>(kCCKeyA + (letter - 'a')) : kCCKeyUnknown;
 }
 
+// The name of the notification the view posts, with no object, when its window loses the focus.
+extern const char* const kCCNotificationFocusLost;
+
 // Receives the keyboard's presses and releases (not the repeats of a held key).
 class CCKeyboardDelegate {
 public:
@@ -117,6 +120,15 @@ public:
     void handleKeyDown(CCKeyCode key);
     void handleKeyUp(CCKeyCode key);
     bool isKeyDown(CCKeyCode key) const;
+    // The window's focus as the window reports it. Losing it releases the held keys (their real
+    // release goes to the other window), pauses the director and posts kCCNotificationFocusLost;
+    // regaining it resumes the director. Whatever else stops with the focus is the listener's to
+    // keep stopped.
+    void handleFocusLost();
+    void handleFocusGained();
+    // False from a loss of the focus until it comes back; a view counts as focused until it hears
+    // otherwise (a headless one hears nothing from a window).
+    bool hasFocus() const { return !m_focusLost; }
 
     // Draws the running scene now (headless: into the software surface). False without a renderer.
     bool renderFrame();
@@ -154,6 +166,7 @@ private:
     bool m_ready = false;
     bool m_closed = false;
     bool m_noDisplay = false;
+    bool m_focusLost = false;
     CCSize m_frameSize;
     CCSize m_designSize;
     CCSize m_startFrame; // the frame the design resolution was chosen for

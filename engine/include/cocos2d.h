@@ -31,6 +31,7 @@
 #include "CCTouchDelegate.h"
 #include "CCTouchDispatcher.h"
 #include "CCDirector.h"
+#include "CCNotificationCenter.h"
 #include "CCApplication.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"

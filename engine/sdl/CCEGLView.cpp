@@ -11,6 +11,7 @@
 #include "CCApplication.h"
 #include "CCCommon.h"
 #include "CCDirector.h"
+#include "CCNotificationCenter.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
 #include "SdlRenderBackend.h"
@@ -18,6 +19,8 @@
 #include "X11Window.h"
 
 namespace cocos2d {
+
+const char* const kCCNotificationFocusLost = "focus_lost";
 
 namespace {
 
@@ -481,6 +484,23 @@ void CCEGLView::handleKeyUp(CCKeyCode key)
 
 bool CCEGLView::isKeyDown(CCKeyCode key) const { return viewInput().keysDown.count(key) != 0; }
 
+void CCEGLView::handleFocusLost()
+{
+    // Keys let go while another window has the focus would never be seen released.
+    const std::set<int> held = viewInput().keysDown;
+    for (int key : held)
+        handleKeyUp(static_cast<CCKeyCode>(key));
+    m_focusLost = true;
+    CCDirector::sharedDirector()->pause();
+    CCNotificationCenter::sharedNotificationCenter()->postNotification(kCCNotificationFocusLost);
+}
+
+void CCEGLView::handleFocusGained()
+{
+    m_focusLost = false;
+    CCDirector::sharedDirector()->resume();
+}
+
 bool CCEGLView::pollEvents()
 {
     if (m_closed)
@@ -505,15 +525,8 @@ bool CCEGLView::pollEvents()
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: m_closed = true; break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: {
-                // Keys let go while another window has the focus would never be seen released.
-                const std::set<int> held = input.keysDown;
-                for (int key : held)
-                    handleKeyUp(static_cast<CCKeyCode>(key));
-                CCDirector::sharedDirector()->pause();
-                break;
-            }
-            case SDL_WINDOWEVENT_FOCUS_GAINED: CCDirector::sharedDirector()->resume(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: handleFocusLost(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: handleFocusGained(); break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!input.minimised) {
                     input.minimised = true;

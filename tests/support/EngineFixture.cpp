@@ -30,6 +30,7 @@ void resetEngineSingletons()
     CCTextureCache::purgeSharedTextureCache();
     CCUserDefault::purgeSharedUserDefault();
     CCUserDefault::setSaveFailureHandler(nullptr);
+    CCNotificationCenter::purgeNotificationCenter();
     CCEGLView::purgeSharedOpenGLView();
     CocosDenshion::SimpleAudioEngine::end();
     CCFileUtils::purgeFileUtils();

@@ -13,5 +13,6 @@ ft_add_test_suite(engine_core_tests
     ${CMAKE_CURRENT_LIST_DIR}/CCDirectorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCTouchDispatcherTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CCMenuTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CCNotificationCenterTest.cpp
 )
 target_include_directories(engine_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

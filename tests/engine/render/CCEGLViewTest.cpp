@@ -494,17 +494,39 @@ TEST_F(CCEGLViewWindowTest, FingersAreTouchesWithTheirIds)
     EXPECT_TRUE(delegate.events[0].location.fuzzyEquals(CCPoint(120, 80), 0.01f));
 }
 
+// Hears the view's word that the window lost the focus, as the game does.
+class FocusListener final : public CCObject {
+public:
+    FocusListener()
+    {
+        CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(FocusListener::lost),
+                                                                      kCCNotificationFocusLost);
+    }
+    ~FocusListener() override
+    {
+        CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kCCNotificationFocusLost);
+    }
+    void lost(CCObject*) { ++heard; }
+    int heard = 0;
+};
+
 TEST_F(CCEGLViewWindowTest, FocusPausesAndMinimisingGoesToTheBackground)
 {
     RecordingApp app;
+    FocusListener focus;
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* view = CCEGLView::sharedOpenGLView();
+    EXPECT_TRUE(view->hasFocus()) << "a window counts as focused until told otherwise";
     pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_TRUE(view->pollEvents());
     EXPECT_TRUE(director->isPaused());
+    EXPECT_EQ(1, focus.heard);
+    EXPECT_FALSE(view->hasFocus());
     pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
     view->pollEvents();
     EXPECT_FALSE(director->isPaused());
+    EXPECT_EQ(1, focus.heard) << "the focus coming back is no loss";
+    EXPECT_TRUE(view->hasFocus());
 
     pushWindow(SDL_WINDOWEVENT_MINIMIZED);
     pushWindow(SDL_WINDOWEVENT_RESTORED);
@@ -888,10 +910,12 @@ TEST_F(CCEGLViewX11Test, ClickWithoutAWindowManagerMakesTheWindowActive)
 #else
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     CCDirector* director = CCDirector::sharedDirector();
+    FocusListener focus;
     ASSERT_TRUE(x11input::focusElsewhere(window()));
     for (int i = 0; i < 10; ++i)
         view->pollEvents();
     ASSERT_TRUE(director->isPaused());
+    EXPECT_EQ(1, focus.heard) << "the game is told once that the focus went";
     delegate.clear();
 
     ASSERT_TRUE(x11input::click(window(), 480, 320));
