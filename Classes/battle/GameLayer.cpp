@@ -40,8 +40,12 @@ constexpr float kRefusalMessageSeconds = 2.0f;
 } // namespace
 
 // Only a layer torn down mid-battle (the process or a test ending) still holds a battle; the
-// world, the HUD and the panels let theirs go with it.
-GameLayer::~GameLayer() = default;
+// world, the HUD and the panels let theirs go with it. The focus observer normally goes with the
+// scene's exit; a layer freed some other way must not leave it behind.
+GameLayer::~GameLayer()
+{
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kCCNotificationFocusLost);
+}
 
 bool GameLayer::init()
 {
@@ -189,14 +193,46 @@ void GameLayer::defeatHandOver()
 
 int GameLayer::revivePrice() const { return world.revivePrice(); }
 
+void GameLayer::onEnter()
+{
+    CCLayer::onEnter();
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(this, callfuncO_selector(GameLayer::focusLost),
+                                                                  kCCNotificationFocusLost);
+    // The focus can go between the tap that starts the battle and the battle's first frame; the
+    // battle would then stand still behind the director's pause with no panel to say why.
+    if (!CCEGLView::sharedOpenGLView()->hasFocus())
+        focusLost(nullptr);
+}
+
+void GameLayer::onExit()
+{
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kCCNotificationFocusLost);
+    CCLayer::onExit();
+}
+
+void GameLayer::focusLost(CCObject* sender)
+{
+    (void)sender;
+    // No click: the player pressed nothing.
+    if (mayOpenPause())
+        openPause();
+}
+
+bool GameLayer::mayOpenPause() const { return world.isOn() && world.mayPause() && !paused; }
+
+void GameLayer::openPause()
+{
+    paused = true;
+    panels.showPause(true);
+}
+
 void GameLayer::menuPauseCallback(CCObject* sender)
 {
     (void)sender;
-    if (!world.mayPause() || paused)
+    if (!mayOpenPause())
         return;
     playEffect("click.mp3");
-    paused = true;
-    panels.showPause(true);
+    openPause();
 }
 
 void GameLayer::menuResumeCallback(CCObject* sender)

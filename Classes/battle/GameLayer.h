@@ -42,6 +42,15 @@ public:
     // Takes the battle down so the layer is ready for the next initWithLevel.
     void cleanupBattle();
 
+    // The battle hears the window's focus while its scene runs; one that begins without the focus
+    // opens its pause panel at once.
+    void onEnter() override;
+    void onExit() override;
+    // The window lost the focus: a battle being fought opens its pause panel, as the pause button
+    // does, and stays paused when the focus comes back, until the player resumes it. A battle won,
+    // lost or counting down to either keeps its panels; the director's pause holds it meanwhile.
+    void focusLost(cocos2d::CCObject* sender);
+
     // Panels.
     void menuPauseCallback(cocos2d::CCObject* sender);
     void menuResumeCallback(cocos2d::CCObject* sender);
@@ -173,6 +182,9 @@ public:
     bool paused = false;
 
 private:
+    // A battle being fought and not paused yet: the pause panel may open.
+    bool mayOpenPause() const;
+    void openPause();
     void stepBattle(float dt);
     void defeatHandOver();
     // Stops the loop, takes the battle down and goes to the hub or the level selection.

@@ -585,7 +585,12 @@ protected:
     void winBattle(int level, int subLevel, int heroId, int partnerId)
     {
         startBattle(level, subLevel, heroId, partnerId);
-        const SubLevelDef* def = LevelRecords::subLevelDef(level, subLevel);
+        fightToVictory();
+    }
+    // Clears the battle's waves and fells its bosses: the victory countdown has begun.
+    void fightToVictory()
+    {
+        const SubLevelDef* def = LevelRecords::subLevelDef(game->world.level, game->world.subLevel);
         ASSERT_TRUE(clearUntilWave(static_cast<int>(def->waves.size()) - 1));
         ASSERT_TRUE(stepUntil(
             [&] {
@@ -1179,6 +1184,88 @@ TEST_F(GameLayerTest, ControlsHeldUnderThePausePanelLeaveTheFieldStill)
     expectKnobCentred("after the release");
 }
 
+// Another window taking the focus in mid-fight: the battle stops behind its own pause panel, as the
+// pause button stops it (without the button's click: nothing was pressed), and stays stopped when
+// the focus comes back, until the player resumes it. The director's pause comes and goes with the
+// focus alone, so whatever screen runs after the battle never stands still.
+TEST_F(GameLayerTest, LostFocusPausesTheFightBehindItsPanelUntilThePlayerResumes)
+{
+    useLayout(kPhone);
+    startBattle(1, 2, 1, 0);
+    stepFrames(10);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    CCDirector* director = CCDirector::sharedDirector();
+    const int clicks = count("playEffect", "click.mp3");
+
+    view->handleFocusLost();
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_TRUE(game->paused);
+    for (int tag : kPausePanelTags)
+        EXPECT_TRUE(visible(tag)) << tag;
+    EXPECT_FALSE(visible(GameLayer::kTagPauseButton));
+    EXPECT_EQ(count("playEffect", "click.mp3"), clicks);
+
+    view->handleFocusGained();
+    EXPECT_FALSE(director->isPaused());
+    keepHeroesAlive();
+    game->goArrowTicks = 120;
+    std::vector<float> xs;
+    for (CCObject* object : *game->world.enemies.array)
+        xs.push_back(static_cast<GEnemy*>(object)->x);
+    stepFrames(60);
+    // A second loss under the open panel changes nothing either.
+    view->handleFocusLost();
+    view->handleFocusGained();
+    stepFrames(60);
+    EXPECT_TRUE(game->paused);
+    for (int tag : kPausePanelTags)
+        EXPECT_TRUE(visible(tag)) << tag;
+    EXPECT_EQ(game->goArrowTicks, 120);
+    ASSERT_EQ(game->world.enemies.array->count(), xs.size());
+    for (unsigned i = 0; i < xs.size(); ++i)
+        EXPECT_FLOAT_EQ(enemy(i)->x, xs[i]) << i;
+
+    tapMenu(game, GameLayer::kTagContinueButton);
+    stepFrames(1);
+    EXPECT_FALSE(game->paused);
+    EXPECT_TRUE(visible(GameLayer::kTagPauseButton));
+    EXPECT_EQ(game->goArrowTicks, 119);
+
+    // Lost again, and left through the panel's main button. Without a window manager the click
+    // that brings the focus back can come before the focus itself.
+    view->handleFocusLost();
+    ASSERT_TRUE(game->paused);
+    tapMenu(game, GameLayer::kTagMainButton);
+    view->handleFocusGained();
+    stepFrames(2);
+    CCScene* hub = SceneManager::getInstance()->getStartScene();
+    ASSERT_EQ(director->getRunningScene(), hub);
+    // The hub runs, and keeps running after a loss of its own comes and goes.
+    view->handleFocusLost();
+    EXPECT_TRUE(director->isPaused());
+    view->handleFocusGained();
+    EXPECT_FALSE(director->isPaused());
+    CCNode* probe = CCNode::create();
+    hub->addChild(probe);
+    probe->runAction(CCMoveBy::create(1.0f, ccp(60, 0)));
+    stepFrames(30);
+    EXPECT_NEAR(probe->getPositionX(), 30.0f, 1.0f);
+
+    // The focus gone between the tap that starts a battle and its first frame: it begins paused
+    // behind its panel rather than standing still with none.
+    view->handleFocusLost();
+    startBattle(1, 3, 1, 0);
+    ASSERT_FALSE(game->isRunning());
+    stepFrames(1);
+    ASSERT_TRUE(game->isRunning());
+    EXPECT_TRUE(game->paused);
+    for (int tag : kPausePanelTags)
+        EXPECT_TRUE(visible(tag)) << tag;
+    view->handleFocusGained();
+    stepFrames(10);
+    EXPECT_TRUE(game->paused);
+}
+
 TEST_F(GameLayerTest, GoArrowBlinksAndCallsThreeTimesWhenAClearedFieldOpensTheNextWave)
 {
     useLayout(kPhone);
@@ -1254,6 +1341,53 @@ INSTANTIATE_TEST_SUITE_P(Parameters, GameLayerRateTest,
                          ::testing::Values(RateCase{"1", false, true}, RateCase{"1", true, false},
                                            RateCase{"0", false, false}, RateCase{nullptr, false, false},
                                            RateCase{"11", false, false}));
+
+// The focus lost while the battle is not being fought: no pause panel opens over the countdowns
+// and the panels they lead to. The countdown stands while the director is paused and goes on from
+// where it stood once the focus is back, so the next panel still comes.
+TEST_F(GameLayerVictoryTest, LostFocusOpensNoPausePanelOverTheCountdownsAndTheirPanels)
+{
+    useLayout(kPhone);
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    auto loseFocus = [&](const char* when, const int& countdown) {
+        SCOPED_TRACE(when);
+        const int before = countdown;
+        view->handleFocusLost();
+        stepFrames(30);
+        EXPECT_EQ(countdown, before) << "the countdown went on without the focus";
+        EXPECT_FALSE(game->paused);
+        EXPECT_FALSE(visible(GameLayer::kTagPauseBg));
+        view->handleFocusGained();
+        stepFrames(1);
+        EXPECT_FALSE(game->paused);
+        EXPECT_FALSE(visible(GameLayer::kTagPauseBg));
+    };
+
+    startBattle(1, 1, 1, 0);
+    stepFrames(2);
+    killHero();
+    stepFrames(1);
+    ASSERT_EQ(game->world.gameOverTicks, 100);
+    loseFocus("defeat countdown", game->world.gameOverTicks);
+    EXPECT_EQ(game->world.gameOverTicks, 99);
+    ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagSkipMenu) != nullptr; }, 100, false));
+    loseFocus("game-over panel", game->world.gameOverTicks);
+    PlayerInfo::getInstance()->diamond = 1;
+    game->menuReviveCallback(nullptr);
+    ASSERT_FALSE(game->world.hero->dead);
+
+    fightToVictory();
+    ASSERT_FALSE(HasFatalFailure());
+    loseFocus("victory countdown", game->world.victoryTicks);
+    ASSERT_TRUE(stepUntil([&] { return game->world.won; }, 100, false));
+    loseFocus("won, before the result", game->world.victoryTicks);
+    ASSERT_TRUE(stepUntil([&] { return game->world.resultTicks > 0; }, 100, false));
+    loseFocus("result countdown", game->world.resultTicks);
+    ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagResultBg) != nullptr; }, 300, false));
+    loseFocus("result panel rolling", game->world.resultTicks);
+    ASSERT_TRUE(stepUntil([&] { return game->getChildByTag(GameLayer::kTagResultMenu) != nullptr; }, 300, false));
+    loseFocus("result panel with its buttons", game->world.resultTicks);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Pictures of the set-up and each panel, kept in the render directory for a human to look at.
