@@ -497,6 +497,10 @@ void PlayerInfo::creditElapsed(int64_t now, int64_t elapsed)
         const int64_t points = std::min<int64_t>(elapsed / kActionValueSeconds, missing);
         actionValue = static_cast<int32_t>(actionValue + points);
     }
+    // The points and the clock that paid for them reach the disk together, in one write: with the
+    // clock moved alone, a quit before the next save would lose the points for good.
+    CCUserDefault::Batch batch;
+    writeInteger("actionvalue", actionValue, m_savedActionValue);
     storeLastTime(now);
 }
 

@@ -113,7 +113,8 @@ private:
     // One of the seven stat upgrades; the texts are the upgrade's own.
     struct UpgradeTexts;
     std::string upgradeStat(int32_t* stats, int hero, const UpgradeTexts& texts);
-    // Credits elapsed / 120 points up to the cap and moves the clock to now.
+    // Credits elapsed / 120 points up to the cap and moves the clock to now; the action value and
+    // the clock are written together.
     void creditElapsed(int64_t now, int64_t elapsed);
     void storeLastTime(int64_t now);
 
