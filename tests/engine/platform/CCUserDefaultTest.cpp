@@ -121,6 +121,42 @@ TEST_F(CCUserDefaultTest, OutOfRangeIntegerSaturatesInsteadOfReadingAsTheDefault
     }
 }
 
+// A store laid out again by a pretty-printer puts each value on a line of its own between its
+// entry's tags. Integers read through the white space; booleans read as their default, so every
+// chapter the player had opened was locked again. Both read the value inside it now.
+TEST_F(CCUserDefaultTest, ValuesWithWhiteSpaceAroundThemReadAsTheValue)
+{
+    const struct {
+        const char* text;
+        bool readsFromDefaultFalse;
+        bool readsFromDefaultTrue;
+    } booleans[] = {
+        {"\n        true\n    ", true, true},
+        {"\n        false\n    ", false, false},
+        {" \ttrue\r\n", true, true},
+        {"false ", false, false},
+        {"true", true, true},
+        // No boolean inside: the default.
+        {"\n    \n", false, true},
+        {"tr ue", false, true},
+        {" TRUE ", false, true},
+        {" 1 ", false, true},
+    };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n";
+    for (size_t i = 0; i < std::size(booleans); ++i)
+        xml += "    <entry key=\"flag" + std::to_string(i) + "\">" + booleans[i].text + "</entry>\n";
+    xml += "    <entry key=\"money\">\n        5000\n    </entry>\n</userDefaultRoot>\n";
+    ASSERT_TRUE(writeTextFile(filePath(), xml));
+    CCUserDefault* s = reloaded();
+    for (size_t i = 0; i < std::size(booleans); ++i) {
+        SCOPED_TRACE(testing::PrintToString(std::string(booleans[i].text)));
+        const std::string key = "flag" + std::to_string(i);
+        EXPECT_EQ(s->getBoolForKey(key.c_str(), false), booleans[i].readsFromDefaultFalse);
+        EXPECT_EQ(s->getBoolForKey(key.c_str(), true), booleans[i].readsFromDefaultTrue);
+    }
+    EXPECT_EQ(s->getIntegerForKey("money", 2000), 5000);
+}
+
 TEST_F(CCUserDefaultTest, ArbitraryKeysAndValuesRoundTripExactly)
 {
     const std::pair<std::string, std::string> cases[] = {
