@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,6 +105,38 @@ TEST_F(ProcessLifeTest, SecondCopyOnADataDirectoryExitsOneAndAKilledCopyBlocksNo
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(next.err, "");
     EXPECT_FALSE(fs::exists(fs::symlink_status(oldLock))) << "the empty .lock of an earlier version stays";
+}
+
+// The driver plays on a fake clock, so that its battles replay frame for frame. On a player's data
+// directory that clock reached the store: the action value's clock ("lasttime") held a time of the
+// fake clock, long past, and the game's next start credited the action value for all of it. The
+// driver's time of day is the real one: what it writes there is a time of its own run.
+TEST_F(ProcessLifeTest, DriverOnADataDirectoryWritesOnlyRealTimesIntoTheStore)
+{
+    const std::string data = scratch + "/data";
+    fs::create_directories(data);
+    // A real time before the one the driver's fake clock starts at.
+    std::ofstream(data + "/UserDefault.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n"
+                                                "    <entry key=\"actionvalue\">150</entry>\n"
+                                                "    <entry key=\"lasttime\">1699990000</entry>\n"
+                                                "</userDefaultRoot>\n";
+    const long before = static_cast<long>(std::time(nullptr));
+    // The battle stops at its tick cap and the driver leaves it for the hub, which credits the
+    // action value and moves its clock.
+    const ChildRun run = ChildProcess(FT_DRIVER_EXECUTABLE,
+                                      {"--data-dir", data, "--level", "1", "--sub", "1", "--tick-cap", "120",
+                                       "--resources", FT_TEST_RESOURCES_DIR},
+                                      scratch, {})
+                             .finish();
+    const long after = static_cast<long>(std::time(nullptr));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string store = fileText(data + "/UserDefault.xml");
+    const std::string key = "<entry key=\"lasttime\">";
+    const size_t at = store.find(key);
+    ASSERT_NE(at, std::string::npos) << store;
+    const long lastTime = std::atol(store.c_str() + at + key.size());
+    EXPECT_GE(lastTime, before) << store;
+    EXPECT_LE(lastTime, after) << store;
 }
 
 // Whatever stands where earlier versions kept their lock file never stops a start: a file the
