@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -59,6 +60,10 @@ void syncDirectory(const std::string& dir)
     ::fsync(fd); // some file systems cannot sync directories; the data itself is synced already
     ::close(fd);
 }
+
+// A size that stops at the largest one instead of wrapping: a limit of SIZE_MAX plus the byte
+// that notices growth used to come to 0.
+size_t saturatingSum(size_t a, size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
 bool processRuns(long pid)
 {
@@ -125,14 +130,14 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
     }
     // Sized by the file, plus one byte to notice a file that grew since the stat; never more
     // than one byte past the limit.
-    size_t capacity = expected + 1;
+    size_t capacity = saturatingSum(expected, 1);
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity]);
     size_t got = 0;
     for (;;) {
         if (got == capacity) {
             if (capacity > maxBytes)
                 break;
-            const size_t grown = std::min(capacity * 2, maxBytes + 1);
+            const size_t grown = std::min(saturatingSum(capacity, capacity), saturatingSum(maxBytes, 1));
             std::unique_ptr<unsigned char[]> larger(new unsigned char[grown]);
             std::memcpy(larger.get(), buffer.get(), got);
             buffer = std::move(larger);
