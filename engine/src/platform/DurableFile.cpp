@@ -65,6 +65,22 @@ void syncDirectory(const std::string& dir)
 // that notices growth used to come to 0.
 size_t saturatingSum(size_t a, size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
+// Renames a file to "<file>.damaged-<seconds>", never over an earlier one: the new name, or empty
+// (errno set).
+std::string renameAside(const std::string& file)
+{
+    cc_timeval now;
+    CCTime::gettimeofdayCocos2d(&now, nullptr);
+    const std::string base = file + ".damaged-" + std::to_string(now.tv_sec);
+    std::string aside = base;
+    struct stat info {};
+    for (int n = 1; ::lstat(aside.c_str(), &info) == 0; ++n)
+        aside = base + "-" + std::to_string(n);
+    if (::rename(file.c_str(), aside.c_str()) != 0)
+        return std::string();
+    return aside;
+}
+
 bool processRuns(long pid)
 {
     if (pid <= 0 || pid != static_cast<pid_t>(pid))
@@ -267,15 +283,12 @@ std::string DurableFile::keepAside(const std::string& path)
     // Renaming a link would leave the damaged file where it points and send later saves to a new
     // file in the link's place, away from where the player keeps them.
     const std::string target = resolveLinks(path);
-    cc_timeval now;
-    CCTime::gettimeofdayCocos2d(&now, nullptr);
-    const std::string base = target + ".damaged-" + std::to_string(now.tv_sec);
-    std::string aside = base;
-    struct stat info {};
-    for (int n = 1; ::lstat(aside.c_str(), &info) == 0; ++n)
-        aside = base + "-" + std::to_string(n);
-    if (::rename(target.c_str(), aside.c_str()) != 0)
-        return std::string();
+    const std::string aside = renameAside(target);
+    // Where the file cannot be moved (its folder is not the player's to write), the link goes
+    // aside instead: the damaged file stays where it is, and the next save makes a fresh file in
+    // the link's place rather than no save ever getting through.
+    if (aside.empty() && target != path)
+        return renameAside(path);
     return aside;
 }
 
