@@ -104,7 +104,8 @@ bool checkSaveFile(const std::string& path, std::string& error)
     return true;
 }
 
-constexpr const char* kLockFile = ".lock";
+// The file earlier versions of the game locked, in the data directory.
+constexpr const char* kOldLockFile = ".lock";
 
 // The lock this process holds on its data directory, for the rest of its life; the kernel lets it
 // go when the process ends, however it ends, so a killed copy never blocks the next start.
@@ -120,28 +121,33 @@ HeldLock& heldLock()
     return lock;
 }
 
+// Earlier versions locked an empty ".lock" file in the directory, which stayed there. Nothing uses
+// it any more: an empty regular file of this user's goes, and anything else of that name (another
+// user's, a link, a folder) is left as it is, and is never in the way.
+void removeOldLockFile(const std::string& dir)
+{
+    const std::string path = withSlash(dir) + kOldLockFile;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 && info.st_uid == ::geteuid())
+        ::unlink(path.c_str());
+}
+
 // Two copies of the game on one data directory would each rewrite the saves from what they hold
-// in memory, the last writer wiping out the other's progress: the second copy stops here. Taking
-// the lock of another directory lets the earlier one go (tests start the game again and again in
-// one process); this process's own lock is no obstacle to itself.
+// in memory, the last writer wiping out the other's progress: the second copy stops here. The
+// directory itself is locked, not a file in it: a file can be deleted or replaced under the
+// running copy (the next copy then locks the new one and gets in), and one left by another user
+// may not even open. Taking the lock of another directory lets the earlier one go (tests start
+// the game again and again in one process); this process's own lock is no obstacle to itself.
 bool lockDataDirectory(const std::string& dir, std::string& error)
 {
-    const std::string path = withSlash(dir) + kLockFile;
-    // The lock file is never read or written. No link is followed and only a regular file is
-    // kept, so it cannot be made to open anything else (O_NONBLOCK: a named pipe in its place is
-    // not waited on); O_CLOEXEC keeps a program the game starts (the URL opener) from holding the
-    // lock after the game has ended.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int openErrno = errno;
-        error = "cannot lock the data directory " + dir + ": " + path + ": " +
-                (openErrno == ELOOP ? "a symbolic link" : std::strerror(openErrno));
-        return false;
-    }
+    // O_CLOEXEC keeps a program the game starts (the URL opener) from holding the lock after the
+    // game has ended.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        error = "cannot lock the data directory " + dir + ": " + path + ": not a regular file";
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        error = "cannot lock the data directory " + dir + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
         return false;
     }
     HeldLock& held = heldLock();
@@ -164,6 +170,7 @@ bool lockDataDirectory(const std::string& dir, std::string& error)
     if (held.fd >= 0)
         ::close(held.fd);
     held = {fd, info.st_dev, info.st_ino};
+    removeOldLockFile(dir);
     return true;
 }
 

@@ -7,10 +7,10 @@
 extern const char* const kRequiredResources[];
 
 // Creates the data directory when needed and proves it can be written (a file is created and
-// removed in it), takes the process's exclusive lock on it (an advisory lock on its ".lock" file,
-// held until the process ends; false when another copy of the game holds it), removes the write
-// probes of starts and the temporary files of saves that a crash cut short, and checks that each
-// save file in it can be read and written (absent, or a regular file, links followed, beside
+// removed in it), takes the process's exclusive lock on it (an advisory lock on the directory
+// itself, held until the process ends; false when another copy of the game holds it), removes the
+// write probes of starts and the temporary files of saves that a crash cut short, and checks that
+// each save file in it can be read and written (absent, or a regular file, links followed, beside
 // which a save can write). False with the directory or the file and the system's reason in error.
 bool prepareDataDirectory(const std::string& dir, std::string& error);
 

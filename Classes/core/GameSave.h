@@ -1,11 +1,6 @@
 #pragma once
 #include "CCUserDefault.h"
 
-namespace cocos2d {
-class CCLabelTTF;
-class CCNode;
-} // namespace cocos2d
-
 // Saved progress and settings: level and sub-level open and passed marks, the roster's record
 // values, the two mute switches and the rated flag. Every call reads or writes the key-value store
 // at once and keeps nothing in memory.
@@ -35,16 +30,9 @@ void toggleMusic();
 bool isRated();
 void setRated();
 
-// From now on a save that cannot reach the disk shows kSaveFailedText on the screen the player is
-// on (the one being changed to, during a change), one notice at a time.
+// From now on a save that cannot reach the disk shows the save-failure notice (ScreenKit's
+// showSaveFailedNotice) on the screen the player is on (the one being changed to, during a
+// change), one notice at a time.
 void reportFailedSaves();
-// Puts the notice on the scene for a few seconds: on a dark plate in the bottom left corner, where
-// no screen has a button or a text, the battle neither its controls nor its boss rows, and the
-// game's own messages never rise, so that both it and they can be read. Returns its label.
-cocos2d::CCLabelTTF* showSaveFailedNotice(cocos2d::CCNode* scene);
-extern const char* const kSaveFailedText;
-// The notice's tag and z-order on the scene: above every layer of every screen.
-constexpr int kTagSaveFailed = 0x5AFE;
-constexpr int kZSaveFailed = 100000;
 
 } // namespace GameSave

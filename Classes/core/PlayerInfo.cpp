@@ -143,14 +143,12 @@ void PlayerInfo::load()
     // no price, table index or damage sum ever sees a value that play cannot produce. The mirror
     // keeps what the file holds, so a value moved here is written by the next save: left in the
     // file, a stat beyond the hero level would come back higher with every level-up, unpaid.
-    // A text that is not a number's own form (99999999999, which reads as the 32-bit end, or no
-    // number at all, which reads as the default) is held in the mirror as a number below the
-    // field's range, which play never gives the field, so the next save writes it as well.
+    // A text that is not a number's own form is marked to be written again by the next save too.
     constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
-    auto read = [store](const char* key, int32_t defaultValue, int32_t low, int32_t high, int32_t& saved) {
+    auto read = [store](const char* key, int32_t defaultValue, int32_t low, int32_t high, StoredInt& saved) {
         const int32_t number = store->getIntegerForKey(key, defaultValue);
         const bool ownForm = store->getStringForKey(key, std::to_string(number)) == std::to_string(number);
-        saved = ownForm ? number : low - 1;
+        saved = {number, !ownForm};
         return std::clamp<int32_t>(number, low, high);
     };
     money = read("money", 2000, 0, kMost, m_savedMoney);
@@ -187,42 +185,42 @@ void PlayerInfo::load()
     }
 }
 
+void PlayerInfo::writeInteger(const char* key, int32_t value, StoredInt& saved)
+{
+    if (value == saved.value && !saved.rewrite)
+        return;
+    // The mirror is updated before the write, so a value is never written twice for one change.
+    saved = {value, false};
+    CCUserDefault::sharedUserDefault()->setIntegerForKey(key, value);
+}
+
 void PlayerInfo::save()
 {
-    CCUserDefault* store = CCUserDefault::sharedUserDefault();
     // One save is one write: a crash leaves the store wholly before or wholly after it, never with
     // ingots spent and the upgrade they paid for missing.
     CCUserDefault::Batch batch;
-    // The mirror is updated before the write, so a value is never written twice for one change.
-    auto write = [store](const char* key, int32_t value, int32_t& saved) {
-        if (value == saved)
-            return;
-        saved = value;
-        store->setIntegerForKey(key, value);
-    };
-
-    write("money", money, m_savedMoney);
-    write("diamond", diamond, m_savedDiamond);
-    write("level", level, m_savedLevel);
-    write("exp", exp, m_savedExp);
-    write("actionvalue", actionValue, m_savedActionValue);
-    write("vip", vip, m_savedVip);
-    write("buyactiontime", buyActionTime, m_savedBuyActionTime);
-    write("exchangetime", exchangeTime, m_savedExchangeTime);
+    writeInteger("money", money, m_savedMoney);
+    writeInteger("diamond", diamond, m_savedDiamond);
+    writeInteger("level", level, m_savedLevel);
+    writeInteger("exp", exp, m_savedExp);
+    writeInteger("actionvalue", actionValue, m_savedActionValue);
+    writeInteger("vip", vip, m_savedVip);
+    writeInteger("buyactiontime", buyActionTime, m_savedBuyActionTime);
+    writeInteger("exchangetime", exchangeTime, m_savedExchangeTime);
 
     for (int i = 0; i < kPlayerCount; ++i) {
-        write(heroKey("playerlevel%d", i).c_str(), playerLevel[i], m_savedPlayerLevel[i]);
-        write(heroKey("playerexp%d", i).c_str(), playerExp[i], m_savedPlayerExp[i]);
-        write(heroKey("playerattack%d", i).c_str(), playerAttack[i], m_savedPlayerAttack[i]);
-        write(heroKey("playerdouble%d", i).c_str(), playerDouble[i], m_savedPlayerDouble[i]);
-        write(heroKey("playerdefence%d", i).c_str(), playerDefence[i], m_savedPlayerDefence[i]);
-        write(heroKey("playerhp%d", i).c_str(), playerHp[i], m_savedPlayerHp[i]);
-        write(heroKey("playerskill1%d", i).c_str(), playerSkill1[i], m_savedPlayerSkill1[i]);
-        write(heroKey("playerskill2%d", i).c_str(), playerSkill2[i], m_savedPlayerSkill2[i]);
-        write(heroKey("playerskill3%d", i).c_str(), playerSkill3[i], m_savedPlayerSkill3[i]);
-        write(heroKey("playerused%d", i).c_str(), playerUsed[i], m_savedPlayerUsed[i]);
-        write(heroKey("playerdead%d", i).c_str(), playerDead[i], m_savedPlayerDead[i]);
-        write(heroKey("playerkill%d", i).c_str(), playerKill[i], m_savedPlayerKill[i]);
+        writeInteger(heroKey("playerlevel%d", i).c_str(), playerLevel[i], m_savedPlayerLevel[i]);
+        writeInteger(heroKey("playerexp%d", i).c_str(), playerExp[i], m_savedPlayerExp[i]);
+        writeInteger(heroKey("playerattack%d", i).c_str(), playerAttack[i], m_savedPlayerAttack[i]);
+        writeInteger(heroKey("playerdouble%d", i).c_str(), playerDouble[i], m_savedPlayerDouble[i]);
+        writeInteger(heroKey("playerdefence%d", i).c_str(), playerDefence[i], m_savedPlayerDefence[i]);
+        writeInteger(heroKey("playerhp%d", i).c_str(), playerHp[i], m_savedPlayerHp[i]);
+        writeInteger(heroKey("playerskill1%d", i).c_str(), playerSkill1[i], m_savedPlayerSkill1[i]);
+        writeInteger(heroKey("playerskill2%d", i).c_str(), playerSkill2[i], m_savedPlayerSkill2[i]);
+        writeInteger(heroKey("playerskill3%d", i).c_str(), playerSkill3[i], m_savedPlayerSkill3[i]);
+        writeInteger(heroKey("playerused%d", i).c_str(), playerUsed[i], m_savedPlayerUsed[i]);
+        writeInteger(heroKey("playerdead%d", i).c_str(), playerDead[i], m_savedPlayerDead[i]);
+        writeInteger(heroKey("playerkill%d", i).c_str(), playerKill[i], m_savedPlayerKill[i]);
     }
 }
 
@@ -499,6 +497,10 @@ void PlayerInfo::creditElapsed(int64_t now, int64_t elapsed)
         const int64_t points = std::min<int64_t>(elapsed / kActionValueSeconds, missing);
         actionValue = static_cast<int32_t>(actionValue + points);
     }
+    // The points and the clock that paid for them reach the disk together, in one write: with the
+    // clock moved alone, a quit before the next save would lose the points for good.
+    CCUserDefault::Batch batch;
+    writeInteger("actionvalue", actionValue, m_savedActionValue);
     storeLastTime(now);
 }
 

@@ -113,30 +113,39 @@ private:
     // One of the seven stat upgrades; the texts are the upgrade's own.
     struct UpgradeTexts;
     std::string upgradeStat(int32_t* stats, int hero, const UpgradeTexts& texts);
-    // Credits elapsed / 120 points up to the cap and moves the clock to now.
+    // Credits elapsed / 120 points up to the cap and moves the clock to now; the action value and
+    // the clock are written together.
     void creditElapsed(int64_t now, int64_t elapsed);
     void storeLastTime(int64_t now);
 
-    // What the store holds, as last loaded or written; a save writes only what differs.
-    int32_t m_savedMoney = 0;
-    int32_t m_savedDiamond = 0;
-    int32_t m_savedLevel = 0;
-    int32_t m_savedExp = 0;
-    int32_t m_savedActionValue = 0;
-    int32_t m_savedVip = 0;
-    int32_t m_savedBuyActionTime = 0;
-    int32_t m_savedExchangeTime = 0;
+    // What the store holds for an integer field, as last loaded or written. A save writes a field
+    // whose value differs from it, and one whose text in the file is to be written again: not a
+    // number's own form (99999999999 reads as the 32-bit end, "+7" as 7, no number as the default).
+    struct StoredInt {
+        int32_t value = 0;
+        bool rewrite = false;
+    };
+    static void writeInteger(const char* key, int32_t value, StoredInt& saved);
+
+    StoredInt m_savedMoney;
+    StoredInt m_savedDiamond;
+    StoredInt m_savedLevel;
+    StoredInt m_savedExp;
+    StoredInt m_savedActionValue;
+    StoredInt m_savedVip;
+    StoredInt m_savedBuyActionTime;
+    StoredInt m_savedExchangeTime;
     std::string m_savedLastTime;
-    int32_t m_savedPlayerLevel[kPlayerCount] = {};
-    int32_t m_savedPlayerExp[kPlayerCount] = {};
-    int32_t m_savedPlayerAttack[kPlayerCount] = {};
-    int32_t m_savedPlayerDouble[kPlayerCount] = {};
-    int32_t m_savedPlayerDefence[kPlayerCount] = {};
-    int32_t m_savedPlayerHp[kPlayerCount] = {};
-    int32_t m_savedPlayerSkill1[kPlayerCount] = {};
-    int32_t m_savedPlayerSkill2[kPlayerCount] = {};
-    int32_t m_savedPlayerSkill3[kPlayerCount] = {};
-    int32_t m_savedPlayerUsed[kPlayerCount] = {};
-    int32_t m_savedPlayerDead[kPlayerCount] = {};
-    int32_t m_savedPlayerKill[kPlayerCount] = {};
+    StoredInt m_savedPlayerLevel[kPlayerCount];
+    StoredInt m_savedPlayerExp[kPlayerCount];
+    StoredInt m_savedPlayerAttack[kPlayerCount];
+    StoredInt m_savedPlayerDouble[kPlayerCount];
+    StoredInt m_savedPlayerDefence[kPlayerCount];
+    StoredInt m_savedPlayerHp[kPlayerCount];
+    StoredInt m_savedPlayerSkill1[kPlayerCount];
+    StoredInt m_savedPlayerSkill2[kPlayerCount];
+    StoredInt m_savedPlayerSkill3[kPlayerCount];
+    StoredInt m_savedPlayerUsed[kPlayerCount];
+    StoredInt m_savedPlayerDead[kPlayerCount];
+    StoredInt m_savedPlayerKill[kPlayerCount];
 };

@@ -5,6 +5,22 @@
 
 using namespace cocos2d;
 
+namespace {
+
+// The save-failure notice lies in the strip under the battle's stick, as tall as that strip lets
+// it (the phones' upgrade screen leaves it no taller either): its text size in points on the phones
+// and on the tablet, and how long it stays; the plate's margin from the screen's edges and its
+// padding around the text; the plate's opacity, dark enough for white text over the brightest art.
+constexpr float kNoticeFontSize = 14.0f;
+constexpr float kNoticeTabletFontSize = 20.0f;
+constexpr float kNoticeSeconds = 3.0f;
+constexpr float kNoticeMargin = 1.0f;
+constexpr float kNoticePadX = 3.0f;
+constexpr float kNoticePadY = 0.5f;
+constexpr GLubyte kNoticePlateOpacity = 200;
+
+} // namespace
+
 void fitToScreen(CCNode* node, float factor)
 {
     if (isWideScreen()) {
@@ -64,6 +80,25 @@ CCLabelTTF* floatMessage(CCNode* layer, const std::string& text, int zOrder, flo
     label->setPosition(ccp(getWinWidth() / 2, getWinHeight() / 2));
     label->runAction(CCSequence::create(CCMoveBy::create(seconds, ccp(0, 40)), CCRemoveSelf::create(), nullptr));
     layer->addChild(label, zOrder);
+    return label;
+}
+
+const char* const kSaveFailedText = "存档失败，进度尚未保存";
+
+CCLabelTTF* showSaveFailedNotice(CCNode* scene)
+{
+    const float fontSize = getScreenType() == 2 ? kNoticeTabletFontSize : kNoticeFontSize;
+    CCLabelTTF* label = CCLabelTTF::create(kSaveFailedText, "Verdana-Bold", fontSize);
+    const CCSize text = label->getContentSize();
+    CCLayerColor* plate = CCLayerColor::create(ccc4(0, 0, 0, kNoticePlateOpacity), text.width + 2 * kNoticePadX,
+                                               text.height + 2 * kNoticePadY);
+    plate->setPosition(ccp(-kNoticePadX, -kNoticePadY));
+    label->addChild(plate, -1);
+    // It stays where it is: rising, it would cross the controls and texts above the corner.
+    label->setAnchorPoint(CCPointZero);
+    label->setPosition(ccp(kNoticeMargin + kNoticePadX, kNoticeMargin + kNoticePadY));
+    label->runAction(CCSequence::create(CCDelayTime::create(kNoticeSeconds), CCRemoveSelf::create(), nullptr));
+    scene->addChild(label, kZSaveFailed, kTagSaveFailed);
     return label;
 }
 

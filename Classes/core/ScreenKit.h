@@ -30,6 +30,16 @@ cocos2d::CCMenuItemSprite* addBackButton(cocos2d::CCNode* layer, cocos2d::SEL_Me
 // Returns its label, already added to the layer.
 cocos2d::CCLabelTTF* floatMessage(cocos2d::CCNode* layer, const std::string& text, int zOrder, float seconds = 2.0f);
 
+// The notice that a save could not reach the disk, put on the scene for a few seconds: on a dark
+// plate in the bottom left corner, where no screen has a button or a text, the battle neither its
+// controls nor its boss rows, and the game's own messages never rise, so that both it and they can
+// be read. Returns its label. GameSave::reportFailedSaves puts it up when a save fails.
+cocos2d::CCLabelTTF* showSaveFailedNotice(cocos2d::CCNode* scene);
+extern const char* const kSaveFailedText;
+// The notice's tag and z-order on the scene: above every layer of every screen.
+constexpr int kTagSaveFailed = 0x5AFE;
+constexpr int kZSaveFailed = 100000;
+
 // Leaving a screen: each call takes its step at once, so a chain reads in the screen's own order
 // and a screen puts its own work between the links.
 class ScreenExit {

@@ -20,6 +20,10 @@ public:
 
     // Test clock: while set, time reads answer it and sleeps advance it.
     static void setFakeTime(long seconds, long microseconds = 0);
+    // The same for the frame clock alone: monotonic reads answer it and sleeps advance it, while
+    // the time of day stays the real one. For runs that must replay frame for frame but may write
+    // into a player's saves, where a fake time of day would stay behind.
+    static void setFakeFrameClock(long seconds);
     static void advanceFakeTime(long long micros);
     static void clearFakeTime();
     static bool isFakeTime();

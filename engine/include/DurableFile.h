@@ -46,8 +46,9 @@ public:
 
     // Moves a damaged file out of the way as "<file>.damaged-<seconds>", never over an earlier
     // one. The file is the one path finally names: a symbolic link stays, and the next write
-    // through it makes a fresh file where it points. The new name, or empty (errno set) when it
-    // could not be moved.
+    // through it makes a fresh file where it points. Where that file cannot be moved, the link
+    // itself is moved aside under that name, and the next write makes a fresh file in its place.
+    // The new name, or empty (errno set) when nothing could be moved.
     static std::string keepAside(const std::string& path);
 
     // At most maxChars of text for a log line, marked when it was cut.

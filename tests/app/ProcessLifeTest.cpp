@@ -4,12 +4,16 @@
 
 #include <cctype>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -65,56 +69,109 @@ protected:
 } // namespace
 
 // Two copies on one data directory each rewrote the saves from memory, the last writer wiping out
-// the other's progress. The second copy, game or driver, now stops at once; a copy killed outright
-// leaves nothing that blocks the next start.
+// the other's progress. The second copy, game or driver, now stops at once, also when the ".lock"
+// file an earlier version locked is deleted or replaced while the first copy runs (that let the
+// second one in); a copy killed outright leaves nothing that blocks the next start.
 TEST_F(ProcessLifeTest, SecondCopyOnADataDirectoryExitsOneAndAKilledCopyBlocksNothing)
 {
     const std::string data = scratch + "/data";
+    const std::string oldLock = data + "/.lock";
     // The engine's debug lines say when the first copy has started.
     std::vector<std::string> firstArgs = windowed(data);
     firstArgs.push_back("--debug-log");
     ChildProcess first(FT_GAME_EXECUTABLE, firstArgs, scratch, windowEnv);
     ASSERT_TRUE(first.waitForErr("Resolution:")) << first.finish().err;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(oldLock))) << "the lock left a file in the data directory";
 
     const std::string inUse = "another copy of the game is using the data directory " + data + "\n";
     const ChildRun game = ChildProcess(FT_GAME_EXECUTABLE, headless(data, "1"), scratch, {}).finish();
     EXPECT_EQ(game.exitCode, 1);
     EXPECT_EQ(game.err, "fivetigers: " + inUse);
+    fs::remove(oldLock);
+    std::ofstream(oldLock).flush();
     const ChildRun driver =
         ChildProcess(FT_DRIVER_EXECUTABLE, {"--data-dir", data, "--resources", FT_TEST_RESOURCES_DIR}, scratch, {})
             .finish();
     EXPECT_EQ(driver.exitCode, 1);
     EXPECT_EQ(driver.err, "battledriver: " + inUse);
+    fs::remove(oldLock);
+    const ChildRun afterDelete = ChildProcess(FT_GAME_EXECUTABLE, headless(data, "1"), scratch, {}).finish();
+    EXPECT_EQ(afterDelete.exitCode, 1);
+    EXPECT_EQ(afterDelete.err, "fivetigers: " + inUse);
 
     ASSERT_EQ(kill(first.pid(), SIGKILL), 0);
     EXPECT_EQ(first.finish().signal, SIGKILL);
     const ChildRun next = ChildProcess(FT_GAME_EXECUTABLE, headless(data, "1"), scratch, {}).finish();
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(next.err, "");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(oldLock))) << "the empty .lock of an earlier version stays";
 }
 
-// The lock file is only ever a regular file of the data directory: a link (even to a real file),
-// a directory or a named pipe in its place stops the start at once with the reason, and what a
-// link leads to is left alone.
-TEST(DataDirectoryLockTest, LockFileThatIsNoRegularFileStopsTheStartAtOnce)
+// The driver plays on a fake clock, so that its battles replay frame for frame. On a player's data
+// directory that clock reached the store: the action value's clock ("lasttime") held a time of the
+// fake clock, long past, and the game's next start credited the action value for all of it. The
+// driver's time of day is the real one: what it writes there is a time of its own run.
+TEST_F(ProcessLifeTest, DriverOnADataDirectoryWritesOnlyRealTimesIntoTheStore)
+{
+    const std::string data = scratch + "/data";
+    fs::create_directories(data);
+    // A real time before the one the driver's fake clock starts at.
+    std::ofstream(data + "/UserDefault.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n"
+                                                "    <entry key=\"actionvalue\">150</entry>\n"
+                                                "    <entry key=\"lasttime\">1699990000</entry>\n"
+                                                "</userDefaultRoot>\n";
+    const long before = static_cast<long>(std::time(nullptr));
+    // The battle stops at its tick cap and the driver leaves it for the hub, which credits the
+    // action value and moves its clock.
+    const ChildRun run = ChildProcess(FT_DRIVER_EXECUTABLE,
+                                      {"--data-dir", data, "--level", "1", "--sub", "1", "--tick-cap", "120",
+                                       "--resources", FT_TEST_RESOURCES_DIR},
+                                      scratch, {})
+                             .finish();
+    const long after = static_cast<long>(std::time(nullptr));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string store = fileText(data + "/UserDefault.xml");
+    const std::string key = "<entry key=\"lasttime\">";
+    const size_t at = store.find(key);
+    ASSERT_NE(at, std::string::npos) << store;
+    const long lastTime = std::atol(store.c_str() + at + key.size());
+    EXPECT_GE(lastTime, before) << store;
+    EXPECT_LE(lastTime, after) << store;
+}
+
+// Whatever stands where earlier versions kept their lock file never stops a start: a file the
+// player cannot open (mode 000, or another user's, as a run as root left it), a link, a directory,
+// a named pipe. An empty file of the player's own goes; anything else is left as it is, and what a
+// link leads to is untouched.
+TEST(DataDirectoryLockTest, LeftOverLockFileNeverBlocksTheStart)
 {
     const std::string scratch = makeTempDir("ft-lock-");
     const std::string elsewhere = scratch + "/elsewhere";
     std::ofstream(elsewhere) << "kept";
+    auto emptyFile = [](const std::string& path, mode_t mode) {
+        std::ofstream(path).flush();
+        return ::chmod(path.c_str(), mode) == 0;
+    };
     struct Case {
         const char* what;
         std::function<bool(const std::string&)> make;
-        std::string reason;
+        bool removed;
     };
     const Case cases[] = {
-        {"a directory", [](const std::string& path) { return makeNotAFile(NotAFile::Directory, path); },
-         "Is a directory"},
-        {"a named pipe", [](const std::string& path) { return makeNotAFile(NotAFile::NamedPipe, path); },
-         "not a regular file"},
-        {"a link loop", [](const std::string& path) { return makeNotAFile(NotAFile::LinkLoop, path); },
-         "a symbolic link"},
+        {"an empty file of mode 000", [&](const std::string& path) { return emptyFile(path, 0); }, true},
+        {"another user's empty file of mode 600",
+         [&](const std::string& path) {
+             // Only root can give a file away; as another user the player's own mode-000 file above
+             // is the one that cannot be opened.
+             return geteuid() != 0 || (emptyFile(path, 0600) && ::chown(path.c_str(), 65534, 65534) == 0);
+         },
+         false},
+        {"a file with something in it", [](const std::string& path) { return !!(std::ofstream(path) << "x"); }, false},
+        {"a directory", [](const std::string& path) { return makeNotAFile(NotAFile::Directory, path); }, false},
+        {"a named pipe", [](const std::string& path) { return makeNotAFile(NotAFile::NamedPipe, path); }, false},
+        {"a link loop", [](const std::string& path) { return makeNotAFile(NotAFile::LinkLoop, path); }, false},
         {"a link to a file", [&](const std::string& path) { return symlink(elsewhere.c_str(), path.c_str()) == 0; },
-         "a symbolic link"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,11 +179,12 @@ TEST(DataDirectoryLockTest, LockFileThatIsNoRegularFileStopsTheStartAtOnce)
         fs::create_directories(data);
         const std::string lock = data + "/.lock";
         ASSERT_TRUE(c.make(lock));
-        bool prepared = true;
+        const bool made = fs::exists(fs::symlink_status(lock));
+        bool prepared = false;
         std::string error;
         EXPECT_TRUE(returnsWithoutWaiting(lock, [&] { prepared = prepareDataDirectory(data, error); }));
-        EXPECT_FALSE(prepared);
-        EXPECT_EQ(error, "cannot lock the data directory " + data + ": " + lock + ": " + c.reason);
+        EXPECT_TRUE(prepared) << error;
+        EXPECT_EQ(fs::exists(fs::symlink_status(lock)), made && !c.removed);
     }
     EXPECT_EQ(fileText(elsewhere), "kept");
     removeTree(scratch);

@@ -14,6 +14,7 @@
 #include "GameSave.h"
 #include "GameStartFixture.h"
 #include "PlayerInfo.h"
+#include "ScreenKit.h"
 
 using namespace cocos2d;
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ std::vector<CCLabelTTF*> saveNoticesOn(CCScene* scene)
         return notices;
     for (CCObject* object : *scene->getChildren()) {
         auto* node = static_cast<CCNode*>(object);
-        if (node->getTag() == GameSave::kTagSaveFailed)
+        if (node->getTag() == kTagSaveFailed)
             notices.push_back(dynamic_cast<CCLabelTTF*>(node));
     }
     return notices;
@@ -87,8 +88,8 @@ TEST_F(SaveFailureNoticeTest, FailedSaveFloatsANoticeOverTheScreenAndTheNextSave
     std::vector<CCLabelTTF*> notices = saveNoticesOn(title);
     ASSERT_EQ(notices.size(), 1u);
     ASSERT_NE(notices[0], nullptr);
-    EXPECT_EQ(notices[0]->getString(), std::string(GameSave::kSaveFailedText));
-    EXPECT_EQ(notices[0]->getZOrder(), GameSave::kZSaveFailed);
+    EXPECT_EQ(notices[0]->getString(), std::string(kSaveFailedText));
+    EXPECT_EQ(notices[0]->getZOrder(), kZSaveFailed);
     EXPECT_TRUE(notices[0]->isVisible());
     // One notice at a time, however many saves fail while it is up.
     GameSave::toggleSound();

@@ -4,6 +4,7 @@
 // Every step is a touch at the frame pixels where its button is drawn.
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -420,4 +421,36 @@ TEST_F(WholeRoadTest, ALostBattleIsRevivedWithIngotsAtThePriceShownAndFallsAgain
     EXPECT_GE(minutesPlayed, 2) << "the battle should last long enough to see the regeneration";
     EXPECT_EQ(info->actionValue, std::min<int64_t>(200, 190 + minutesPlayed / 2));
     EXPECT_EQ(info->diamond, 17);
+}
+
+// The hub credits the action value earned while the game was closed. The clock that paid for the
+// points used to reach the disk at once and the points only with the next save, so a quit before
+// that save lost them for good: the next start found the old value and a clock with nothing left
+// to pay.
+TEST_F(WholeRoadTest, ActionValueEarnedWhileAwayOutlivesAQuitBeforeAnySave)
+{
+    // Away 1230 s: ten whole steps of two minutes.
+    std::ofstream(dataDir() + "/UserDefault.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n"
+        << "    <entry key=\"actionvalue\">150</entry>\n"
+        << "    <entry key=\"lasttime\">" << kFakeEpochSeconds - 1230 << "</entry>\n"
+        << "</userDefaultRoot>\n";
+    startProcess();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the start that credits the points" : "the start after the quit");
+        ASSERT_NE(waitFor<TopLayer>(), nullptr);
+        if (run == 1) {
+            CCUserDefault* store = CCUserDefault::sharedUserDefault();
+            EXPECT_EQ(store->getIntegerForKey("actionvalue", -1), 160);
+            EXPECT_EQ(store->getStringForKey("lasttime"), std::to_string(kFakeEpochSeconds));
+        }
+        touchButton("startButton-hd.png");
+        ASSERT_NE(waitFor<StartLayer>(), nullptr);
+        step(120);
+        EXPECT_EQ(PlayerInfo::getInstance()->actionValue, 160);
+        EXPECT_TRUE(shows(runningLayer<StartLayer>(), "160")) << "the hub's action value";
+        // Closing the window: nothing saves the player's data on the way out.
+        endProcess();
+        startProcess();
+    }
 }

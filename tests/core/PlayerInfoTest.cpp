@@ -640,11 +640,12 @@ TEST_F(PlayerInfoTest, RegenerationWritesTheClockForTheNextRun)
     CCTime::setFakeTime(kStartTime + 250);
     p->recoverActionValue();
     EXPECT_EQ(stored("lasttime"), std::to_string(kStartTime + 250));
+    EXPECT_EQ(stored("actionvalue"), "192");
 
-    // The spent points were never saved, so the next run starts full again; the clock stays.
+    // The credited value is written with the clock that paid for it, so the next run keeps both.
     PlayerInfo* again = restart();
     EXPECT_EQ(again->lastTime, std::to_string(kStartTime + 250));
-    EXPECT_EQ(again->actionValue, 200);
+    EXPECT_EQ(again->actionValue, 192);
 }
 
 TEST_F(PlayerInfoTest, TimeSpentFullCountsOnceTheValueDrops)

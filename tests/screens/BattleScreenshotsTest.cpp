@@ -158,7 +158,7 @@ TEST_P(BattleScreenshotsTest, SetUpPauseResultAndGameOver)
                              GameLayer::kTagBoss3Head, GameLayer::kTagBoss3Bar,  GameLayer::kTagGoArrow};
     for (int tag : kRows)
         game->getChildByTag(tag)->setVisible(true);
-    CCLabelTTF* notice = GameSave::showSaveFailedNotice(runningScene());
+    CCLabelTTF* notice = showSaveFailedNotice(runningScene());
     picture("battle_save_failed" + suffix);
     notice->removeFromParentAndCleanup(true);
     for (int tag : kRows)

@@ -1,3 +1,4 @@
+#include "GameSave.h"
 #include "HubScreensFixture.h"
 #include "PicturesKit.h"
 
@@ -118,13 +119,13 @@ TEST_P(HubScreensPicturesTest, AFailedSaveShowsItsNoticeClearOfTheUpgradeScreens
     tap(static_cast<CCNode*>(dialogMenu->getChildren()->objectAtIndex(1)));
     EXPECT_EQ(player()->playerDouble[0], 2);
     EXPECT_EQ(floatingMessages(screen), (std::vector<std::string>{"关羽的暴击等级提升了"}));
-    auto* notice = dynamic_cast<CCLabelTTF*>(runningScene()->getChildByTag(GameSave::kTagSaveFailed));
+    auto* notice = dynamic_cast<CCLabelTTF*>(runningScene()->getChildByTag(kTagSaveFailed));
     ASSERT_NE(notice, nullptr);
-    EXPECT_STREQ(notice->getString(), GameSave::kSaveFailedText);
+    EXPECT_STREQ(notice->getString(), kSaveFailedText);
 
     // Halfway up its rise.
     stepFrames(60);
-    ASSERT_EQ(runningScene()->getChildByTag(GameSave::kTagSaveFailed), notice);
+    ASSERT_EQ(runningScene()->getChildByTag(kTagSaveFailed), notice);
     const std::string name = "upgrade_save_failed_" + std::to_string(d.frameW) + "x" + std::to_string(d.frameH);
     pictures::writePicture(name);
     pictures::expectEveryTextReads(name);

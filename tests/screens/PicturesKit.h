@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ContrastMeter.h"
-#include "GameSave.h"
+#include "ScreenKit.h"
 #include "ScreenTestKit.h"
 #include "cocos2d.h"
 
@@ -408,10 +408,10 @@ inline void expectSaveNoticeClear(const std::string& picture, const std::vector<
     using namespace cocos2d;
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     ASSERT_NE(scene, nullptr) << picture;
-    auto* notice = dynamic_cast<CCLabelTTF*>(scene->getChildByTag(GameSave::kTagSaveFailed));
+    auto* notice = dynamic_cast<CCLabelTTF*>(scene->getChildByTag(kTagSaveFailed));
     const bool ours = !notice;
     if (ours)
-        notice = GameSave::showSaveFailedNotice(scene);
+        notice = showSaveFailedNotice(scene);
     ASSERT_NE(notice, nullptr) << picture;
     ASSERT_EQ(notice->getChildrenCount(), 1u) << picture << ": the notice has no plate";
     float unused = 0;

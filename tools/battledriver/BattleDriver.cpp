@@ -49,7 +49,10 @@ namespace {
 
 constexpr float kTickSeconds = 1.0f / 60.0f;
 constexpr long long kTickMicros = 16667;
-// Where the headless fake clock starts: any fixed time, so every run sees the same clock.
+// Where the headless frame clock starts: any fixed time, so every run sees the same clock. The
+// time of day stays the real one: the driver may play on a player's data directory, whose
+// action-value clock must only ever hold real times (a fake one there filled the action value at
+// the player's next start).
 constexpr long kFakeEpochSeconds = 1700000000;
 // Stat and hero level of the strong team: enough for sub-level 10 of level 7 with room to spare.
 constexpr int kStrongLevel = 90;
@@ -386,7 +389,7 @@ private:
         });
 
         if (!m_options.windowed)
-            CCTime::setFakeTime(kFakeEpochSeconds);
+            CCTime::setFakeFrameClock(kFakeEpochSeconds);
         m_view = CCEGLView::sharedOpenGLView();
         const bool ready = m_options.windowed
                                ? m_view->initWindowed("Five Tigers battle", m_options.frameWidth, m_options.frameHeight)

@@ -8,8 +8,10 @@ namespace cocos2d {
 
 namespace {
 
-// The test clock, in microseconds since the epoch; only meaningful while s_fakeActive.
+// The test clock, in microseconds since the epoch; only meaningful while s_fakeActive. The time of
+// day answers it only with s_fakeTimeOfDay.
 bool s_fakeActive = false;
+bool s_fakeTimeOfDay = false;
 long long s_fakeMicros = 0;
 
 constexpr long long kMicrosPerSecond = 1000000LL;
@@ -20,7 +22,7 @@ int CCTime::gettimeofdayCocos2d(cc_timeval* tp, void* /*tzp*/)
 {
     if (!tp)
         return -1;
-    if (s_fakeActive) {
+    if (s_fakeActive && s_fakeTimeOfDay) {
         // Floor division keeps tv_usec in [0, 1e6) for times before the epoch too.
         long long seconds = s_fakeMicros / kMicrosPerSecond;
         long long micros = s_fakeMicros % kMicrosPerSecond;
@@ -76,7 +78,14 @@ void CCTime::sleepMicros(long long micros)
 void CCTime::setFakeTime(long seconds, long microseconds)
 {
     s_fakeActive = true;
+    s_fakeTimeOfDay = true;
     s_fakeMicros = static_cast<long long>(seconds) * kMicrosPerSecond + microseconds;
+}
+
+void CCTime::setFakeFrameClock(long seconds)
+{
+    setFakeTime(seconds);
+    s_fakeTimeOfDay = false;
 }
 
 void CCTime::advanceFakeTime(long long micros)
@@ -88,6 +97,7 @@ void CCTime::advanceFakeTime(long long micros)
 void CCTime::clearFakeTime()
 {
     s_fakeActive = false;
+    s_fakeTimeOfDay = false;
     s_fakeMicros = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <utility>
 #include <tinyxml2.h>
@@ -99,18 +100,25 @@ bool parseNumber(const std::string& text, T& out)
     return true;
 }
 
+// A value without the white space around it, which a person editing the file, or a tool that
+// lays it out, may put there (the value on a line of its own between its entry's tags).
+std::string_view withoutSurroundingSpace(const std::string& text)
+{
+    std::string_view value(text);
+    const size_t first = value.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return std::string_view();
+    return value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 // A whole number, as written by hand into the file too: white space around it and a leading '+'
 // are accepted, and a number beyond the int range reads as the nearest int instead of the
 // default, so an edited 99999999999 stays the largest value rather than becoming a fresh start.
 bool parseInteger(const std::string& text, int& out)
 {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (begin < end && space(*begin))
-        ++begin;
-    while (end > begin && space(end[-1]))
-        --end;
+    const std::string_view digits = withoutSurroundingSpace(text);
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
     if (begin < end && *begin == '+' && end - begin > 1 && begin[1] != '-')
         ++begin;
     if (begin == end)
@@ -379,9 +387,10 @@ bool CCUserDefault::getBoolForKey(const char* key, bool defaultValue)
     const std::string* value = find(key);
     if (!value)
         return defaultValue;
-    if (*value == "true")
+    const std::string_view word = withoutSurroundingSpace(*value);
+    if (word == "true")
         return true;
-    if (*value == "false")
+    if (word == "false")
         return false;
     return defaultValue;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -58,6 +59,26 @@ void syncDirectory(const std::string& dir)
         return;
     ::fsync(fd); // some file systems cannot sync directories; the data itself is synced already
     ::close(fd);
+}
+
+// A size that stops at the largest one instead of wrapping: a limit of SIZE_MAX plus the byte
+// that notices growth used to come to 0.
+size_t saturatingSum(size_t a, size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
+
+// Renames a file to "<file>.damaged-<seconds>", never over an earlier one: the new name, or empty
+// (errno set).
+std::string renameAside(const std::string& file)
+{
+    cc_timeval now;
+    CCTime::gettimeofdayCocos2d(&now, nullptr);
+    const std::string base = file + ".damaged-" + std::to_string(now.tv_sec);
+    std::string aside = base;
+    struct stat info {};
+    for (int n = 1; ::lstat(aside.c_str(), &info) == 0; ++n)
+        aside = base + "-" + std::to_string(n);
+    if (::rename(file.c_str(), aside.c_str()) != 0)
+        return std::string();
+    return aside;
 }
 
 bool processRuns(long pid)
@@ -125,14 +146,14 @@ DurableFile::ReadResult DurableFile::read(const std::string& path, size_t maxByt
     }
     // Sized by the file, plus one byte to notice a file that grew since the stat; never more
     // than one byte past the limit.
-    size_t capacity = expected + 1;
+    size_t capacity = saturatingSum(expected, 1);
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[capacity]);
     size_t got = 0;
     for (;;) {
         if (got == capacity) {
             if (capacity > maxBytes)
                 break;
-            const size_t grown = std::min(capacity * 2, maxBytes + 1);
+            const size_t grown = std::min(saturatingSum(capacity, capacity), saturatingSum(maxBytes, 1));
             std::unique_ptr<unsigned char[]> larger(new unsigned char[grown]);
             std::memcpy(larger.get(), buffer.get(), got);
             buffer = std::move(larger);
@@ -262,15 +283,12 @@ std::string DurableFile::keepAside(const std::string& path)
     // Renaming a link would leave the damaged file where it points and send later saves to a new
     // file in the link's place, away from where the player keeps them.
     const std::string target = resolveLinks(path);
-    cc_timeval now;
-    CCTime::gettimeofdayCocos2d(&now, nullptr);
-    const std::string base = target + ".damaged-" + std::to_string(now.tv_sec);
-    std::string aside = base;
-    struct stat info {};
-    for (int n = 1; ::lstat(aside.c_str(), &info) == 0; ++n)
-        aside = base + "-" + std::to_string(n);
-    if (::rename(target.c_str(), aside.c_str()) != 0)
-        return std::string();
+    const std::string aside = renameAside(target);
+    // Where the file cannot be moved (its folder is not the player's to write), the link goes
+    // aside instead: the damaged file stays where it is, and the next save makes a fresh file in
+    // the link's place rather than no save ever getting through.
+    if (aside.empty() && target != path)
+        return renameAside(path);
     return aside;
 }
 

@@ -40,6 +40,27 @@ TEST_F(CCTimeTest, FakeClockAnswersReadsAndSleepsAdvanceItWithCarry)
     EXPECT_EQ(10900000, CCTime::monotonicMicros() - monotonicBefore);
 }
 
+// A run that replays frame for frame on a player's saves: its frames and sleeps go by the fake
+// clock, and the time of day, which the saves keep, stays the real one.
+TEST_F(CCTimeTest, FakeFrameClockLeavesTheTimeOfDayReal)
+{
+    CCTime::setFakeFrameClock(1700000000);
+    ASSERT_TRUE(CCTime::isFakeTime());
+    EXPECT_EQ(CCTime::monotonicMicros(), 1700000000LL * 1000000);
+    CCTime::sleepMicros(10 * 1000000LL); // at once: a real sleep would hang the test
+    CCTime::advanceFakeTime(500000);
+    EXPECT_EQ(CCTime::monotonicMicros(), 1700000010LL * 1000000 + 500000);
+
+    cc_timeval now;
+    ASSERT_EQ(0, CCTime::gettimeofdayCocos2d(&now, nullptr));
+    EXPECT_LE(std::labs(now.tv_sec - static_cast<long>(std::time(nullptr))), 2);
+
+    // Setting the whole fake clock again fakes the time of day too.
+    CCTime::setFakeTime(1000, 0);
+    ASSERT_EQ(0, CCTime::gettimeofdayCocos2d(&now, nullptr));
+    EXPECT_EQ(now.tv_sec, 1000);
+}
+
 TEST_F(CCTimeTest, ClearingTheFakeClockReturnsToTheRealOne)
 {
     CCTime::setFakeTime(1000, 0);

@@ -34,6 +34,35 @@ protected:
         CCUserDefault::purgeSharedUserDefault();
         return store();
     }
+
+    // The store is a link to a damaged file of that name in a folder of its own, which can be made
+    // read-only: the link is set aside, and the next save writes a fresh store in its place.
+    void expectLinkSetAsideWhenItsFileCannotBe(const std::string& name, bool readOnlyFolder)
+    {
+        CCTime::setFakeTime(1700000000);
+        const std::string elsewhere = makeTempDir("ft-link-target-");
+        const std::string target = elsewhere + "/" + name;
+        ASSERT_TRUE(writeTextFile(target, "garbage <<<"));
+        fs::create_symlink(target, filePath());
+        if (readOnlyFolder)
+            ASSERT_EQ(::chmod(elsewhere.c_str(), 0555), 0);
+
+        LogCapture log;
+        CCUserDefault* s = reloaded();
+        const std::string aside = filePath() + ".damaged-1700000000";
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("kept as \"" + aside + "\""), std::string::npos) << log.lines[0];
+        ASSERT_TRUE(fs::is_symlink(aside));
+        EXPECT_EQ(fs::read_symlink(aside), target);
+        EXPECT_EQ(readTextFile(target), "garbage <<<");
+
+        s->setIntegerForKey("money", 2100);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(filePath())));
+        EXPECT_EQ(reloaded()->getIntegerForKey("money"), 2100);
+        EXPECT_EQ(log.lines.size(), 1u) << ::testing::PrintToString(log.lines);
+        ::chmod(elsewhere.c_str(), 0755);
+        removeTree(elsewhere);
+    }
 };
 
 } // namespace
@@ -119,6 +148,42 @@ TEST_F(CCUserDefaultTest, OutOfRangeIntegerSaturatesInsteadOfReadingAsTheDefault
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         EXPECT_EQ(s->getIntegerForKey(("key" + std::to_string(n++)).c_str(), 31), c.number ? c.value : 31);
     }
+}
+
+// A store laid out again by a pretty-printer puts each value on a line of its own between its
+// entry's tags. Integers read through the white space; booleans read as their default, so every
+// chapter the player had opened was locked again. Both read the value inside it now.
+TEST_F(CCUserDefaultTest, ValuesWithWhiteSpaceAroundThemReadAsTheValue)
+{
+    const struct {
+        const char* text;
+        bool readsFromDefaultFalse;
+        bool readsFromDefaultTrue;
+    } booleans[] = {
+        {"\n        true\n    ", true, true},
+        {"\n        false\n    ", false, false},
+        {" \ttrue\r\n", true, true},
+        {"false ", false, false},
+        {"true", true, true},
+        // No boolean inside: the default.
+        {"\n    \n", false, true},
+        {"tr ue", false, true},
+        {" TRUE ", false, true},
+        {" 1 ", false, true},
+    };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n";
+    for (size_t i = 0; i < std::size(booleans); ++i)
+        xml += "    <entry key=\"flag" + std::to_string(i) + "\">" + booleans[i].text + "</entry>\n";
+    xml += "    <entry key=\"money\">\n        5000\n    </entry>\n</userDefaultRoot>\n";
+    ASSERT_TRUE(writeTextFile(filePath(), xml));
+    CCUserDefault* s = reloaded();
+    for (size_t i = 0; i < std::size(booleans); ++i) {
+        SCOPED_TRACE(testing::PrintToString(std::string(booleans[i].text)));
+        const std::string key = "flag" + std::to_string(i);
+        EXPECT_EQ(s->getBoolForKey(key.c_str(), false), booleans[i].readsFromDefaultFalse);
+        EXPECT_EQ(s->getBoolForKey(key.c_str(), true), booleans[i].readsFromDefaultTrue);
+    }
+    EXPECT_EQ(s->getIntegerForKey("money", 2000), 5000);
 }
 
 TEST_F(CCUserDefaultTest, ArbitraryKeysAndValuesRoundTripExactly)
@@ -605,6 +670,23 @@ TEST_F(CCUserDefaultTest, DamagedStoreBehindALinkIsKeptAsideBesideItsFileAndTheL
         files += entry.path() == filePath() ? 1 : 100;
     EXPECT_EQ(files, 1);
     removeTree(elsewhere);
+}
+
+// A damaged store behind a link whose file cannot be moved aside (its folder is not the player's to
+// write) used to stay unwritable for the run, so nothing the player did was saved. The link itself
+// goes aside then, and the next save writes a fresh store in the data directory; the damaged file
+// stays where it was. A file name with no room left for the ".damaged-<seconds>" ending cannot be
+// moved by anyone; a read-only folder stops every user but root.
+TEST_F(CCUserDefaultTest, DamagedStoreBehindALinkWhoseFileCannotBeMovedSetsTheLinkAside)
+{
+    expectLinkSetAsideWhenItsFileCannotBe(std::string(250, 's'), false);
+}
+
+TEST_F(CCUserDefaultTest, DamagedStoreBehindALinkIntoAReadOnlyFolderSetsTheLinkAside)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "run as root, which renames in a read-only folder anyway";
+    expectLinkSetAsideWhenItsFileCannotBe("saves.xml", true);
 }
 
 // A save used to leave the store 0644 whatever mode the player gave it; the new file takes the old

@@ -2,6 +2,9 @@
 // never waits on the way: a named pipe in a file's place used to hang the reader for good.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -84,4 +87,30 @@ TEST_F(RegularFileReadTest, LinksToARegularFileAreFollowed)
     std::unique_ptr<unsigned char[]> bytes(CCFileUtils::sharedFileUtils()->getFileData(link.c_str(), "rb", &size));
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes.get()), size), "abc");
+}
+
+// A file can hold more than its size says (the system's own files in /proc say 0), so the reader
+// grows its buffer up to the limit and one byte past it. With no limit (SIZE_MAX) that byte used
+// to wrap the buffer's size to 0, and the read wrote past it.
+TEST_F(RegularFileReadTest, FileLargerThanItsStatedSizeIsReadUpToAnyLimit)
+{
+    const std::string path = "/proc/self/cmdline";
+    std::ifstream in(path, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(expected.size(), 1u) << "no arguments in " << path;
+    const struct {
+        size_t limit;
+        DurableFile::ReadResult result;
+    } cases[] = {
+        {SIZE_MAX, DurableFile::ReadResult::Ok},
+        {SIZE_MAX - 1, DurableFile::ReadResult::Ok},
+        {expected.size(), DurableFile::ReadResult::Ok},
+        {expected.size() - 1, DurableFile::ReadResult::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        std::string data, error;
+        EXPECT_EQ(DurableFile::read(path, c.limit, data, error), c.result) << error;
+        EXPECT_EQ(data, c.result == DurableFile::ReadResult::Ok ? expected : std::string());
+    }
 }
