@@ -21,3 +21,6 @@ add_test(NAME assets.ResourcesStepRegenerates
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DCHECKER=$<TARGET_FILE:assetgen_check>
         -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/resources-step-scratch
         -P ${CMAKE_CURRENT_LIST_DIR}/ResourcesStepTest.cmake)
+# About ten builds under each generator, a Makefile build's being mostly CMake's own processes: some
+# 5 s of one core, so CTest starts it among the long tests rather than last.
+set_tests_properties(assets.ResourcesStepRegenerates PROPERTIES COST 6)
