@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include "CommandLine.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -70,21 +72,6 @@ bool parseFrameSize(const std::string& text, int& width, int& height)
         }
     }
     return parseDimensions(text, width, height);
-}
-
-bool takeOptionValue(int argc, const char* const argv[], int& i, std::string& value, std::string& error)
-{
-    const std::string option = argv[i];
-    if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
-        error = "missing value for " + option;
-        return false;
-    }
-    value = argv[++i];
-    if (value.empty()) {
-        error = "empty " + option;
-        return false;
-    }
-    return true;
 }
 
 bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, std::string& error)

@@ -32,11 +32,6 @@ const std::vector<DeviceFrame>& knownDevices();
 // A device name or "WxH" to a frame size; false for anything else or a size out of range.
 bool parseFrameSize(const std::string& text, int& width, int& height);
 
-// The value of the option at argv[i], the argument after it, moving i onto it. False with the
-// reason in error when there is none, when the next argument is itself an option (a missing value
-// must not take the next option as its value) or when it is empty.
-bool takeOptionValue(int argc, const char* const argv[], int& i, std::string& value, std::string& error);
-
 // Fills options from argv; on a bad option returns false with a one-line reason in error.
 bool parseAppOptions(int argc, const char* const argv[], AppOptions& options, std::string& error);
 

@@ -28,7 +28,12 @@ TEST(ContrastCommandLineTest, HelpOnStdoutAndEachRefusalNamesWhatIsWrong)
                                  {"--help", 0, true, usage},
                                  {"-h", 0, true, usage},
                                  {"--bogus", 2, false, "contrast: unknown option: --bogus"},
-                                 {"--resources R D --out", 2, false, "contrast: --out needs a value"},
+                                 {"--resources R D --out", 2, false, "contrast: missing value for --out"},
+                                 // An option in a value's place is no value, nor is an empty one.
+                                 {"--resources --out F D", 2, false, "contrast: missing value for --resources"},
+                                 {"--resources R --before --out F D", 2, false, "contrast: missing value for --before"},
+                                 {"--resources '' D", 2, false, "contrast: empty --resources"},
+                                 {"--resources R --out '' D", 2, false, "contrast: empty --out"},
                                  {"--resources R D E", 2, false, "contrast: one picture folder only, not also E"},
                                  {"D", 2, false, "contrast: --resources is needed"},
                              });

@@ -1,13 +1,44 @@
 # Builds a scratch project whose one target is made by ft_resources_step (the step that generates
 # the game's resources) around a generator that writes two files and counts its runs, then deletes
 # and replaces its files between builds: each must be generated again, and a build that finds them
-# as they were must generate nothing.
-#   cmake -DSOURCE_DIR=... -DCHECKER=... -DSCRATCH=... -DGENERATOR=... -DMAKE_PROGRAM=... -P this
-foreach(_var SOURCE_DIR CHECKER SCRATCH GENERATOR)
+# as they were must generate nothing. Every build runs four jobs at once, as a parallel build of the
+# game does. Without GENERATOR it runs itself under Ninja and under Unix Makefiles, each that is
+# installed.
+#   cmake -DSOURCE_DIR=... -DCHECKER=... -DSCRATCH=... [-DGENERATOR=... -DMAKE_PROGRAM=...] -P this
+foreach(_var SOURCE_DIR CHECKER SCRATCH)
     if(NOT ${_var})
         message(FATAL_ERROR "${_var} is not set")
     endif()
 endforeach()
+
+if(NOT GENERATOR)
+    # Each generator's program, under the generator's name made an identifier.
+    find_program(_program_Ninja NAMES ninja ninja-build)
+    find_program(_program_Unix_Makefiles NAMES gmake make)
+    if(NOT _program_Ninja AND NOT _program_Unix_Makefiles)
+        message(FATAL_ERROR "neither ninja nor make is installed")
+    endif()
+    set(_failed)
+    foreach(_generator Ninja "Unix Makefiles")
+        string(MAKE_C_IDENTIFIER ${_generator} _name)
+        if(NOT _program_${_name})
+            message(STATUS "${_generator}: not installed, not tried")
+            continue()
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DCHECKER=${CHECKER}
+            -DSCRATCH=${SCRATCH}/${_name} -DGENERATOR=${_generator} -DMAKE_PROGRAM=${_program_${_name}}
+            -P ${CMAKE_CURRENT_LIST_FILE} RESULT_VARIABLE _result)
+        if(NOT _result EQUAL 0)
+            list(APPEND _failed ${_generator})
+        endif()
+    endforeach()
+    if(_failed)
+        list(JOIN _failed " and " _failed)
+        message(FATAL_ERROR "the resources step fails under ${_failed} (above)")
+    endif()
+    file(REMOVE_RECURSE ${SCRATCH})
+    return()
+endif()
 
 file(REMOVE_RECURSE ${SCRATCH})
 set(_src ${SCRATCH}/src)
@@ -45,10 +76,10 @@ endif()
 # Builds the scratch project and checks how many times the generator has run so far, and that what
 # the build printed holds `said` (the checker's line naming what it found).
 function(build_expecting runs said)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${_build}
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${_build} --parallel 4
         RESULT_VARIABLE _result OUTPUT_VARIABLE _output ERROR_VARIABLE _output)
     if(NOT _result EQUAL 0)
-        message(FATAL_ERROR "the build failed:\n${_output}")
+        message(FATAL_ERROR "after \"${step}\" the build failed:\n${_output}")
     endif()
     file(STRINGS ${_runs} _lines)
     list(LENGTH _lines _count)
@@ -85,9 +116,14 @@ set(step "the output directory deleted")
 file(REMOVE_RECURSE ${_out})
 build_expecting(4 "a.txt is missing")
 
+# The build's own mark that a generation is needed: a Makefile build cannot do without it.
+set(step "the mark deleted")
+file(REMOVE ${_build}/generated.stamp.changed)
+build_expecting(5 "generated.stamp.changed is missing; generating the resources again")
+
 set(step "the generator changed")
 file(APPEND ${_src}/generate.cmake "# changed\n")
-build_expecting(5 "")
-build_expecting(5 "")
+build_expecting(6 "")
+build_expecting(6 "")
 
 file(REMOVE_RECURSE ${SCRATCH})

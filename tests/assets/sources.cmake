@@ -14,10 +14,13 @@ if(TARGET assetgen)
     target_compile_definitions(assets_tests PRIVATE FT_ASSETGEN_EXECUTABLE="$<TARGET_FILE:assetgen>")
 endif()
 
-# The resource step as the build runs it, on a scratch project whose generator writes two files:
-# a file deleted or replaced in its output is generated again, and a build with nothing changed
-# generates nothing.
+# The resource step as the build runs it, on a scratch project whose generator writes two files,
+# under Ninja and Unix Makefiles (those installed) with parallel builds: a file deleted or replaced
+# in its output is generated again, and a build with nothing changed generates nothing.
 add_test(NAME assets.ResourcesStepRegenerates
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DCHECKER=$<TARGET_FILE:assetgen_check>
-        -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/resources-step-scratch "-DGENERATOR=${CMAKE_GENERATOR}"
-        -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -P ${CMAKE_CURRENT_LIST_DIR}/ResourcesStepTest.cmake)
+        -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/resources-step-scratch
+        -P ${CMAKE_CURRENT_LIST_DIR}/ResourcesStepTest.cmake)
+# About ten builds under each generator, a Makefile build's being mostly CMake's own processes: some
+# 5 s of one core, so CTest starts it among the long tests rather than last.
+set_tests_properties(assets.ResourcesStepRegenerates PROPERTIES COST 6)

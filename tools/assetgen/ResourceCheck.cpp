@@ -17,7 +17,8 @@ const char kUsage[] = "usage: assetgen_check --record RECORD DIR\n"
                       "       assetgen_check --check RECORD DIR MARK\n"
                       "  --record  writes RECORD: the size and time of every file a generation left in DIR\n"
                       "  --check   when DIR no longer holds what RECORD says (a file missing or replaced),\n"
-                      "            says so and touches MARK, which the build's generation step depends on\n";
+                      "            or MARK is missing, says so and touches MARK, which the build's\n"
+                      "            generation step depends on\n";
 
 // A fresh modification time on the mark, creating it if need be.
 bool touch(const std::string& path, std::string& error)
@@ -52,9 +53,16 @@ int main(int argc, char** argv)
     }
     if (mode == "--check" && argc == 5) {
         const std::string mismatch = assetgen::resourceRecordMismatch(argv[3], argv[2]);
-        if (mismatch.empty())
+        // A Makefile build stops at a file a rule depends on that is missing and that no rule makes,
+        // so a missing mark is made again; made fresh, it generates once more, on the safe side.
+        struct stat mark {};
+        const bool markMissing = ::stat(argv[4], &mark) != 0;
+        if (mismatch.empty() && !markMissing)
             return 0;
-        std::printf("assetgen_check: %s: %s; generating the resources again\n", argv[3], mismatch.c_str());
+        if (!mismatch.empty())
+            std::printf("assetgen_check: %s: %s; generating the resources again\n", argv[3], mismatch.c_str());
+        else
+            std::printf("assetgen_check: %s is missing; generating the resources again\n", argv[4]);
         if (!touch(argv[4], error)) {
             std::fprintf(stderr, "assetgen_check: %s\n", error.c_str());
             return 1;

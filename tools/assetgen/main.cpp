@@ -13,6 +13,7 @@
 #include "ActorCatalog.h"
 #include "ActorScripts.h"
 #include "AudioArt.h"
+#include "CommandLine.h"
 #include "JobRunner.h"
 #include "Manifest.h"
 #include "OutputDir.h"
@@ -50,9 +51,9 @@ int main(int argc, char** argv)
         }
         if (arg != "--out" && arg != "--sheets" && arg != "--jobs")
             return refuse((arg[0] == '-' ? "unknown option: " : "unexpected argument: ") + arg);
-        if (i + 1 >= argc)
-            return refuse(arg + " needs a value");
-        const std::string value = argv[++i];
+        std::string value, error;
+        if (!takeOptionValue(argc, argv, i, value, error))
+            return refuse(error);
         if (arg == "--out")
             outDir = value;
         else if (arg == "--sheets")
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
         else {
             char* end = nullptr;
             const long n = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end || n < 1 || n > 256)
+            if (*end || n < 1 || n > 256)
                 return refuse("--jobs takes a count from 1 to 256, not " + value);
             threads = static_cast<int>(n);
         }

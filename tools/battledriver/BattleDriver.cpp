@@ -26,6 +26,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "AppDelegate.h"
 #include "AppOptions.h"
 #include "AutoPilot.h"
+#include "CommandLine.h"
 #include "GEnemy.h"
 #include "GPlayer.h"
 #include "GameBgLayer.h"

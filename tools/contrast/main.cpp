@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "ContrastMeter.h"
 #include "DurableFile.h"
 
@@ -220,9 +221,9 @@ int main(int argc, char** argv)
                              : arg == "--out"              ? &outPath
                                                            : nullptr;
         if (value) {
-            if (i + 1 >= argc)
-                return refuse(arg + " needs a value");
-            *value = argv[++i];
+            std::string error;
+            if (!takeOptionValue(argc, argv, i, *value, error))
+                return refuse(error);
         } else if (arg[0] == '-')
             return refuse("unknown option: " + arg);
         else if (after.empty())
