@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "ADCommon.h"
@@ -29,13 +31,20 @@ namespace {
 // opener's start, which was before the signal.
 constexpr unsigned kQuitBoundSeconds = 5;
 
+// A signal this soon after the first is the same request sent twice, not a second one: timeout(1)
+// sends its TERM to the process and to its process group, and a closed terminal sends HUP to the
+// game and again through the shell it was started from.
+constexpr long long kSameRequestNs = 1000 * 1000 * 1000;
+
 volatile std::sig_atomic_t s_quitSignal = 0;
-std::atomic<int> s_quitRequests{0};
-static_assert(std::atomic<int>::is_always_lock_free, "the quit requests are counted in a signal handler");
+// When the first quit signal came (CLOCK_MONOTONIC, ns); 0 before it.
+std::atomic<long long> s_firstRequestNs{0};
+static_assert(std::atomic<long long>::is_always_lock_free, "the first request is kept by a signal handler");
 // "fivetigers: did not end within 5 s of ", written before the signal's name.
 char s_overdueLine[160] = "";
 
-// What follows runs in signal handlers: write(2), sigaction, alarm, raise and _exit only.
+// What follows runs in signal handlers: write(2), sigaction, alarm, clock_gettime, raise and _exit
+// only.
 
 void writeToStderr(const char* text)
 {
@@ -94,11 +103,16 @@ void armQuitBound()
 void onQuitSignal(int signal)
 {
     const int savedErrno = errno;
-    if (s_quitRequests.fetch_add(1) == 0) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    // Never 0, which stands for "no request yet".
+    const long long nowNs = static_cast<long long>(now.tv_sec) * 1000 * 1000 * 1000 + now.tv_nsec + 1;
+    long long firstNs = 0;
+    if (s_firstRequestNs.compare_exchange_strong(firstNs, nowNs)) {
         s_quitSignal = signal;
         CCApplication::requestQuit();
         armQuitBound();
-    } else {
+    } else if (nowNs - firstNs >= kSameRequestNs) {
         // Asked again: the one asking does not want to wait for the orderly end. The signal's own
         // action ends the process once this handler returns, so its status names the signal.
         struct sigaction byDefault {};
@@ -115,6 +129,12 @@ void onQuitSignal(int signal)
 void quitOnSignals(const char* program)
 {
     std::snprintf(s_overdueLine, sizeof s_overdueLine, "%s: did not end within %u s of ", program, kQuitBoundSeconds);
+    // The bound's alarm must reach the process even when whoever started it blocked SIGALRM; the
+    // threads started later take this mask.
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);

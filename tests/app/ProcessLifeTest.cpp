@@ -1,5 +1,6 @@
 // The game and the battle driver as processes: one copy at a time on a data directory, and the
 // signals that ask a run to end (TERM, INT, HUP) end it as closing the window does.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -305,7 +307,9 @@ class StuckRunTest : public ProcessLifeTest {};
 // signal only setting the flag the frame loop looks at: the driver whose fontconfig, scanning a font
 // folder, opened a named pipe there and waited for a writer; the game whose end wrote its
 // screenshot to a named pipe no one reads. Now a run ends by itself 5 s after the first signal,
-// saying so, and at once, by the signal, on a second one. The four runs wait out their time
+// saying so, and at once, by the signal, on a second one. The same signal sent twice (timeout(1)
+// sends TERM to the process and to its group, a closed terminal sends HUP twice) is one request:
+// the orderly end, with its last save try, still gets its time. The runs wait out their time
 // together.
 TEST_F(StuckRunTest, QuitSignalEndsARunStuckInACall)
 {
@@ -321,41 +325,49 @@ TEST_F(StuckRunTest, QuitSignalEndsARunStuckInACall)
     const std::vector<std::string> fontEnv = {"FONTCONFIG_FILE=" + scratch + "/fonts.conf", "TMPDIR=" + scratch};
     struct Case {
         const char* what;
-        const char* program;
-        std::vector<int> signals;
-        const char* line; // the end of stderr after one signal; empty: ended by the second signal
+        bool game; // else the driver
+        int first;
+        int again;        // 0: none
+        bool later;       // again 1 s after the first, as a new request; else right after it
+        const char* line; // the end of stderr when the run ended by itself
     };
     const Case cases[] = {
-        {"the game writing its screenshot, TERM",
-         FT_GAME_EXECUTABLE,
-         {SIGTERM},
+        {"the game writing its screenshot, TERM", true, SIGTERM, 0, false,
          "fivetigers: did not end within 5 s of SIGTERM; ending now\n"},
-        {"the game writing its screenshot, TERM then INT", FT_GAME_EXECUTABLE, {SIGTERM, SIGINT}, ""},
-        {"the driver finding a font, HUP",
-         FT_DRIVER_EXECUTABLE,
-         {SIGHUP},
-         "battledriver: did not end within 5 s of SIGHUP; ending now\n"},
-        {"the driver finding a font, TERM twice", FT_DRIVER_EXECUTABLE, {SIGTERM, SIGTERM}, ""},
+        {"the game writing its screenshot, HUP twice at once", true, SIGHUP, SIGHUP, false,
+         "fivetigers: did not end within 5 s of SIGHUP; ending now\n"},
+        {"the game writing its screenshot, TERM, INT later", true, SIGTERM, SIGINT, true, ""},
+        {"the driver finding a font, TERM twice at once", false, SIGTERM, SIGTERM, false,
+         "battledriver: did not end within 5 s of SIGTERM; ending now\n"},
+        {"the driver finding a font, TERM, TERM later", false, SIGTERM, SIGTERM, true, ""},
     };
     std::vector<std::unique_ptr<ChildProcess>> runs;
     for (const Case& c : cases) {
-        const bool game = std::string(c.program) == FT_GAME_EXECUTABLE;
         std::vector<std::string> args = driverArgs;
-        if (game) {
+        if (c.game) {
             args = headless(scratch + "/data-" + std::to_string(&c - cases), "1");
             args.insert(args.end(), {"--screenshot", pipe});
         }
-        runs.push_back(
-            std::make_unique<ChildProcess>(c.program, args, scratch, game ? std::vector<std::string>() : fontEnv));
+        runs.push_back(std::make_unique<ChildProcess>(c.game ? FT_GAME_EXECUTABLE : FT_DRIVER_EXECUTABLE, args, scratch,
+                                                      c.game ? std::vector<std::string>() : fontEnv));
     }
+    auto send = [](ChildProcess& run, int signal) {
+        ASSERT_EQ(kill(run.pid(), signal), 0);
+        ASSERT_TRUE(signalTaken(run.pid(), signal, kStartLimit));
+    };
+    std::chrono::steady_clock::time_point lastFirst;
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         ASSERT_TRUE(waitsForTheOtherEndOfAPipe(runs[i]->pid(), kStartLimit)) << runs[i]->finish().err;
-        for (int signal : cases[i].signals) {
-            ASSERT_EQ(kill(runs[i]->pid(), signal), 0);
-            ASSERT_TRUE(signalTaken(runs[i]->pid(), signal, kStartLimit));
-        }
+        send(*runs[i], cases[i].first);
+        lastFirst = std::chrono::steady_clock::now();
+        if (cases[i].again != 0 && !cases[i].later)
+            send(*runs[i], cases[i].again);
     }
+    std::this_thread::sleep_until(lastFirst + std::chrono::milliseconds(1200));
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (cases[i].later)
+            send(*runs[i], cases[i].again);
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
@@ -364,14 +376,12 @@ TEST_F(StuckRunTest, QuitSignalEndsARunStuckInACall)
             ADD_FAILURE() << "still running " << kEndLimit.count() << " s after the signal:\n" << r.err;
             continue;
         }
-        if (c.signals.size() == 1) {
-            EXPECT_EQ(r.exitCode, 1) << r.err;
-            const std::string line = c.line;
-            ASSERT_GE(r.err.size(), line.size()) << r.err;
-            EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line);
-        } else {
-            EXPECT_EQ(r.signal, c.signals[1]) << r.err;
+        if (c.later) {
+            EXPECT_EQ(r.signal, c.again) << r.err;
             EXPECT_EQ(r.err.find("did not end"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            EXPECT_THAT(r.err, ::testing::EndsWith(c.line));
         }
     }
 }
