@@ -1,8 +1,13 @@
 #include "GameRunner.h"
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <pthread.h>
+#include <unistd.h>
 
 #include "ADCommon.h"
 #include "AppDelegate.h"
@@ -21,23 +26,120 @@ using namespace cocos2d;
 
 namespace {
 
-volatile std::sig_atomic_t s_quitSignal = 0;
+// How long the orderly end after a quit signal may take before the process ends by itself. It must
+// outlast the longest end that is still moving: the wait for a page opener, at most 3 s after the
+// opener's start, which was before the signal.
+constexpr unsigned kQuitBoundSeconds = 5;
 
-// Only what is safe in a signal handler: two flags.
+// A signal this soon after the first is the same request sent twice, not a second one: timeout(1)
+// sends its TERM to the process and to its process group, and a closed terminal sends HUP to the
+// game and again through the shell it was started from.
+constexpr long long kSameRequestNs = 1000 * 1000 * 1000;
+
+volatile std::sig_atomic_t s_quitSignal = 0;
+// When the first quit signal came (CLOCK_MONOTONIC, ns); 0 before it.
+std::atomic<long long> s_firstRequestNs{0};
+static_assert(std::atomic<long long>::is_always_lock_free, "the first request is kept by a signal handler");
+// "fivetigers: did not end within 5 s of ", written before the signal's name.
+char s_overdueLine[160] = "";
+
+// What follows runs in signal handlers: write(2), sigaction, alarm, clock_gettime, raise and _exit
+// only.
+
+void writeToStderr(const char* text)
+{
+    size_t length = 0;
+    while (text[length] != '\0')
+        ++length;
+    while (length > 0) {
+        const ssize_t written = ::write(STDERR_FILENO, text, length);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        text += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+// The orderly end did not finish in time: most likely a call that does not return (a named pipe
+// opened for reading, a hung network share). The saves are written to a temporary file and renamed,
+// so ending here tears none of them.
+void endOverdueRun(int)
+{
+    // A stderr that does not take the line (a pipe no one reads) must not hold the process either:
+    // the next alarm comes into this handler again and ends it there.
+    static volatile std::sig_atomic_t entered = 0;
+    if (entered != 0)
+        ::_exit(1);
+    entered = 1;
+    ::alarm(1);
+    writeToStderr(s_overdueLine);
+    writeToStderr(quitSignalName());
+    writeToStderr("; ending now\n");
+    ::_exit(1);
+}
+
+// From the first quit signal on, the process ends within the bound whatever it is doing. An alarm
+// that whoever started the process left pending (a test's time limit) is kept when it comes sooner
+// and would end the process by itself.
+void armQuitBound()
+{
+    const unsigned pending = ::alarm(0);
+    struct sigaction current {};
+    if (pending != 0 && pending <= kQuitBoundSeconds && sigaction(SIGALRM, nullptr, &current) == 0 &&
+        current.sa_handler == SIG_DFL) {
+        ::alarm(pending);
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = endOverdueRun;
+    action.sa_flags = SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    ::alarm(kQuitBoundSeconds);
+}
+
 void onQuitSignal(int signal)
 {
-    s_quitSignal = signal;
-    CCApplication::requestQuit();
+    const int savedErrno = errno;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    // Never 0, which stands for "no request yet".
+    const long long nowNs = static_cast<long long>(now.tv_sec) * 1000 * 1000 * 1000 + now.tv_nsec + 1;
+    long long firstNs = 0;
+    if (s_firstRequestNs.compare_exchange_strong(firstNs, nowNs)) {
+        s_quitSignal = signal;
+        CCApplication::requestQuit();
+        armQuitBound();
+    } else if (nowNs - firstNs >= kSameRequestNs) {
+        // Asked again: the one asking does not want to wait for the orderly end. The signal's own
+        // action ends the process once this handler returns, so its status names the signal.
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        sigaction(signal, &byDefault, nullptr);
+        ::raise(signal);
+    }
+    errno = savedErrno;
 }
 
 } // namespace
 
-void quitOnSignals()
+void quitOnSignals(const char* program)
 {
+    std::snprintf(s_overdueLine, sizeof s_overdueLine, "%s: did not end within %u s of ", program, kQuitBoundSeconds);
+    // The bound's alarm must reach the process even when whoever started it blocked SIGALRM; the
+    // threads started later take this mask.
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
-    // A file read or written when the signal comes goes on; the frame loop looks at the flag.
+    // A file read or written when the signal comes goes on; the frame loop looks at the flag, and a
+    // call that never returns is cut short by the bound.
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction current {};

@@ -8,10 +8,13 @@
 
 // TERM, INT and HUP (kill, Ctrl+C, a closed terminal or session) ask the run to end as closing
 // the window does: the frame loop stops before its next frame and the end that follows is the
-// usual one (the last save try, the usual exit code). A signal ignored when the process started
+// usual one (the last save try, the usual exit code). A run that has not ended 5 s after the
+// first of them (stuck in a call that does not return) ends by itself with a line on stderr
+// naming program, exit code 1. A second one, 1 s or more after the first (one sooner is the same
+// request sent twice), ends it at once, by that signal. A signal ignored when the process started
 // (HUP under nohup) stays ignored. The executables' main installs this before anything else, so
 // SDL, which would turn INT and TERM into a window close but leave HUP deadly, keeps out of it.
-void quitOnSignals();
+void quitOnSignals(const char* program);
 // The signal that asked the run to end, 0 when none has; its name ("SIGTERM"), or "" for none.
 int quitSignal();
 const char* quitSignalName();

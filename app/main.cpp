@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    quitOnSignals();
+    quitOnSignals("fivetigers");
     AppOptions options;
     std::string error;
     if (!parseAppOptions(argc, argv, options, error)) {

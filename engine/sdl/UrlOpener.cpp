@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -28,11 +29,15 @@ constexpr int kEndWaitMs = 3000;
 // A line longer than this is logged in pieces.
 constexpr size_t kLongestLine = 4096;
 
+// The opener prints into a file of its own that lives in memory only, not into a pipe: a browser it
+// starts inherits its stdout and stderr, and a pipe whose reader has gone (the opener collected,
+// or the game ended) would kill that browser at its next line.
 struct RunningOpener {
     pid_t pid = 0;
     std::string url;
     std::chrono::steady_clock::time_point started;
-    int output = -1;     // where its stdout and stderr arrive (non-blocking); -1 once closed
+    int output = -1;     // the file of its stdout and stderr; -1 once closed
+    off_t read = 0;      // how much of it has been logged
     std::string pending; // the part of a line not ended yet
 };
 
@@ -55,29 +60,34 @@ void logLines(RunningOpener& opener, bool all)
     }
 }
 
-// Reads what the opener has printed so far, without waiting.
+// Reads what the opener has printed since the last look. The file's offset is the writers' (the
+// opener and what it started share it), so it is read at offsets of its own; what has been read is
+// given back to the system, so that a browser printing for hours while the opener waits for it
+// costs the game no memory.
 void readOutput(RunningOpener& opener)
 {
+    if (opener.output < 0)
+        return;
+    const off_t before = opener.read;
     char chunk[4096];
-    while (opener.output >= 0) {
-        const ssize_t got = ::read(opener.output, chunk, sizeof chunk);
-        if (got > 0) {
-            opener.pending.append(chunk, static_cast<size_t>(got));
-            logLines(opener, false);
-        } else if (got < 0 && errno == EINTR) {
+    for (;;) {
+        const ssize_t got = ::pread(opener.output, chunk, sizeof chunk, opener.read);
+        if (got < 0 && errno == EINTR)
             continue;
-        } else {
-            if (got == 0 || errno != EAGAIN) { // the end of its output
-                ::close(opener.output);
-                opener.output = -1;
-            }
+        if (got <= 0)
             break;
-        }
+        opener.read += got;
+        opener.pending.append(chunk, static_cast<size_t>(got));
+        logLines(opener, false);
     }
+    if (opener.read != before)
+        ::fallocate(opener.output, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, opener.read);
 }
 
 // After the opener has gone: the rest of what it printed. A program it started (a browser) may
-// still hold the pipe; what that prints later is not the opener's and is not waited for.
+// go on printing into the file; that is not the opener's, and is its own to keep: the game lets
+// go of the file, so it neither reads nor holds what comes later. The file is not sealed against
+// those writes: a write that fails can end a program too (one that stops on a failed print).
 void closeOutput(RunningOpener& opener)
 {
     readOutput(opener);
@@ -87,17 +97,8 @@ void closeOutput(RunningOpener& opener)
     opener.output = -1;
 }
 
-// Waits up to ms for an opener to print something, or for a slice of it to pass (an opener that
-// ends without a word is noticed at the next look).
-void awaitOpeners(int ms)
-{
-    std::vector<pollfd> outputs;
-    for (const RunningOpener& opener : runningOpeners()) {
-        if (opener.output >= 0)
-            outputs.push_back({opener.output, POLLIN, 0});
-    }
-    ::poll(outputs.data(), outputs.size(), std::min(ms, 10));
-}
+// Waits a slice of up to ms: an opener that has ended is noticed at the next look.
+void awaitOpeners(int ms) { ::poll(nullptr, 0, std::min(ms, 10)); }
 
 } // namespace
 
@@ -109,35 +110,36 @@ bool startUrlOpener(const std::string& url, std::string& error)
         return false;
     }
     collectUrlOpeners(false);
-    int pipeEnds[2] = {-1, -1};
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        error = std::string("no pipe for its output: ") + std::strerror(errno);
+    const int output = ::memfd_create("xdg-open output", MFD_CLOEXEC);
+    if (output < 0) {
+        error = std::string("no file for its output: ") + std::strerror(errno);
         return false;
     }
+    // Its stdin, and its stdout and stderr into the file; nothing else of the game's (the music file
+    // being played, whatever a library opened without closing it on exec) reaches it or the browser.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     std::string program = kOpener;
     std::string address = url;
     char* argv[] = {program.data(), address.data(), nullptr};
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, kOpener, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
     if (failed != 0) {
-        ::close(pipeEnds[0]);
+        ::close(output);
         error = std::string(kOpener) + ": " + std::strerror(failed);
         if (failed == ENOENT)
             error += " (install xdg-utils)";
         return false;
     }
-    ::fcntl(pipeEnds[0], F_SETFL, ::fcntl(pipeEnds[0], F_GETFL) | O_NONBLOCK);
     // Logged before the end's wait is set up, so that the log is still there when the wait runs.
     CCLog(kCCLogDebug, "CCEGLView: opening %s with %s", url.c_str(), kOpener);
     static const bool waitsAtTheEnd = std::atexit([] { finishUrlOpeners(kEndWaitMs); }) == 0;
     (void)waitsAtTheEnd;
-    runningOpeners().push_back({pid, url, std::chrono::steady_clock::now(), pipeEnds[0], std::string()});
+    runningOpeners().push_back({pid, url, std::chrono::steady_clock::now(), output, 0, std::string()});
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace cocos2d {
 // Starts the opener for url and returns at once. False, with the reason in error, when the opener
 // cannot be started (not installed: error names the package that brings it). What the opener
 // prints (xdg-open names every browser it tries) goes to the log as debug lines, not to the
-// terminal.
+// terminal. The opener gets the game's stdin and no other file of the game's; a browser it starts
+// may go on printing for as long as it runs, after the opener and the game have ended.
 bool startUrlOpener(const std::string& url, std::string& error);
 
 // Collects openers that have finished, logging what they printed; each one that failed is logged

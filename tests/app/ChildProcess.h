@@ -3,7 +3,11 @@
 // child sees only the variables given (plus PATH, HOME in the test's scratch directory, a login
 // session's runtime directory, and the sanitizer settings and the audio driver unless given), never the test run's own
 // SDL_VIDEODRIVER or DISPLAY. Its output is read through pipes while it runs, so a test can act
-// the moment the child says something.
+// the moment the child says something. A wait may be given a time limit: a child still running
+// then is killed and its run marked hung, so that a hang fails the test at once, saying so.
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -17,6 +21,7 @@
 struct ChildRun {
     int exitCode = -1; // -1 when it did not exit by itself
     int signal = 0;    // the signal that ended it, if one did
+    bool hung = false; // still running when a wait's time limit ran out: the test killed it
     std::string out;
     std::string err;
 };
@@ -28,6 +33,9 @@ struct ChildOptions {
 
 class ChildProcess {
 public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kNoLimit = Clock::duration::max();
+
     // Starts program with args. A child that hangs (the fault some tests guard) is ended after
     // 60 s rather than stalling the suite.
     ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& scratch,
@@ -104,14 +112,22 @@ public:
     pid_t pid() const { return m_pid; }
 
     // Reads the child's output until its stdout (or stderr) holds text; false when the child
-    // closed it first.
-    bool waitForOut(const std::string& text) { return waitFor(m_outText, text); }
-    bool waitForErr(const std::string& text) { return waitFor(m_errText, text); }
-
-    // Reads the rest of the output and waits for the child's end.
-    ChildRun finish()
+    // closed it first, or was still silent on it after limit (and is killed).
+    bool waitForOut(const std::string& text, Clock::duration limit = kNoLimit)
     {
-        while (readSome()) {
+        return waitFor(m_outText, text, limit);
+    }
+    bool waitForErr(const std::string& text, Clock::duration limit = kNoLimit)
+    {
+        return waitFor(m_errText, text, limit);
+    }
+
+    // Reads the rest of the output and waits for the child's end; one still running after limit
+    // is killed, and the run says it hung.
+    ChildRun finish(Clock::duration limit = kNoLimit)
+    {
+        const Clock::time_point deadline = deadlineAfter(limit);
+        while (readSome(deadline)) {
         }
         ChildRun run;
         int status = 0;
@@ -122,28 +138,54 @@ public:
             else if (WIFSIGNALED(status))
                 run.signal = WTERMSIG(status);
         }
+        run.hung = m_hung;
         run.out = m_outText;
         run.err = m_errText;
         return run;
     }
 
 private:
-    bool waitFor(const std::string& stream, const std::string& text)
+    static Clock::time_point deadlineAfter(Clock::duration limit)
     {
+        const Clock::time_point now = Clock::now();
+        return limit >= Clock::time_point::max() - now ? Clock::time_point::max() : now + limit;
+    }
+
+    bool waitFor(const std::string& stream, const std::string& text, Clock::duration limit)
+    {
+        const Clock::time_point deadline = deadlineAfter(limit);
         while (stream.find(text) == std::string::npos)
-            if (!readSome())
+            if (!readSome(deadline))
                 return false;
         return true;
     }
 
-    // Waits for output on either pipe and reads what came; false once both are closed.
-    bool readSome()
+    // Waits for output on either pipe and reads what came; false once both are closed. At the
+    // deadline the child is killed: its pipes then close.
+    bool readSome(Clock::time_point deadline)
     {
         pollfd fds[2] = {{m_out, POLLIN, 0}, {m_err, POLLIN, 0}};
         if (m_out < 0 && m_err < 0)
             return false;
-        if (poll(fds, 2, -1) < 0)
+        int timeoutMs = -1;
+        if (deadline != Clock::time_point::max()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            timeoutMs = static_cast<int>(std::max<long long>(0, std::min<long long>(left, 1000 * 1000)));
+        }
+        const int ready = poll(fds, 2, timeoutMs);
+        if (ready < 0 && errno != EINTR)
             return false;
+        if (ready <= 0) {
+            if (ready == 0 && Clock::now() >= deadline) {
+                // Killed already, the child has nothing more to say (a program it started may
+                // still hold its pipes).
+                if (m_hung || m_pid <= 0 || m_reaped)
+                    return false;
+                m_hung = true;
+                kill(m_pid, SIGKILL);
+            }
+            return true;
+        }
         readFrom(m_out, fds[0].revents, m_outText);
         readFrom(m_err, fds[1].revents, m_errText);
         return true;
@@ -165,6 +207,7 @@ private:
 
     pid_t m_pid = -1;
     bool m_reaped = false;
+    bool m_hung = false;
     int m_out = -1;
     int m_err = -1;
     std::string m_outText;

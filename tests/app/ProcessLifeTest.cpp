@@ -1,18 +1,22 @@
 // The game and the battle driver as processes: one copy at a time on a data directory, and the
 // signals that ask a run to end (TERM, INT, HUP) end it as closing the window does.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -62,6 +66,12 @@ protected:
         return {"--data-dir", data, "--resources", FT_TEST_RESOURCES_DIR};
     }
     const std::vector<std::string> windowEnv = {"SDL_VIDEODRIVER=dummy"};
+    // The time limits of the waits on a child, a few seconds beyond what a run needs on a loaded
+    // machine under the sanitizers, so that a hang fails the test at once and says so: from the
+    // start until it says it runs, and from a quit signal to its end (beyond the 5 s within which
+    // a run ends by itself after one).
+    static constexpr std::chrono::seconds kStartLimit{10};
+    static constexpr std::chrono::seconds kEndLimit{8};
 
     std::string scratch;
 };
@@ -216,14 +226,15 @@ TEST_F(ProcessLifeTest, QuitSignalEndsTheGameWithTheLastSaveTry)
         ChildProcess game(FT_GAME_EXECUTABLE, c.inWindow ? windowed(data) : headless(data, "2147483647"), scratch,
                           c.inWindow ? windowEnv : std::vector<std::string>(), fullDisk);
         // The opened first chapter could not be saved: it is held in memory only.
-        ASSERT_TRUE(game.waitForErr("cannot save")) << game.finish().err;
+        ASSERT_TRUE(game.waitForErr("cannot save", kStartLimit)) << "no save failed:\n" << game.finish().err;
         if (c.inWindow) {
             const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
             ASSERT_EQ(prlimit(game.pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
         }
         ASSERT_EQ(kill(game.pid(), c.signal), 0);
-        const ChildRun r = game.finish();
+        const ChildRun r = game.finish(kEndLimit);
 
+        ASSERT_FALSE(r.hung) << "still running " << kEndLimit.count() << " s after the signal:\n" << r.err;
         EXPECT_EQ(r.signal, 0);
         const std::string file = data + "/UserDefault.xml";
         if (c.inWindow) {
@@ -269,10 +280,11 @@ TEST_F(ProcessLifeTest, QuitSignalStopsTheDriverWithTheBattleReportedAsStopped)
         env.push_back("TMPDIR=" + tmp);
         ChildProcess driver(FT_DRIVER_EXECUTABLE, args, scratch, env);
         // The table's header comes just before the first battle starts.
-        ASSERT_TRUE(driver.waitForOut("heap KiB\n")) << driver.finish().err;
+        ASSERT_TRUE(driver.waitForOut("heap KiB\n", kStartLimit)) << "no battle started:\n" << driver.finish().err;
         ASSERT_EQ(kill(driver.pid(), c.signal), 0);
-        const ChildRun r = driver.finish();
+        const ChildRun r = driver.finish(kEndLimit);
 
+        ASSERT_FALSE(r.hung) << "still running " << kEndLimit.count() << " s after the signal:\n" << r.err;
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.exitCode, 1);
         const std::vector<std::string> lines = battleLines(r.out);
@@ -304,4 +316,130 @@ TEST_F(ProcessLifeTest, WindowedDriverWithoutASoundCardPlaysSilently)
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("cannot open the audio device"), std::string::npos) << r.err;
     ASSERT_EQ(battleLines(r.out).size(), 1u) << r.out;
+}
+
+namespace {
+
+// Whether the process waits in the opening of a named pipe for its other end (as the kernel names
+// where it sleeps), polled until limit; false when it ended or never did within it.
+bool waitsForTheOtherEndOfAPipe(pid_t pid, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+        std::string where;
+        if (!std::getline(wchan, where))
+            return false;
+        if (where == "wait_for_partner")
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        poll(nullptr, 0, 10);
+    }
+}
+
+// Waits until a signal sent to the process has been taken by it: two of one kind sent at once
+// would count as one.
+bool signalTaken(pid_t pid, int signal, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        bool pending = false;
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+                pending = pending || ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
+        if (!pending)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        poll(nullptr, 0, 10);
+    }
+}
+
+class StuckRunTest : public ProcessLifeTest {};
+
+} // namespace
+
+// A run stuck in a call that never returns used to sit there through every quit signal, the
+// signal only setting the flag the frame loop looks at: the driver whose fontconfig, scanning a font
+// folder, opened a named pipe there and waited for a writer; the game whose end wrote its
+// screenshot to a named pipe no one reads. Now a run ends by itself 5 s after the first signal,
+// saying so, and at once, by the signal, on a second one. The same signal sent twice (timeout(1)
+// sends TERM to the process and to its group, a closed terminal sends HUP twice) is one request:
+// the orderly end, with its last save try, still gets its time. The runs wait out their time
+// together.
+TEST_F(StuckRunTest, QuitSignalEndsARunStuckInACall)
+{
+    const std::string fonts = scratch + "/fonts";
+    fs::create_directories(fonts);
+    ASSERT_TRUE(makeNotAFile(NotAFile::NamedPipe, fonts + "/stuck.ttf"));
+    std::ofstream(scratch + "/fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts
+                                           << "</dir><cachedir>" << scratch << "/fontcache</cachedir></fontconfig>\n";
+    const std::string pipe = scratch + "/screenshot.png";
+    ASSERT_TRUE(makeNotAFile(NotAFile::NamedPipe, pipe));
+    const std::vector<std::string> driverArgs = {"--level",    "1", "--sub",       "1",
+                                                 "--tick-cap", "3", "--resources", FT_TEST_RESOURCES_DIR};
+    const std::vector<std::string> fontEnv = {"FONTCONFIG_FILE=" + scratch + "/fonts.conf", "TMPDIR=" + scratch};
+    struct Case {
+        const char* what;
+        bool game; // else the driver
+        int first;
+        int again;        // 0: none
+        bool later;       // again 1 s after the first, as a new request; else right after it
+        const char* line; // the end of stderr when the run ended by itself
+    };
+    const Case cases[] = {
+        {"the game writing its screenshot, TERM", true, SIGTERM, 0, false,
+         "fivetigers: did not end within 5 s of SIGTERM; ending now\n"},
+        {"the game writing its screenshot, HUP twice at once", true, SIGHUP, SIGHUP, false,
+         "fivetigers: did not end within 5 s of SIGHUP; ending now\n"},
+        {"the game writing its screenshot, TERM, INT later", true, SIGTERM, SIGINT, true, ""},
+        {"the driver finding a font, TERM twice at once", false, SIGTERM, SIGTERM, false,
+         "battledriver: did not end within 5 s of SIGTERM; ending now\n"},
+        {"the driver finding a font, TERM, TERM later", false, SIGTERM, SIGTERM, true, ""},
+    };
+    std::vector<std::unique_ptr<ChildProcess>> runs;
+    for (const Case& c : cases) {
+        std::vector<std::string> args = driverArgs;
+        if (c.game) {
+            args = headless(scratch + "/data-" + std::to_string(&c - cases), "1");
+            args.insert(args.end(), {"--screenshot", pipe});
+        }
+        runs.push_back(std::make_unique<ChildProcess>(c.game ? FT_GAME_EXECUTABLE : FT_DRIVER_EXECUTABLE, args, scratch,
+                                                      c.game ? std::vector<std::string>() : fontEnv));
+    }
+    auto send = [](ChildProcess& run, int signal) {
+        ASSERT_EQ(kill(run.pid(), signal), 0);
+        ASSERT_TRUE(signalTaken(run.pid(), signal, kStartLimit));
+    };
+    std::chrono::steady_clock::time_point lastFirst;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(waitsForTheOtherEndOfAPipe(runs[i]->pid(), kStartLimit)) << runs[i]->finish().err;
+        send(*runs[i], cases[i].first);
+        lastFirst = std::chrono::steady_clock::now();
+        if (cases[i].again != 0 && !cases[i].later)
+            send(*runs[i], cases[i].again);
+    }
+    std::this_thread::sleep_until(lastFirst + std::chrono::milliseconds(1200));
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (cases[i].later)
+            send(*runs[i], cases[i].again);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const ChildRun r = runs[i]->finish(kEndLimit);
+        if (r.hung) {
+            ADD_FAILURE() << "still running " << kEndLimit.count() << " s after the signal:\n" << r.err;
+            continue;
+        }
+        if (c.later) {
+            EXPECT_EQ(r.signal, c.again) << r.err;
+            EXPECT_EQ(r.err.find("did not end"), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            EXPECT_THAT(r.err, ::testing::EndsWith(c.line));
+        }
+    }
 }

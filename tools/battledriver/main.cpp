@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    quitOnSignals();
+    quitOnSignals("battledriver");
     DriverOptions options;
     std::string error;
     if (!parseDriverOptions(argc, argv, options, error)) {
