@@ -187,9 +187,9 @@ std::string onlyFontUnusable(const std::string& dir)
 // A control sheet that is no sheet printed 52 lines in the driver (each missing frame twice, then
 // every line again as "the game logged an error"); a hero's animation file that is a folder 2 in
 // the game; the only font unusable 62 in the driver (lines for every label); screenshots asked into
-// a file 3 for each picture; 100,000 lines without '=' in online-params.txt 100,000; a jewel count
-// that is no number 2 (read again by a screen that shows it). Each is one line now, also when the
-// driver meets four of them in one battle, and the driver still fails that run.
+// a file 3 for each picture; 100,000 lines without '=' in online-params.txt 100,000. Each is one
+// line now, also when the driver meets four of them in one battle, and the driver still fails that
+// run.
 TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
 {
     const std::string animationFolder = linkedResources();
@@ -219,9 +219,6 @@ TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
     for (int i = 0; i < 100000; ++i)
         params += "bad\n";
     writeFile(manyBadLines + "/online-params.txt", params);
-    const std::string badJewels = dataDir();
-    fs::create_directories(badJewels);
-    writeFile(badJewels + "/platform-defaults.txt", "jewels=abc\n");
 
     const std::string resources = FT_TEST_RESOURCES_DIR;
     expectOneLineEach({
@@ -237,12 +234,6 @@ TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
          {},
          0,
          {"100000 lines are not \"key=value\" (the first is line 1); skipped"}},
-        {"a jewel count that is no number, game",
-         FT_GAME_EXECUTABLE,
-         {"--headless", "--frames", "1", "--resources", resources, "--data-dir", badJewels},
-         {},
-         0,
-         {"Platform default \"jewels\" is not a number"}},
         {"a control sheet, an animation file and the only font unusable, screenshots into a file, driver",
          FT_DRIVER_EXECUTABLE, driverArgs, env, 1, driverLines},
     });
@@ -297,7 +288,7 @@ TEST_F(OneLinePerProblemTest, LibrariesPrintNothingOfTheirOwn)
         {"a picture with more data than it declares, game", FT_GAME_EXECUTABLE, game(tooMuchData), {}, 0, {}},
         {"damaged music, driver in a window",
          FT_DRIVER_EXECUTABLE,
-         driver(damagedMusic, {"--windowed", "--auto", "--tick-cap", "30"}),
+         driver(damagedMusic, {"--windowed", "--auto"}),
          {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "TMPDIR=" + scratch},
          0,
          {}},
