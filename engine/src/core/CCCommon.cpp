@@ -20,8 +20,8 @@ std::function<void(CCLogLevel, const std::string&)>& logSink()
     return sink;
 }
 
-// Whether a warning is new to the terminal. The lines shown are remembered up to a bound (a few
-// hundred KiB at most); past it every line is shown, as before there was any memory of them.
+// Whether a warning is new to the terminal. Up to 2048 lines shown are remembered; past that a new
+// line is shown every time, as before there was any memory of them.
 bool firstTimeOnTerminal(const char* text)
 {
     constexpr std::size_t kRemembered = 2048;
