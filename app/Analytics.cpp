@@ -51,9 +51,13 @@ void Analytics::updateOnlineConfig()
     std::vector<int> skipped;
     switch (KeyValueFile::read(path, params, error, &skipped)) {
     case KeyValueFile::ReadResult::Ok:
-        // One bad line costs only that line: the rest of the file still counts.
-        for (int line : skipped)
-            CCLog("Online parameters %s: line %d is not \"key=value\"; skipped", path.c_str(), line);
+        // One bad line costs only that line: the rest of the file still counts. However many there
+        // are, the terminal gets one line for them.
+        if (skipped.size() == 1)
+            CCLog("Online parameters %s: line %d is not \"key=value\"; skipped", path.c_str(), skipped[0]);
+        else if (skipped.size() > 1)
+            CCLog("Online parameters %s: %zu lines are not \"key=value\" (the first is line %d); skipped", path.c_str(),
+                  skipped.size(), skipped[0]);
         s_params.swap(params);
         break;
     case KeyValueFile::ReadResult::Missing:

@@ -221,6 +221,16 @@ std::unique_ptr<AppDelegate> launchGame()
     return app;
 }
 
+bool reportUnsavedProgress(const char* program)
+{
+    CCUserDefault* saves = CCUserDefault::sharedUserDefault();
+    if (!saves->hasUnsavedValues())
+        return false;
+    std::fprintf(stderr, "%s: cannot save %s: %s\n", program, CCUserDefault::getXMLFilePath().c_str(),
+                 saves->lastSaveError().c_str());
+    return true;
+}
+
 int runGame(const AppOptions& options, const std::string& executableDir)
 {
     std::unique_ptr<AppDelegate> app = startGame(options, executableDir);
@@ -238,13 +248,9 @@ int runGame(const AppOptions& options, const std::string& executableDir)
     keys->detach();
     keys->release();
     // Progress that never reached the disk fails the run, after one last try.
-    CCUserDefault* saves = CCUserDefault::sharedUserDefault();
-    saves->flush();
-    if (saves->hasUnsavedValues()) {
-        std::fprintf(stderr, "fivetigers: cannot save %s: %s\n", CCUserDefault::getXMLFilePath().c_str(),
-                     saves->lastSaveError().c_str());
+    CCUserDefault::sharedUserDefault()->flush();
+    if (reportUnsavedProgress("fivetigers"))
         rc = 1;
-    }
     std::string why;
     if (options.headless && !options.screenshot.empty() && !view->saveFrameToPNG(options.screenshot.c_str(), &why)) {
         std::fprintf(stderr, "fivetigers: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),

@@ -19,6 +19,10 @@ void quitOnSignals(const char* program);
 int quitSignal();
 const char* quitSignalName();
 
+// Values still only in memory because their saves failed (a full disk): the line "PROGRAM: cannot
+// save FILE: REASON" on stderr and true; false when the store's file holds everything.
+bool reportUnsavedProgress(const char* program);
+
 // Returns the process exit code: 0 after a normal run (ended by a quit signal too), 1 when the
 // window or the screenshot cannot be made or the player's progress could not be saved.
 int runGame(const AppOptions& options, const std::string& executableDir);

@@ -7,4 +7,5 @@ set(ENGINE_SDL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sdl/UrlOpener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/X11Window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl/MixerAudio.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sdl/LibraryMessages.cpp
 )

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libmpg123-dev # the engine quiets the MP3 decoders SDL_mixer makes with it
     libtinyxml2-dev zlib1g-dev libfontconfig-dev fonts-wqy-microhei
     libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libmp3lame-dev
     libgtest-dev libgmock-dev libbenchmark-dev

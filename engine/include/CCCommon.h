@@ -12,7 +12,9 @@ enum CCLogLevel {
 };
 
 // printf-style engine log; one line per call, to the optional sink and to stderr. A line without a
-// level is a warning.
+// level is a warning. A warning reaches stderr once: the same line logged again (the same damaged
+// file met by every battle, re-read on every screen) goes to the sink only, so one problem is one
+// line on the terminal.
 void CCLog(const char* format, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 1, 2)))
@@ -34,5 +36,8 @@ bool CCLogDebugToTerminal();
 // Tests install a sink to read what the engine and the game logged (every line, debug lines
 // included); pass nullptr to remove it.
 void CCLogSetSink(std::function<void(const std::string&)> sink);
+// The same with each line's level, for a reader that tells a warning from a debug line (a library's
+// own chatter, which the engine logs at debug level, is no problem of the game's).
+void CCLogSetLevelSink(std::function<void(CCLogLevel, const std::string&)> sink);
 
 } // namespace cocos2d

@@ -17,8 +17,9 @@ public:
 
     // Reads the sheet (format 2 "frames"/"metadata", texture named by metadata textureFileName or
     // the plist name with ".png"); a sheet already loaded is not read again. Errors are logged.
-    void addSpriteFramesWithFile(const char* plist);
-    void addSpriteFramesWithFile(const char* plist, const char* textureFileName);
+    // True when the sheet's frames are in the cache.
+    bool addSpriteFramesWithFile(const char* plist);
+    bool addSpriteFramesWithFile(const char* plist, const char* textureFileName);
     void addSpriteFrame(CCSpriteFrame* frame, const char* name);
     // Null and a log line when the name is unknown.
     CCSpriteFrame* spriteFrameByName(const char* name);

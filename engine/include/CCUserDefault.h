@@ -38,7 +38,8 @@ public:
     // The failed step and the system's reason of the last failed write; empty once one succeeds.
     const std::string& lastSaveError() const { return m_saveError; }
     // Called on every failed write with the file's path and the reason (null: none). Kept across
-    // purges: it belongs to the application, not to one loaded file.
+    // purges: it belongs to the application, not to one loaded file. With a handler installed the
+    // failure is a debug line of the log, since the application reports it.
     using SaveFailureHandler = std::function<void(const std::string& path, const std::string& reason)>;
     static void setSaveFailureHandler(SaveFailureHandler handler);
 

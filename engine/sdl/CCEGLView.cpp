@@ -14,6 +14,7 @@
 #include "CCNotificationCenter.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "LibraryMessages.h"
 #include "SdlRenderBackend.h"
 #include "UrlOpener.h"
 #include "X11Window.h"
@@ -168,7 +169,9 @@ bool CCEGLView::initWindowed(const char* title, int frameWidth, int frameHeight)
 {
     m_noDisplay = false;
     if (!viewInput().videoStarted) {
-        // No display is the caller's to report (hasNoDisplay); the details go to the log.
+        // No display is the caller's to report (hasNoDisplay); the details go to the log, and so
+        // does what the display libraries say while SDL looks for one.
+        routeLibraryMessagesToLog();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             CCLog(kCCLogDebug, "CCEGLView: cannot start the video system: %s", SDL_GetError());
             m_noDisplay = true;

@@ -162,19 +162,18 @@ bool FontResolver::resolve(const std::string& fontName, ResolvedFont& out)
         if (!match)
             match = matchFamily(kChineseFallbackFamily, wantBold, true);
         if (!match) {
-            CCLog("FontResolver: no installed font draws Chinese; texts in \"%s\" may show empty boxes",
-                  fontName.c_str());
             match = matchFamily(family, wantBold, false);
+            if (match)
+                CCLog("FontResolver: no installed font draws Chinese; texts in \"%s\" may show empty boxes",
+                      fontName.c_str());
         }
         if (match) {
             found = toResolved(match, wantBold, resolved);
             FcPatternDestroy(match);
         }
     }
-    if (!found) {
-        CCLog("FontResolver: cannot find any font for \"%s\"", fontName.c_str());
+    if (!found)
         return false;
-    }
     cache[fontName] = resolved;
     out = resolved;
     return true;

@@ -15,7 +15,7 @@ struct ResolvedFont {
 // The game's texts are Chinese, so a match that cannot draw Chinese is replaced by one that can.
 class FontResolver final {
 public:
-    // False when no usable font is installed at all.
+    // False when no usable font is installed at all (the caller says so).
     static bool resolve(const std::string& fontName, ResolvedFont& out);
     // The file at path cannot be read as a font (gone, or no regular file although fontconfig's
     // cache still lists it): from now on every name resolves to the next best font instead.

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <csetjmp>
 #include <cstdint>
 #include <cstring>
+#include <png.h>
 #include <string>
 
+#include "CCCommon.h"
 #include "CCImagePlatform.h"
 
 namespace cocos2d {
@@ -103,6 +106,72 @@ bool pngChunksFit(const uint8_t* bytes, size_t length, std::string& error)
     }
 }
 
+// libpng driven by the codec itself, so that its warnings are the codec's to place: left to its
+// default handlers, libpng printed them on the terminal ("libpng warning: IDAT: Too much image
+// data" for a file it still decodes).
+struct PngSource {
+    const uint8_t* bytes;
+    size_t length;
+    size_t offset;
+};
+
+void readPngBytes(png_structp png, png_bytep out, size_t count)
+{
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->length - source->offset)
+        png_error(png, "PNG cut short");
+    std::memcpy(out, source->bytes + source->offset, count);
+    source->offset += count;
+}
+
+[[noreturn]] void pngError(png_structp png, png_const_charp message)
+{
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message ? message : "PNG damaged";
+    png_longjmp(png, 1);
+}
+
+// What the decoder notes and gets past is no problem of the game's: a debug line of the log.
+void pngWarning(png_structp, png_const_charp message) { CCLog(kCCLogDebug, "libpng: %s", message ? message : ""); }
+
+// Decodes every pixel layout of a PNG into straight RGBA8 rows: 16-bit channels cut to 8, palettes
+// and grey expanded, transparency (tRNS) made alpha, opaque alpha added where there is none. The
+// caller has sized rgba from the header and gives one row pointer per row; nothing here owns memory
+// that the jump out of libpng on an error could skip.
+bool decodePng(const uint8_t* bytes, size_t length, uint8_t* rgba, uint32_t width, png_bytep* rows, uint32_t height,
+               std::string& error)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory for the PNG decoder";
+        return false;
+    }
+    PngSource source{bytes, length, 0};
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != height)
+        png_error(png, "PNG header read twice differently");
+    png_set_strip_16(png);
+    png_set_packing(png);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+        png_error(png, "PNG layout not turned into RGBA");
+    for (uint32_t y = 0; y < height; ++y)
+        rows[y] = rgba + size_t(y) * width * 4;
+    png_read_image(png, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 } // namespace
 
 int ImageCodec::maxImageSide() { return s_maxImageSide; }
@@ -167,16 +236,27 @@ bool ImageCodec::decode(const void* data, size_t length, int& width, int& height
                 std::to_string(kMaxImagePixelBytes >> 20) + " MiB)";
         return false;
     }
-    if (isPng(static_cast<const uint8_t*>(data), length) &&
-        !pngChunksFit(static_cast<const uint8_t*>(data), length, error))
-        return false;
+    if (isPng(static_cast<const uint8_t*>(data), length)) {
+        if (!pngChunksFit(static_cast<const uint8_t*>(data), length, error))
+            return false;
+        std::vector<uint8_t> pixels(static_cast<size_t>(pixelBytes));
+        std::vector<png_bytep> rows(static_cast<size_t>(declaredH));
+        if (!decodePng(static_cast<const uint8_t*>(data), length, pixels.data(), static_cast<uint32_t>(declaredW),
+                       rows.data(), static_cast<uint32_t>(declaredH), error))
+            return false;
+        width = declaredW;
+        height = declaredH;
+        rgba.swap(pixels);
+        return true;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(length));
     if (!rw) {
         error = SDL_GetError();
         return false;
     }
-    // Only the two formats the header check knows, so no other decoder sees untrusted bytes.
-    SDL_Surface* loaded = isPng(static_cast<const uint8_t*>(data), length) ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    // Only the two formats the header check knows, so no other decoder sees untrusted bytes; a JPEG
+    // goes through SDL_image, which keeps libjpeg's messages to itself.
+    SDL_Surface* loaded = IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
     if (!loaded) {
         error = IMG_GetError();
@@ -187,8 +267,7 @@ bool ImageCodec::decode(const void* data, size_t length, int& width, int& height
         error = "image is larger than the renderer can draw";
         return false;
     }
-    // Converting also turns palette transparency and colour keys into real alpha. The game's own
-    // art is RGBA already and is copied once, straight from the decoder's surface.
+    // A JPEG's RGB (or grey) pixels become opaque RGBA.
     SDL_Surface* converted = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(loaded)) {
         converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

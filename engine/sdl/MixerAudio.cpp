@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CCCommon.h"
+#include "LibraryMessages.h"
 
 namespace CocosDenshion {
 
@@ -20,6 +21,8 @@ int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 std::unique_ptr<MixerAudio> MixerAudio::open()
 {
+    // Without a sound card the game's one line says so; what ALSA says on the way goes to the log.
+    cocos2d::routeLibraryMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         cocos2d::CCLog("SimpleAudioEngine: no audio (%s); sounds are not played", SDL_GetError());
         return nullptr;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unistd.h>
 
@@ -77,7 +78,13 @@ public:
             m_ownsInit = true;
         }
         ResolvedFont font;
+        // The font of this name that could not be opened, and why: said once the next font is
+        // known, in the same line when there is none.
+        std::string refused;
         while (FontResolver::resolve(fontName, font)) {
+            if (!refused.empty())
+                CCLog("TextRenderer: cannot open font %s", refused.c_str());
+            refused.clear();
             Key key{font.path, font.faceIndex, pixelSize, font.syntheticBold};
             auto it = m_fonts.find(key);
             if (it != m_fonts.end())
@@ -89,9 +96,18 @@ public:
                 m_fonts[key] = opened;
                 return opened;
             }
-            CCLog("TextRenderer: cannot open font %s: %s", font.path.c_str(), error.c_str());
+            refused = font.path + ": " + error;
             if (!FontResolver::refuse(font.path))
                 break;
+        }
+        // Every label in the name asks again: the texts without a font are one problem, one line.
+        if (m_withoutFont.insert(fontName).second) {
+            if (refused.empty())
+                CCLog("TextRenderer: no installed font for \"%s\"; its texts are not drawn", fontName.c_str());
+            else
+                CCLog("TextRenderer: cannot open font %s, and no other font is installed for \"%s\"; its texts are "
+                      "not drawn",
+                      refused.c_str(), fontName.c_str());
         }
         return nullptr;
     }
@@ -101,6 +117,7 @@ public:
         for (auto& entry : m_fonts)
             TTF_CloseFont(entry.second);
         m_fonts.clear();
+        m_withoutFont.clear();
         if (m_ownsInit && TTF_WasInit())
             TTF_Quit();
         m_ownsInit = false;
@@ -108,6 +125,8 @@ public:
 
 private:
     std::map<Key, TTF_Font*> m_fonts;
+    // Names no installed font could draw, said once.
+    std::set<std::string> m_withoutFont;
     bool m_ownsInit = false;
 };
 

@@ -41,16 +41,19 @@ public:
     ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& scratch,
                  const std::vector<std::string>& extraEnv, const ChildOptions& options = {})
     {
-        std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home",
-                                        // Without one the display libraries complain on stderr
-                                        // before the game says anything.
-                                        "XDG_RUNTIME_DIR=" + scratch};
         auto given = [&extraEnv](const std::string& name) {
             for (const std::string& e : extraEnv)
                 if (e.compare(0, name.size() + 1, name + "=") == 0)
                     return true;
             return false;
         };
+        // What a user's session has (a runtime directory, as a desktop login gives one), unless the
+        // test gives its own value.
+        std::vector<std::string> env;
+        for (const std::string& preset :
+             std::vector<std::string>{"PATH=/usr/bin:/bin", "HOME=" + scratch + "/home", "XDG_RUNTIME_DIR=" + scratch})
+            if (!given(preset.substr(0, preset.find('='))))
+                env.push_back(preset);
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "SDL_AUDIODRIVER"})
             if (const char* value = std::getenv(name); value && !given(name))
                 env.push_back(std::string(name) + "=" + value);

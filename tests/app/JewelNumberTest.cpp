@@ -152,6 +152,23 @@ TEST_F(JewelNumberTest, StoredValuesBeyond32BitsAreHeldAtTheNearestNeverNarrowed
     }
 }
 
+// Every screen that shows the jewels reads the count again, and a count that is no number was a
+// line on the terminal each time. It is one line; the log keeps every read.
+TEST_F(JewelNumberTest, CountThatIsNoNumberIsOneLineOnTheTerminalHoweverOftenItIsRead)
+{
+    writeFile(PlatformDefaults::filePath(), "jewels=twelve-dozen\n");
+    std::vector<std::string> lines;
+    CCLogSetSink([&lines](const std::string& line) { lines.push_back(line); });
+    testing::internal::CaptureStderr();
+    for (int screen = 0; screen < 3; ++screen)
+        JewelNumber::initNumber();
+    const std::string err = testing::internal::GetCapturedStderr();
+    CCLogSetSink(nullptr);
+    EXPECT_EQ(err, "Platform default \"jewels\" is not a number (\"twelve-dozen\"); using 0\n");
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(JewelNumber::getNumber(), 0);
+}
+
 TEST_F(JewelNumberTest, HugeValueIsLoggedCutAndHugeFileKeptAsideUnread)
 {
     writeFile(PlatformDefaults::filePath(), "jewels=" + std::string(900 * 1024, '7') + "x\n");

@@ -223,8 +223,11 @@ TEST_F(ProcessLifeTest, QuitSignalEndsTheGameWithTheLastSaveTry)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string data = scratch + "/data-" + std::to_string(&c - cases);
-        ChildProcess game(FT_GAME_EXECUTABLE, c.inWindow ? windowed(data) : headless(data, "2147483647"), scratch,
-                          c.inWindow ? windowEnv : std::vector<std::string>(), fullDisk);
+        // The failed save is a debug line: the debug log tells when it happened.
+        std::vector<std::string> env = c.inWindow ? windowEnv : std::vector<std::string>();
+        env.push_back("FIVETIGERS_DEBUG_LOG=1");
+        ChildProcess game(FT_GAME_EXECUTABLE, c.inWindow ? windowed(data) : headless(data, "2147483647"), scratch, env,
+                          fullDisk);
         // The opened first chapter could not be saved: it is held in memory only.
         ASSERT_TRUE(game.waitForErr("cannot save", kStartLimit)) << "no save failed:\n" << game.finish().err;
         if (c.inWindow) {

@@ -142,11 +142,9 @@ TEST(SaveFailureExitTest, RunWhoseSavesAllFailedExitsOneNamingTheFileAndTheReaso
 
     EXPECT_EQ(r.exitCode, 1) << err;
     const std::string file = data + "/UserDefault.xml";
-    const std::string expected = "fivetigers: cannot save " + file + ": write the temporary file: File too large\n";
-    ASSERT_GE(err.size(), expected.size()) << err;
-    EXPECT_EQ(err.substr(err.size() - expected.size()), expected) << err;
-    // That one line is the only one of its kind, and nothing half-written was left.
-    EXPECT_EQ(err.find("fivetigers: "), err.size() - expected.size()) << err;
+    // One problem, one line: the failed saves during the run said it on the screen only (it used
+    // to be a second line, at the first failure), and nothing half-written was left.
+    EXPECT_EQ(err, "fivetigers: cannot save " + file + ": write the temporary file: File too large\n");
     EXPECT_FALSE(fs::exists(file));
     removeTree(scratch);
 }

@@ -11,6 +11,7 @@ ft_add_test_suite(app_tests
     ${CMAKE_CURRENT_LIST_DIR}/ContrastCommandLineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveFailureTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProcessLifeTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OneLinePerProblemTest.cpp
 )
 # The whole-road test lets the battle driver's self-playing hero fight.
 target_link_libraries(app_tests PRIVATE battledriver_lib)

@@ -146,10 +146,14 @@ TEST_F(InputLayerLayoutTest, MissingControlSheetIsReportedAndTheLayerStillPolls)
     stepFrames(3);
     CCLogSetSink(nullptr);
     removeTree(empty);
-    bool named = false;
-    for (const std::string& line : lines)
-        named = named || line.find("stickBg") != std::string::npos;
-    EXPECT_TRUE(named);
+    // The sheet is named once; its frames, all missing with it, are not reported one by one.
+    int sheet = 0, frames = 0;
+    for (const std::string& line : lines) {
+        sheet += line.find("anjian.plist") != std::string::npos ? 1 : 0;
+        frames += line.find("stickBg") != std::string::npos || line.find("buttonBg") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(sheet, 1) << ::testing::PrintToString(lines);
+    EXPECT_EQ(frames, 0) << ::testing::PrintToString(lines);
     EXPECT_NE(nullptr, input->joystick);
 }
 

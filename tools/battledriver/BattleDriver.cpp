@@ -324,11 +324,11 @@ public:
             std::fprintf(stderr, "battledriver: a battle ended with waves not released\n");
             rc = 1;
         }
-        if (!m_errors.empty()) {
-            for (const std::string& line : m_errors)
-                std::fprintf(stderr, "battledriver: the game logged an error: %s\n", line.c_str());
+        // Each error is on the terminal already, as the game logged it.
+        if (!m_errors.empty())
             rc = 1;
-        }
+        if (reportUnsavedProgress("battledriver"))
+            rc = 1;
         if (m_options.maxHeapGrowth >= 0.0 && outcomes.size() >= 2) {
             const double first = static_cast<double>(outcomes.front().heapAfter);
             const double last = static_cast<double>(outcomes.back().heapAfter);
@@ -374,7 +374,10 @@ private:
             std::filesystem::create_directories(m_options.screenshotDir, ec);
         }
 
-        CCLogSetSink([this](const std::string& line) {
+        CCLogSetLevelSink([this](CCLogLevel level, const std::string& line) {
+            // Debug lines tell what the game does, and what a library said on its own: no error.
+            if (level == kCCLogDebug)
+                return;
             // Without a sound card the battle plays silently, as the game does: what the audio
             // device said (when the first sound opens it) is a warning on the terminal, not an
             // error of the battle.
@@ -382,7 +385,8 @@ private:
                  {"SimpleAudioEngine: no audio (", "SimpleAudioEngine: cannot open the audio device ("})
                 if (line.rfind(noSound, 0) == 0)
                     return;
-            for (const char* bad : {"cannot", "missing", "failed"})
+            // A file refused for its size is as unusable as a missing one.
+            for (const char* bad : {"cannot", "missing", "failed", "refusing"})
                 if (line.find(bad) != std::string::npos) {
                     m_errors.push_back(line);
                     break;
@@ -482,8 +486,11 @@ private:
             std::snprintf(round, sizeof round, "r%d-", repeat + 1);
         std::snprintf(name, sizeof name, "/battle-%d-%02d-%s%06d%s.png", level, subLevel, round, tickNo, suffix);
         const std::string path = m_options.screenshotDir + name;
-        if (!m_view->saveFrameToPNG(path.c_str()))
+        // The view has logged the file and the reason; the next pictures would only fail alike.
+        if (!m_view->saveFrameToPNG(path.c_str())) {
             m_errors.push_back("cannot write the screenshot " + path);
+            m_screenshotsFailed = true;
+        }
     }
 
     // Starts the battle as the hero choice does, plays it to its panel and leaves it; repeat
@@ -503,7 +510,7 @@ private:
                 break;
             ++frame;
             watch.afterTick(frame);
-            if (shots && frame % m_options.screenshotEvery == 0)
+            if (shots && !m_screenshotsFailed && frame % m_options.screenshotEvery == 0)
                 screenshot(level, subLevel, repeat, frame, "");
             if (watch.panelReady()) {
                 if (!m_options.windowed || ++panelFrames >= kWindowedResultFrames)
@@ -512,7 +519,7 @@ private:
                 break;
             }
         }
-        if (shots && !m_stopped)
+        if (shots && !m_stopped && !m_screenshotsFailed)
             screenshot(level, subLevel, repeat, frame, "-end");
         m_pilot->fly(nullptr);
         if (!m_stopped) {
@@ -538,6 +545,8 @@ private:
     KeyboardControls* m_keys = nullptr;
     std::string m_tempDataDir;
     std::vector<std::string> m_errors;
+    // A screenshot could not be written: no more are taken.
+    bool m_screenshotsFailed = false;
     long long m_nextFrame = 0;
     // The window was closed or a quit signal came: no more frames.
     bool m_stopped = false;

@@ -65,7 +65,9 @@ bool PPAnimation::loadFile(const char* animationName)
     if (!data) {
         clearData();
         m_loadError = "missing or unreadable";
-        CCLog("PPAnimation: %s (%s): %s; the animation draws nothing", fileName, path.c_str(), m_loadError.c_str());
+        // The file reader has said which file and why; this is only what follows from it.
+        CCLog(kCCLogDebug, "PPAnimation: %s (%s): %s; the animation draws nothing", fileName, path.c_str(),
+              m_loadError.c_str());
         return false;
     }
     const bool ok = loadData(data, size, fileName);
@@ -78,7 +80,7 @@ bool PPAnimation::loadData(const unsigned char* data, std::size_t size, const st
     clearData();
     PPAnimationData parsed;
     if (!parsed.parse(data, size, &m_loadError)) {
-        CCLog("PPAnimation: %s: %s; the animation draws nothing", fileName.c_str(), m_loadError.c_str());
+        CCLog("PPAnimation: cannot load %s: %s; the animation draws nothing", fileName.c_str(), m_loadError.c_str());
         return false;
     }
     if (parsed.moduleCount() > INT16_MAX || parsed.frameCount() > INT16_MAX || parsed.actionCount() > INT16_MAX) {

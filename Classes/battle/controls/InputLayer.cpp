@@ -14,13 +14,14 @@ using namespace cocos2d;
 
 namespace {
 
-// A sprite of a frame of the loaded control sheet. A sheet without the frame still gives a
-// (blank) sprite so the battle goes on; the log names what is missing.
-CCSprite* frameSprite(const char* frameName)
+// A sprite of a frame of the control sheet. A missing frame still gives a (blank) sprite so the
+// battle goes on; the frame cache names a frame that a loaded sheet lacks, and a sheet that could
+// not be loaded has said why once: its frames are not looked up one by one.
+CCSprite* frameSprite(const char* frameName, bool sheetLoaded)
 {
-    if (CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
-        return CCSprite::createWithSpriteFrameName(frameName);
-    CCLog("InputLayer: missing control sprite frame \"%s\"", frameName);
+    if (sheetLoaded)
+        if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
+            return CCSprite::createWithSpriteFrame(frame);
     return CCSprite::create();
 }
 
@@ -35,10 +36,10 @@ void InputLayer::setupControls()
     // "anjian_cool.png". Each image is made to the size of the skill button it covers on its own
     // device, so pairing them by name would put a tablet-sized overlay on a phone's button.
     if (isPhoneLayoutForced() || getScreenType() != 2) {
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("anjian.plist");
+        sheetLoaded = CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("anjian.plist");
         coolImage = "anjian2_cool.png";
     } else {
-        CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("anjian2.plist");
+        sheetLoaded = CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("anjian2.plist");
         coolImage = "anjian_cool.png";
     }
 
@@ -85,13 +86,13 @@ SneakyButton* InputLayer::addButton(bool holdable, const char* idleFrame, float 
 
     SneakyButtonSkinnedBase* skin = SneakyButtonSkinnedBase::create();
     skin->setPosition(position);
-    CCSprite* idle = frameSprite(idleFrame);
+    CCSprite* idle = frameSprite(idleFrame, sheetLoaded);
     skin->setIdleSprite(idle);
     idle->setScale(idleScale);
-    CCSprite* pressed = frameSprite(pressedFrame);
+    CCSprite* pressed = frameSprite(pressedFrame, sheetLoaded);
     skin->setPressedSprite(pressed);
     pressed->setScale(pressedScale);
-    CCSprite* activated = frameSprite(pressedFrame);
+    CCSprite* activated = frameSprite(pressedFrame, sheetLoaded);
     skin->setActivatedSprite(activated);
     activated->setScale(pressedScale);
     skin->setButton(button);
@@ -123,10 +124,10 @@ void InputLayer::addJoystick()
     SneakyJoystickSkinnedBase* skin = SneakyJoystickSkinnedBase::create();
     skin->setPosition(CCPoint(j / 2 + 15 * getBackgroundScaleX(), j / 2));
     const float scale = isTablet() ? 1.3f : 1.5f;
-    CCSprite* background = frameSprite("stickBg");
+    CCSprite* background = frameSprite("stickBg", sheetLoaded);
     skin->setBackgroundSprite(background);
     background->setScale(scale);
-    CCSprite* thumb = frameSprite("stickBlock");
+    CCSprite* thumb = frameSprite("stickBlock", sheetLoaded);
     skin->setThumbSprite(thumb);
     thumb->setScale(scale);
     skin->setJoystick(joystick);

@@ -46,6 +46,8 @@ public:
     float skill1Remaining = 0.0f;
     float skill2Remaining = 0.0f;
     std::string coolImage;
+    // Whether the control sheet of this layout could be loaded.
+    bool sheetLoaded = false;
     GPlayer* player = nullptr;
 
     // Seconds a used skill's button stays disabled.

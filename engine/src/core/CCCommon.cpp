@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 #include "CCFormat.h"
@@ -12,10 +14,25 @@
 namespace cocos2d {
 
 namespace {
-std::function<void(const std::string&)>& logSink()
+std::function<void(CCLogLevel, const std::string&)>& logSink()
 {
-    static std::function<void(const std::string&)> sink;
+    static std::function<void(CCLogLevel, const std::string&)> sink;
     return sink;
+}
+
+// Whether a warning is new to the terminal. Up to 2048 lines shown are remembered; past that a new
+// line is shown every time, as before there was any memory of them.
+bool firstTimeOnTerminal(const char* text)
+{
+    constexpr std::size_t kRemembered = 2048;
+    static std::mutex guard;
+    static std::unordered_set<std::string> shown;
+    std::lock_guard<std::mutex> lock(guard);
+    if (shown.count(text) != 0)
+        return false;
+    if (shown.size() < kRemembered)
+        shown.insert(text);
+    return true;
 }
 
 // Unset: FIVETIGERS_DEBUG_LOG decides at the first line logged.
@@ -50,13 +67,13 @@ void logLine(CCLogLevel level, const char* format, va_list args)
         length = longLine.size();
     }
 
-    if (level != kCCLogDebug || CCLogDebugToTerminal())
+    if (level == kCCLogDebug ? CCLogDebugToTerminal() : firstTimeOnTerminal(text))
         std::fprintf(stderr, "%s\n", text);
     if (!logSink())
         return;
     // Copy first: a sink may replace itself while it runs.
     auto sink = logSink();
-    sink(std::string(text, length));
+    sink(level, std::string(text, length));
 }
 } // namespace
 
@@ -105,6 +122,15 @@ std::string ccFormatV(const char* format, va_list args)
     return text;
 }
 
-void CCLogSetSink(std::function<void(const std::string&)> sink) { logSink() = std::move(sink); }
+void CCLogSetSink(std::function<void(const std::string&)> sink)
+{
+    if (!sink) {
+        logSink() = nullptr;
+        return;
+    }
+    logSink() = [sink = std::move(sink)](CCLogLevel, const std::string& line) { sink(line); };
+}
+
+void CCLogSetLevelSink(std::function<void(CCLogLevel, const std::string&)> sink) { logSink() = std::move(sink); }
 
 } // namespace cocos2d

@@ -317,8 +317,12 @@ bool CCUserDefault::writeFile()
     const std::string path = getXMLFilePath();
     std::string error;
     if (!DurableFile::write(path, xml, error)) {
+        // An application that handles failed saves tells the player itself (the game shows a notice
+        // and, when no later save got through, ends with one line saying so): here it is a debug
+        // line, or a full disk would be a line on the terminal at every save and again at the end.
         if (m_writable)
-            CCLog("CCUserDefault: cannot save \"%s\" (%s); values are kept in memory only", path.c_str(),
+            CCLog(s_saveFailureHandler ? kCCLogDebug : kCCLogWarning,
+                  "CCUserDefault: cannot save \"%s\" (%s); values are kept in memory only", path.c_str(),
                   error.c_str());
         // Memory keeps the values and the next write carries them all; until one succeeds the player
         // must hear that progress is not on disk, and the run must not end as if it were.

@@ -129,7 +129,8 @@ bool CCLabelTTF::updateTexture()
                                                 m_fontName.c_str(), m_fFontSize);
     if (!rendered) {
         image->release();
-        CCLog("CCLabelTTF: cannot render \"%s\" in %s", m_string.c_str(), m_fontName.c_str());
+        // The text renderer has said why (no font for the name), once for all the labels.
+        CCLog(kCCLogDebug, "CCLabelTTF: cannot render \"%s\" in %s", m_string.c_str(), m_fontName.c_str());
         // Nothing to show: no texture at all rather than the blank white square.
         if (m_pobTexture)
             m_pobTexture->release();

@@ -106,26 +106,26 @@ void CCSpriteFrameCache::purgeSharedSpriteFrameCache()
 
 CCSpriteFrameCache::~CCSpriteFrameCache() { removeSpriteFrames(); }
 
-void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) { addSpriteFramesWithFile(plist, nullptr); }
+bool CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) { return addSpriteFramesWithFile(plist, nullptr); }
 
-void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* textureFileName)
+bool CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* textureFileName)
 {
     if (!plist || !*plist) {
         CCLog("CCSpriteFrameCache: no sheet name given");
-        return;
+        return false;
     }
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     const std::string fullPath = files->fullPathForFilename(plist);
     if (m_loadedFiles.count(fullPath))
-        return;
+        return true;
     if (!files->isFileExist(fullPath)) {
         CCLog("CCSpriteFrameCache: cannot load sheet %s (no file %s)", plist, fullPath.c_str());
-        return;
+        return false;
     }
     unsigned long size = 0;
     unsigned char* bytes = files->getFileData(fullPath.c_str(), "rb", &size);
     if (!bytes)
-        return; // the reader has logged it
+        return false; // the reader has logged it
     tinyxml2::XMLDocument doc;
     const tinyxml2::XMLError parsed = doc.Parse(reinterpret_cast<const char*>(bytes), size);
     delete[] bytes;
@@ -133,16 +133,16 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* 
     tinyxml2::XMLElement* top = root ? root->FirstChildElement("dict") : nullptr;
     tinyxml2::XMLElement* frames = dictValue(top, "frames");
     if (!frames || std::string(frames->Name()) != "dict") {
-        CCLog("CCSpriteFrameCache: %s is not a sprite sheet (no frames dictionary)", plist);
-        return;
+        CCLog("CCSpriteFrameCache: cannot load sheet %s: not a sprite sheet (no frames dictionary)", plist);
+        return false;
     }
     tinyxml2::XMLElement* metadata = dictValue(top, "metadata");
     int format = 0;
     if (tinyxml2::XMLElement* formatValue = dictValue(metadata, "format"))
         formatValue->QueryIntText(&format);
     if (format != 2) {
-        CCLog("CCSpriteFrameCache: %s has sheet format %d, which is not supported", plist, format);
-        return;
+        CCLog("CCSpriteFrameCache: cannot load sheet %s: sheet format %d is not supported", plist, format);
+        return false;
     }
 
     // The texture sits beside the sheet: named in the metadata, else the sheet's own name as .png.
@@ -160,8 +160,9 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* 
     }
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(textureName.c_str());
     if (!texture) {
-        CCLog("CCSpriteFrameCache: sheet %s has no texture; its frames are not added", plist);
-        return;
+        // The texture cache has said why; this is only what follows from it.
+        CCLog(kCCLogDebug, "CCSpriteFrameCache: sheet %s has no texture; its frames are not added", plist);
+        return false;
     }
 
     for (tinyxml2::XMLElement* key = frames->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
@@ -183,6 +184,7 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist, const char* 
         addSpriteFrame(frame, name);
     }
     m_loadedFiles.insert(fullPath);
+    return true;
 }
 
 void CCSpriteFrameCache::addSpriteFrame(CCSpriteFrame* frame, const char* name)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CCCommon.h"
@@ -70,4 +71,36 @@ TEST(CCCommonTest, DebugLinesReachTheTerminalOnlyWhenAsked)
                                                "CCFileUtils: cannot open \"a.png\": No such file or directory",
                                                "warned 3", "x1=   300.000000"};
     EXPECT_EQ(expected, lines);
+}
+
+// The same problem met again (a damaged file read by every battle, a value read by every screen)
+// was a line on the terminal each time. A warning reaches it once; the sink still gets every line,
+// with its level, so a reader can tell the game's warnings from its debug lines.
+TEST(CCCommonTest, AWarningReachesTheTerminalOnceAndTheSinkEveryTimeWithItsLevel)
+{
+    const bool before = CCLogDebugToTerminal();
+    std::vector<std::pair<CCLogLevel, std::string>> lines;
+    CCLogSetLevelSink([&](CCLogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    CCLogSetDebugToTerminal(true);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        CCLog("CCCommonTest: the same file %s is damaged", "once.dat");
+        CCLog(kCCLogWarning, "CCCommonTest: warning %d", i);
+        CCLog(kCCLogDebug, "CCCommonTest: asked-for debug line");
+    }
+    const std::string shown = testing::internal::GetCapturedStderr();
+    CCLogSetSink(nullptr);
+    CCLogSetDebugToTerminal(before);
+
+    EXPECT_EQ("CCCommonTest: the same file once.dat is damaged\nCCCommonTest: warning 0\n"
+              "CCCommonTest: asked-for debug line\nCCCommonTest: warning 1\nCCCommonTest: asked-for debug line\n"
+              "CCCommonTest: warning 2\nCCCommonTest: asked-for debug line\n",
+              shown);
+    ASSERT_EQ(9u, lines.size());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(std::make_pair(kCCLogWarning, std::string("CCCommonTest: the same file once.dat is damaged")),
+                  lines[i * 3]);
+        EXPECT_EQ(kCCLogWarning, lines[i * 3 + 1].first);
+        EXPECT_EQ(std::make_pair(kCCLogDebug, std::string("CCCommonTest: asked-for debug line")), lines[i * 3 + 2]);
+    }
 }

@@ -152,9 +152,9 @@ class OversizedResourceTest : public EngineFixture {};
 // and the texture cache then has nothing, as for a missing image.
 TEST_F(OversizedResourceTest, FileOverTheCapIsRefusedFromItsSizeWithOneLine)
 {
-    const unsigned long cap = CCFileUtils::kMaxResourceBytes;
     const std::string path = dataDir() + "/topBg-hd.png";
-    for (const long long size : {static_cast<long long>(cap) + 1, 1LL << 31}) {
+    // 64 MiB + 1 and 2 GiB, written out: a change of the cap shows here.
+    for (const long long size : {67'108'865LL, 2'147'483'648LL}) {
         SCOPED_TRACE(size);
         ASSERT_TRUE(writeTextFile(path, "\x89PNG\r\n\x1a\n"));
         ASSERT_EQ(::truncate(path.c_str(), size), 0);
