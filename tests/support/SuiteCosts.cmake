@@ -24,7 +24,7 @@ set(FT_TEST_SECONDS
     battle.GPlayerTest=11
     soak.GoldenBattlesOfTheStartingTeamWithAPartner=11
     render.X11WindowUnderXvfb=10
-    app.ProcessLifeTest=10
+    app.ProcessLifeTest=14
     soak.GoldenBattlesWithAPartner=9
     soak.StrongTeamWinsEverySubLevelOfLevel5=8
     soak.StrongTeamWinsEverySubLevelOfLevel7=8
@@ -41,6 +41,8 @@ set(FT_TEST_SECONDS
     soak.StrongTeamWinsEverySubLevelOfLevel3=6
     battle.Credits/GameLayerRewardTest=6
     battle.GEnemyTest=6
+    app.OneLinePerProblemTest=10
+    app.StuckRunTest=9
     engine_platform.CCUserDefaultTest=6
     soak.StrongTeamWinsEverySubLevelOfLevel6=5
     render.RendererChoiceUnderXvfb=5
