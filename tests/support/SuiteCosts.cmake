@@ -16,6 +16,7 @@ set(FT_TEST_SECONDS
     app.ShellFailureTest=16
     battle.AllEnemies/DuelEachEnemyTest=15
     engine_render.ImageCodecTest=14
+    app.ProcessLifeTest=14
     battle.GameLayerTest=13
     screens.Devices/SelectionScreenshotsTest=12
     engine_render.SoftwareRenderTest=12
@@ -24,8 +25,9 @@ set(FT_TEST_SECONDS
     battle.GPlayerTest=11
     soak.GoldenBattlesOfTheStartingTeamWithAPartner=11
     render.X11WindowUnderXvfb=10
-    app.ProcessLifeTest=14
+    app.OneLinePerProblemTest=10
     soak.GoldenBattlesWithAPartner=9
+    app.StuckRunTest=9
     soak.StrongTeamWinsEverySubLevelOfLevel5=8
     soak.StrongTeamWinsEverySubLevelOfLevel7=8
     soak.GoldenBattlesOfTheStartingTeamAlone=8
@@ -41,8 +43,6 @@ set(FT_TEST_SECONDS
     soak.StrongTeamWinsEverySubLevelOfLevel3=6
     battle.Credits/GameLayerRewardTest=6
     battle.GEnemyTest=6
-    app.OneLinePerProblemTest=10
-    app.StuckRunTest=9
     engine_platform.CCUserDefaultTest=6
     soak.StrongTeamWinsEverySubLevelOfLevel6=5
     render.RendererChoiceUnderXvfb=5
