@@ -18,7 +18,9 @@ const std::string& storePageAddress() { return address(); }
 
 void openStorePage()
 {
-    // The view has said why; this says what the player was after and where to find it.
+    // The view's own line already names the address and why it would not open; on the terminal a
+    // second line would only say the same again.
     if (!cocos2d::CCEGLView::sharedOpenGLView()->openURL(storePageAddress().c_str()))
-        cocos2d::CCLog("The store page could not be opened; it is at %s", storePageAddress().c_str());
+        cocos2d::CCLog(cocos2d::kCCLogDebug, "The store page could not be opened; it is at %s",
+                       storePageAddress().c_str());
 }

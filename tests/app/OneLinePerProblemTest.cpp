@@ -187,9 +187,10 @@ std::string onlyFontUnusable(const std::string& dir)
 // A control sheet that is no sheet printed 52 lines in the driver (each missing frame twice, then
 // every line again as "the game logged an error"); a hero's animation file that is a folder 2 in
 // the game; the only font unusable 62 in the driver (lines for every label); screenshots asked into
-// a file 3 for each picture; 100,000 lines without '=' in online-params.txt 100,000. Each is one
-// line now, also when the driver meets four of them in one battle, and the driver still fails that
-// run.
+// a file 3 for each picture; 100,000 lines without '=' in online-params.txt 100,000; a resource
+// folder without the game's resources a line for each file every battle missed, over battles played
+// to their tick cap. Each is one line now, also when the driver meets four of them in one battle,
+// and the driver still fails that run.
 TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
 {
     const std::string animationFolder = linkedResources();
@@ -220,6 +221,11 @@ TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
         params += "bad\n";
     writeFile(manyBadLines + "/online-params.txt", params);
 
+    const std::string noResources = scratch + "/no-resources";
+    fs::create_directories(noResources);
+    std::vector<std::string> noResourcesEnv = driverEnv();
+    noResourcesEnv.push_back("FIVETIGERS_RESOURCES=" + noResources);
+
     const std::string resources = FT_TEST_RESOURCES_DIR;
     expectOneLineEach({
         {"an animation file that is a folder, game",
@@ -236,6 +242,12 @@ TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
          {"100000 lines are not \"key=value\" (the first is line 1); skipped"}},
         {"a control sheet, an animation file and the only font unusable, screenshots into a file, driver",
          FT_DRIVER_EXECUTABLE, driverArgs, env, 1, driverLines},
+        {"a resource folder without the game's resources, driver",
+         FT_DRIVER_EXECUTABLE,
+         {"--size", "480x320", "--tick-cap", "3"},
+         noResourcesEnv,
+         1,
+         {"battledriver: no game resources in " + noResources + " (startButton-hd.png is missing)"}},
     });
 }
 

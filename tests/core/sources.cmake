@@ -6,4 +6,5 @@ ft_add_test_suite(core_tests
     ${CMAKE_CURRENT_LIST_DIR}/PlayerInfoSaveKillTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameSaveTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SpriteNumberTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StorePageTest.cpp
 )

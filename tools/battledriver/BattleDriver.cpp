@@ -350,7 +350,14 @@ private:
         AppOptions paths;
         paths.resourcesDir = m_options.resourcesDir;
         CCFileUtils* files = CCFileUtils::sharedFileUtils();
-        files->setResourceDirectory(resolveResourcesDir(paths, std::getenv("FIVETIGERS_RESOURCES"), executableDir));
+        const std::string resourcesDir = resolveResourcesDir(paths, std::getenv("FIVETIGERS_RESOURCES"), executableDir);
+        // The game's own check, before a temporary directory is made: without resources every
+        // battle would play to its tick cap with a line for each file it missed.
+        if (std::string error; !checkResourceDirectory(resourcesDir, error)) {
+            std::fprintf(stderr, "battledriver: %s\n", error.c_str());
+            return false;
+        }
+        files->setResourceDirectory(resourcesDir);
         if (m_options.dataDir.empty()) {
             std::string pattern = (std::filesystem::temp_directory_path() / "battledriver-XXXXXX").string();
             if (!mkdtemp(pattern.data())) {
