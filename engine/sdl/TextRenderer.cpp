@@ -103,7 +103,8 @@ public:
         // Every label in the name asks again: the texts without a font are one problem, one line.
         if (m_withoutFont.insert(fontName).second) {
             if (refused.empty())
-                CCLog("TextRenderer: no installed font for \"%s\"; its texts are not drawn", fontName.c_str());
+                CCLog("TextRenderer: cannot find an installed font for \"%s\"; its texts are not drawn",
+                      fontName.c_str());
             else
                 CCLog("TextRenderer: cannot open font %s, and no other font is installed for \"%s\"; its texts are "
                       "not drawn",

@@ -221,6 +221,15 @@ TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
         params += "bad\n";
     writeFile(manyBadLines + "/online-params.txt", params);
 
+    // A machine without a font: fontconfig looks in an empty folder.
+    const std::string noFonts = scratch + "/no-fonts";
+    fs::create_directories(noFonts + "/fonts");
+    std::ofstream(noFonts + "/fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" << noFonts << "/fonts</dir>\n  <cachedir>" << noFonts
+        << "/cache</cachedir>\n</fontconfig>\n";
+    std::vector<std::string> noFontsEnv = driverEnv();
+    noFontsEnv.push_back("FONTCONFIG_FILE=" + noFonts + "/fonts.conf");
+
     const std::string noResources = scratch + "/no-resources";
     fs::create_directories(noResources);
     std::vector<std::string> noResourcesEnv = driverEnv();
@@ -242,6 +251,12 @@ TEST_F(OneLinePerProblemTest, GameFileOrInputThatCannotBeUsedIsOneLine)
          {"100000 lines are not \"key=value\" (the first is line 1); skipped"}},
         {"a control sheet, an animation file and the only font unusable, screenshots into a file, driver",
          FT_DRIVER_EXECUTABLE, driverArgs, env, 1, driverLines},
+        {"no font installed at all, driver",
+         FT_DRIVER_EXECUTABLE,
+         driver(resources),
+         noFontsEnv,
+         1,
+         {"TextRenderer: cannot find an installed font for \"Verdana-Bold\"; its texts are not drawn"}},
         {"a resource folder without the game's resources, driver",
          FT_DRIVER_EXECUTABLE,
          {"--size", "480x320", "--tick-cap", "3"},
