@@ -8,6 +8,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 jobs=$(nproc)
+# Several tests spend much of their time waiting on the processes they start (a quit signal's
+# bound, a child's first line, a scratch build's cmake): one test more than there are cores keeps
+# the cores busy meanwhile. On two cores it took a tenth off the sanitizer tests.
+test_jobs=$((jobs + 1))
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 # The compilers and the Release tests spend much of their time taking fresh memory page by page;
 # where the system gives huge pages on request, the C library's heap asks for them. On a two-core
@@ -54,7 +58,7 @@ phase "sanitizer build"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cd "$build"
-    ctest --output-on-failure -j "$jobs" --timeout 600
+    ctest --output-on-failure -j "$test_jobs" --timeout 600
 )
 phase "sanitizer tests"
 
@@ -67,6 +71,6 @@ cmake --build "$release" -j "$jobs"
 phase "release build"
 (
     cd "$release"
-    ctest --output-on-failure -j "$jobs" --timeout 600
+    ctest --output-on-failure -j "$test_jobs" --timeout 600
 )
 phase "release tests"
