@@ -324,10 +324,14 @@ TEST_F(ProcessLifeTest, WindowedDriverWithoutASoundCardPlaysSilently)
 namespace {
 
 // Whether the process waits in the opening of a named pipe for its other end (as the kernel names
-// where it sleeps), polled until limit; false when it ended or never did within it.
+// where it sleeps), polled until limit; false when it ended or never did within it. A kernel that
+// names no place ("0": no symbols for it) is asked only whether the process sleeps, and the wait
+// is taken as reached once it has slept for a fifth of a second on end: a headless run never
+// sleeps otherwise.
 bool waitsForTheOtherEndOfAPipe(pid_t pid, std::chrono::seconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    int sleptPolls = 0;
     for (;;) {
         std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
         std::string where;
@@ -335,6 +339,16 @@ bool waitsForTheOtherEndOfAPipe(pid_t pid, std::chrono::seconds limit)
             return false;
         if (where == "wait_for_partner")
             return true;
+        if (where == "0") {
+            std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            const size_t name = line.rfind(')');
+            const bool sleeping = name != std::string::npos && line.compare(name + 1, 3, " S ") == 0;
+            sleptPolls = sleeping ? sleptPolls + 1 : 0;
+            if (sleptPolls >= 20)
+                return true;
+        }
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         poll(nullptr, 0, 10);
