@@ -325,7 +325,7 @@ public:
             rc = 1;
         }
         // Each error is on the terminal already, as the game logged it.
-        if (!m_errors.empty())
+        if (m_errorLogged)
             rc = 1;
         if (reportUnsavedProgress("battledriver"))
             rc = 1;
@@ -395,7 +395,7 @@ private:
             // A file refused for its size is as unusable as a missing one.
             for (const char* bad : {"cannot", "missing", "failed", "refusing"})
                 if (line.find(bad) != std::string::npos) {
-                    m_errors.push_back(line);
+                    m_errorLogged = true;
                     break;
                 }
         });
@@ -495,7 +495,7 @@ private:
         const std::string path = m_options.screenshotDir + name;
         // The view has logged the file and the reason; the next pictures would only fail alike.
         if (!m_view->saveFrameToPNG(path.c_str())) {
-            m_errors.push_back("cannot write the screenshot " + path);
+            m_errorLogged = true;
             m_screenshotsFailed = true;
         }
     }
@@ -551,7 +551,8 @@ private:
     AutoPilot* m_pilot = nullptr;
     KeyboardControls* m_keys = nullptr;
     std::string m_tempDataDir;
-    std::vector<std::string> m_errors;
+    // The game logged an error (already on the terminal, as it logged it): the run fails.
+    bool m_errorLogged = false;
     // A screenshot could not be written: no more are taken.
     bool m_screenshotsFailed = false;
     long long m_nextFrame = 0;
